@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Talvoris needs to build, run and test.
+# The one list of packages; the README commands and CI both call this script.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  mdbtools mdbtools-dev libglib2.0-dev
+  libzip-dev libicu-dev
+  fonts-noto-core
+  xvfb xauth
+  libxml2-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

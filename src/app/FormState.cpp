@@ -1,0 +1,17 @@
+#include "app/FormState.h"
+
+const ControlState &FormState::at(const QString &name) const
+{
+    static const ControlState missing;
+    const auto found = m_controls.constFind(name);
+    return found == m_controls.constEnd() ? missing : found.value();
+}
+
+QVariant FormState::boundValue(const QString &name) const
+{
+    const ControlState &list = at(name);
+    const qsizetype index = list.items.indexOf(list.text);
+    if (index < 0 || index >= list.values.size())
+        return {};
+    return list.values[index];
+}

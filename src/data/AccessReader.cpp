@@ -1,0 +1,151 @@
+#include "data/AccessReader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+constexpr int kReaderTimeoutMs = 120000;
+
+QString unescape(const QByteArray &field, bool &isNull)
+{
+    isNull = field == "\\N";
+    if (isNull)
+        return {};
+    if (!field.contains('\\'))
+        return QString::fromUtf8(field);
+    QByteArray plain;
+    plain.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            const char next = field[++i];
+            c = next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        }
+        plain += c;
+    }
+    return QString::fromUtf8(plain);
+}
+
+QVariant typedValue(const QString &text, bool isNull, char type)
+{
+    if (isNull)
+        return QVariant();
+    if (type == 'i') {
+        bool ok = false;
+        const qlonglong number = text.toLongLong(&ok);
+        return ok ? QVariant(number) : QVariant(text);
+    }
+    if (type == 'r') {
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        return ok ? QVariant(number) : QVariant(text);
+    }
+    return text;
+}
+
+bool parse(const QByteArray &output, QVector<AccessTable> &out)
+{
+    AccessTable *current = nullptr;
+    qsizetype pos = 0;
+    while (pos < output.size()) {
+        qsizetype end = output.indexOf('\n', pos);
+        if (end < 0)
+            end = output.size();
+        const QByteArray line = output.mid(pos, end - pos);
+        pos = end + 1;
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.isEmpty())
+            continue;
+        const QByteArray &tag = parts[0];
+        if (tag == "TABLE" && parts.size() == 3) {
+            out.append(AccessTable{});
+            current = &out.last();
+            current->name = QString::fromUtf8(parts[1]);
+        } else if (tag == "COL" && parts.size() == 3 && current) {
+            current->columns << QString::fromUtf8(parts[1]);
+            current->types << (parts[2].isEmpty() ? 't' : parts[2][0]);
+        } else if (tag == "R" && current) {
+            if (parts.size() != current->columns.size() + 1)
+                return false;
+            QVector<QVariant> row;
+            row.reserve(current->columns.size());
+            for (int i = 1; i < parts.size(); ++i) {
+                bool isNull = false;
+                const QString text = unescape(parts[i], isNull);
+                row << typedValue(text, isNull, current->types[i - 1]);
+            }
+            current->rows << row;
+        } else if (tag == "END") {
+            current = nullptr;
+        } else if (!line.isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString AccessReader::readerPath()
+{
+    const QString besideProgram = QCoreApplication::applicationDirPath() + "/talvoris-mdb-reader";
+    if (QFileInfo(besideProgram).isExecutable())
+        return besideProgram;
+    return QStringLiteral(TALVORIS_READER_BUILD_PATH);
+}
+
+bool AccessReader::read(const QString &file, const QStringList &tables, QVector<AccessTable> &out)
+{
+    out.clear();
+    m_error.clear();
+    const QFileInfo info(file);
+    if (!info.exists() || !info.isFile()) {
+        m_error = QStringLiteral("الملف غير موجود: %1").arg(file);
+        return false;
+    }
+    if (info.size() == 0) {
+        m_error = QStringLiteral("الملف فارغ وليس قاعدة بيانات: %1").arg(file);
+        return false;
+    }
+    QProcess process;
+    process.start(readerPath(), QStringList{file} + tables);
+    if (!process.waitForStarted()) {
+        m_error = QStringLiteral("تعذر تشغيل قارئ قواعد البيانات: %1").arg(readerPath());
+        return false;
+    }
+    if (!process.waitForFinished(kReaderTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        m_error = QStringLiteral("استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1").arg(file);
+        return false;
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() != QProcess::NormalExit) {
+        m_error = QStringLiteral("الملف تالف أو ليس قاعدة بيانات Access: %1").arg(file);
+        return false;
+    }
+    switch (process.exitCode()) {
+    case 0:
+        break;
+    case 2:
+        m_error = QStringLiteral("الملف ليس قاعدة بيانات Access صالحة: %1").arg(file);
+        return false;
+    case 3: {
+        const QString table = errors.section('\t', 1).section('\n', 0, 0).trimmed();
+        m_error = QStringLiteral("قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, file);
+        return false;
+    }
+    default:
+        m_error = QStringLiteral("تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(file);
+        return false;
+    }
+    if (!parse(output, out) || out.size() != tables.size()) {
+        out.clear();
+        m_error = QStringLiteral("تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(file);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+// One condition of a selection. The engine's null rule holds for both
+// operators: a comparison with NULL is never true, so NotEqual never
+// selects a row whose column is NULL.
+struct Condition
+{
+    enum Op { Equal, NotEqual };
+    QString column;
+    QVariant value;
+    Op op = Equal;
+};
+
+// A named data source: a connection, a current selection and a cursor over
+// its rows. Values always reach the engine as bound parameters.
+class DataSource
+{
+public:
+    explicit DataSource(const QString &connectionName = {});
+
+    void setConnection(const QString &connectionName) { m_connection = connectionName; }
+    QString connectionName() const { return m_connection; }
+
+    void setTable(const QString &table);
+    void setSelection(const QString &table, const QVector<Condition> &conditions,
+                      const QStringList &orderBy = {});
+
+    // Runs the selection again; the cursor is on the first row, or at the end.
+    bool refresh();
+
+    bool atEnd() const { return m_position >= m_rows.size(); }
+    bool atBeginning() const { return m_position < 0; }
+    void moveNext();
+    void movePrevious();
+    void moveFirst();
+    void moveLast();
+    int rowCount() const;
+    int position() const { return int(m_position); }
+
+    // The current row's value; null at either end.
+    QVariant field(int position) const;
+    QVariant field(const QString &column) const;
+    QStringList columns() const { return m_columns; }
+
+    // Adds a whole row: values by column position, missing ones NULL.
+    bool addRow(const QVector<QVariant> &values);
+    bool editCurrent(int position, const QVariant &value);
+    // Removes the current row; the cursor stays on its place, so that a
+    // move next reaches the following row.
+    bool deleteCurrent();
+    // Deletes every row from the cursor to the end of the selection.
+    bool deleteToEnd();
+
+    QString lastError() const { return m_error; }
+
+private:
+    bool currentValid() const
+    {
+        return m_position >= 0 && m_position < m_rows.size() && !m_deleted[m_position];
+    }
+    QSqlDatabase database() const;
+
+    QString m_connection;
+    QString m_table;
+    QVector<Condition> m_conditions;
+    QStringList m_orderBy;
+    QStringList m_columns;
+    QVector<QVector<QVariant>> m_rows;
+    QVector<qint64> m_rowIds;
+    QVector<bool> m_deleted;
+    qsizetype m_position = 0;
+    QString m_error;
+};
+
+// Double-quotes an identifier for SQL (Arabic column names included).
+QString quoteIdentifier(const QString &name);
+
+// SELECT COUNT(*) of a table under conditions (null rule as above); -1 on error.
+int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions);
+
+// Runs work inside one transaction of the connection; rolls back when it
+// returns false or the commit fails.
+bool inTransaction(const QString &connectionName, const std::function<bool()> &work);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The school's timetable (vbwintbl.mdb), read once through the Access
+// reader into an in-memory SQLite snapshot; every later query runs there.
+// The Access file itself is opened read-only and never written.
+class TimetableDatabase
+{
+public:
+    static constexpr const char *ConnectionName = "timetable";
+
+    ~TimetableDatabase();
+
+    // Reads the file; on failure errorMessage() names the problem in Arabic
+    // and no snapshot is kept.
+    bool load(const QString &mdbFile);
+    void close();
+    bool isLoaded() const { return m_loaded; }
+    QString errorMessage() const { return m_error; }
+
+    // The tables and columns the program reads.
+    static QStringList requiredTables();
+
+private:
+    QString m_error;
+    bool m_loaded = false;
+};

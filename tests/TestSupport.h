@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/Planner.h"
+#include "app/UserInterface.h"
+#include "data/TimetableDatabase.h"
+#include "data/VisitsDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVector>
+#include <memory>
+
+inline QString fixture(const QString &relative)
+{
+    return QStringLiteral(TALVORIS_FIXTURES) + "/" + relative;
+}
+
+// Answers message boxes by script and records what was asked.
+class ScriptedUi : public UserInterface
+{
+public:
+    QVector<MessageRequest> messages;
+    QVector<MessageAnswer> answers; // taken in order; OK when none is left
+    int beeps = 0;
+
+    MessageAnswer message(const MessageRequest &request) override
+    {
+        messages << request;
+        return answers.isEmpty() ? MessageAnswer::Ok : answers.takeFirst();
+    }
+    void beep() override { ++beeps; }
+};
+
+// A data folder with our database (optionally the legacy bookings of the
+// sample school imported) and a loaded timetable, and a planner on them.
+struct School
+{
+    QTemporaryDir folder;
+    VisitsDatabase visits;
+    TimetableDatabase timetable;
+    ScriptedUi ui;
+    std::unique_ptr<Planner> planner;
+
+    explicit School(const QString &timetableFixture = "sample/vbwintbl.mdb", bool withLegacy = true)
+    {
+        visits.open(folder.path());
+        if (withLegacy)
+            visits.importLegacy(fixture("legacy/zeart.mdb"));
+        timetable.load(fixture(timetableFixture));
+        planner = std::make_unique<Planner>(ui);
+        planner->lookups.build();
+        planner->startUp();
+    }
+
+    Planner &p() { return *planner; }
+};

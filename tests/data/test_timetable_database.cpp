@@ -1,0 +1,173 @@
+// Reading the school timetable from Access files, good and bad.
+#include "TestSupport.h"
+
+#include "data/AccessReader.h"
+#include "data/SchoolLookups.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TimetableDatabaseTest : public QObject
+{
+    Q_OBJECT
+
+    static int count(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName));
+        query.exec(sql);
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray sampleBytes()
+    {
+        QFile file(fixture("sample/vbwintbl.mdb"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+private slots:
+    void readsTheSampleSchool()
+    {
+        TimetableDatabase db;
+        QVERIFY2(db.load(fixture("sample/vbwintbl.mdb")), qPrintable(db.errorMessage()));
+        QCOMPARE(count("SELECT COUNT(*) FROM TECH"), 30);
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLNDX = '0001'"), 525);
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLNDX = '00012'"), 515);
+        // NULL and empty text stay apart: 5 NULL subjects per timetable, and
+        // the reserve rows' empty class codes are not NULL.
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE SUBCOD IS NULL"), 10);
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE SQDCOD IS NULL"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE SQDCOD = ''"), 200);
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TCHCOD = '4' AND TBLNDX = '0001' AND SUBCOD IS NULL"
+                       " AND TBLCOL = 35"), 1);
+        // Stored order is kept: the first teacher row is code 1.
+        QCOMPARE(count("SELECT TchCod FROM TECH ORDER BY rowid LIMIT 1"), 1);
+    }
+
+    void lookupsOfTheSampleSchool()
+    {
+        TimetableDatabase db;
+        QVERIFY(db.load(fixture("sample/vbwintbl.mdb")));
+        SchoolLookups lookups;
+        QVERIFY(lookups.build());
+        QCOMPARE(lookups.periodsPerDay, 7);
+        QCOMPARE(lookups.lastCellIndex, 34);
+        QCOMPARE(lookups.schoolName, QStringLiteral("متوسطة الأندلس النموذجية"));
+        QCOMPARE(lookups.classCount, 12);
+        QCOMPARE(lookups.subjectNames[5], QStringLiteral("الرياضيات"));
+        QCOMPARE(lookups.subjectName(QStringLiteral("13")), QStringLiteral("التفكير الناقد"));
+        QString name = "unchanged";
+        QVERIFY(lookups.className(QStringLiteral("101"), name));
+        QCOMPARE(name, QStringLiteral("الأول/1"));
+        name = "unchanged";
+        QVERIFY(!lookups.className(QStringLiteral("999"), name));
+        QVERIFY(!lookups.className(QVariant(), name));
+        QCOMPARE(name, QStringLiteral("unchanged"));
+        QVERIFY(lookups.leftOut.isEmpty());
+    }
+
+    void lookupsPastTheLimits()
+    {
+        TimetableDatabase db;
+        QVERIFY(db.load(fixture("overflow/vbwintbl.mdb")));
+        SchoolLookups lookups;
+        QVERIFY(lookups.build());
+        QCOMPARE(lookups.periodsPerDay, 9);
+        QCOMPARE(lookups.lastCellIndex, 44);
+        QCOMPARE(lookups.subjectNames[5], QStringLiteral("رياضيات متقدمة")); // the later row wins
+        QCOMPARE(lookups.classCount, 100);
+        QString name;
+        QVERIFY(!lookups.className(QStringLiteral("333"), name)); // the 101st class is left out
+        // The user is told once: 9 periods, subject code 950, one class.
+        QCOMPARE(lookups.leftOut.size(), 3);
+        QVERIFY(lookups.leftOut.join(' ').contains("950"));
+    }
+
+    void noPeriods()
+    {
+        TimetableDatabase db;
+        QVERIFY(db.load(fixture("noperiods/vbwintbl.mdb")));
+        SchoolLookups lookups;
+        QVERIFY(lookups.build());
+        QCOMPARE(lookups.periodsPerDay, 0);
+        QCOMPARE(lookups.lastCellIndex, -1);
+    }
+
+    void roundsHalvesToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<long long>("rounded");
+        QTest::newRow("0.5") << 0.5 << 0LL;
+        QTest::newRow("1.5") << 1.5 << 2LL;
+        QTest::newRow("2.5") << 2.5 << 2LL;
+        QTest::newRow("2.6") << 2.6 << 3LL;
+        QTest::newRow("-0.5") << -0.5 << 0LL;
+    }
+    void roundsHalvesToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(long long, rounded);
+        QCOMPARE(SchoolLookups::roundHalfEven(value), rounded);
+    }
+
+    void badFilesAreNamedNotFatal_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const QByteArray sample = sampleBytes();
+        QByteArray randomBytes(65536, 0);
+        for (char &byte : randomBytes)
+            byte = char(QRandomGenerator::global()->bounded(256));
+        QByteArray renamedColumn = sample;
+        renamedColumn.replace(QByteArray("T\0c\0h\0N\0a\0m\0", 12),
+                              QByteArray("T\0c\0h\0N\0a\0x\0", 12));
+        QTest::newRow("missing") << m_dir.filePath("none/vbwintbl.mdb") << "غير موجود";
+        QTest::newRow("empty") << writeFile("empty.mdb", {}) << "فارغ";
+        QTest::newRow("truncated") << writeFile("truncated.mdb", sample.left(8192)) << "ليس قاعدة بيانات";
+        QTest::newRow("random") << writeFile("random.mdb", randomBytes) << "ليس قاعدة بيانات";
+        QTest::newRow("text") << writeFile("text.mdb", "this is not a database\n") << "ليس قاعدة بيانات";
+        QTest::newRow("missing table") << fixture("legacy/zeart.mdb") << "لا تحتوي على الجدول TECH";
+        QTest::newRow("missing column") << writeFile("column.mdb", renamedColumn) << "العمود TchNam";
+    }
+    void badFilesAreNamedNotFatal()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        TimetableDatabase db;
+        QVERIFY(!db.load(path));
+        QVERIFY(!db.isLoaded());
+        QVERIFY2(db.errorMessage().contains(expected), qPrintable(db.errorMessage()));
+    }
+
+    // Damaged copies of a real file: whatever libmdb makes of them, the
+    // program gets an answer and goes on.
+    void damagedFilesNeverCrash()
+    {
+        const QByteArray sample = sampleBytes();
+        auto *random = QRandomGenerator::global();
+        for (int round = 0; round < 30; ++round) {
+            QByteArray damaged = sample;
+            for (int i = 0; i < 200; ++i)
+                damaged[4096 + random->bounded(damaged.size() - 4096)] = char(random->bounded(256));
+            const QString path = writeFile(QStringLiteral("damaged%1.mdb").arg(round), damaged);
+            TimetableDatabase db;
+            if (!db.load(path))
+                QVERIFY(!db.errorMessage().isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TimetableDatabaseTest)
+#include "test_timetable_database.moc"
