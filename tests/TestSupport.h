@@ -55,3 +55,24 @@ struct School
 
     Planner &p() { return *planner; }
 };
+
+namespace Teachers {
+inline const QString Mishal = QStringLiteral("مشعل عيسى الرويلي");   // code 4, mathematics
+inline const QString Othman = QStringLiteral("عثمان عطية الحربي");   // code 1
+inline const QString Talal = QStringLiteral("طلال راشد الشهراني");   // code 2, reserve at 9 11 31 32
+inline const QString TalalG = QStringLiteral("طلال أحمد الغامدي");   // code 3
+} // namespace Teachers
+
+namespace Weeks {
+inline const QString First = QStringLiteral("الاسبوع الاول");
+inline const QString Third = QStringLiteral("الاسبوع الثالث");
+inline const QString Fourth = QStringLiteral("الاسبوع الرابع");
+inline const QString Fifth = QStringLiteral("الاسبوع الخامس");
+inline const QString Sixth = QStringLiteral("الاسبوع السادس");
+} // namespace Weeks
+
+// CellIndex of a TBLCOL in the sample school (7 periods a day).
+inline int sampleCell(int tblcol)
+{
+    return test_zp(tblcol - 1, 7);
+}

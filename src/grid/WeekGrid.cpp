@@ -37,9 +37,9 @@ int test_zp(int t, int periodsPerDay)
 
 int test_zp2(int cell, int day, int periodsPerDay)
 {
-    if (cell + 1 > periodsPerDay)
-        return cell - (WeekGrid::Periods - periodsPerDay) * day;
-    return cell;
+    // Within the first periodsPerDay cells the day is 0 and both branches
+    // agree; the single formula also holds for days longer than the grid.
+    return cell - (WeekGrid::Periods - periodsPerDay) * day;
 }
 
 const QStringList &dayNames()
