@@ -17,6 +17,7 @@ GridCellWidget::GridCellWidget(int cell, QWidget *parent) : QWidget(parent), m_c
 {
     setObjectName(QStringLiteral("Text1_%1").arg(cell));
     setCursor(Qt::ArrowCursor);
+    setEnabled(m_record.enabled);
 }
 
 void GridCellWidget::show(const CellRecord &record)

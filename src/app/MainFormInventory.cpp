@@ -78,8 +78,9 @@ QVector<ControlSpec> build()
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            // The list exports have three-line captions: their row is taller.
             ControlSpec button{leftButtons[row][column][0], K::Button, leftButtons[row][column][1],
-                               240 + column * 1140, 2880 + row * 960, 1095, 855};
+                               240 + column * 1140, row == 0 ? 2760 : 2880 + row * 960, 1095, row == 0 ? 1020 : 855};
             button.enabled = row == 0; // add and delete are off until a cell is clicked
             all << button;
         }
@@ -128,7 +129,7 @@ QVector<ControlSpec> build()
     for (int p = 0; p < 8; ++p) {
         ControlSpec label{periodLabels[p], K::Label, periodCaptions()[p], periodLefts[p], 2880, 1095, 735,
                           Colors::WindowBackground, Colors::PeriodNavy};
-        label.fontPoints = 14.25;
+        label.fontPoints = 12; // the size that fits two lines of the Arabic font in the caption's box
         label.bold = true;
         all << label;
     }
@@ -146,18 +147,20 @@ QVector<ControlSpec> build()
     // Bottom panel, right to left: term, week, day, date.
     auto detail = [&](const char *label, const char *caption, const char *box, ControlSpec::Kind kind, int labelLeft, int boxLeft,
                       int boxWidth, int top, Colour text, QStringList items = {}) {
-        all << ControlSpec{label, K::Label, caption, labelLeft, top, 1110, 375};
+        ControlSpec labelSpec{label, K::Label, caption, labelLeft, top, 1030, 375};
+        labelSpec.fontPoints = 8;
+        all << labelSpec;
         all << ControlSpec{box, kind, "", boxLeft, top, boxWidth, 375, Colors::FreeThisWeek, text, true, true, items};
     };
-    detail("Label26", "الفصل الدراسي", "Combo2", K::EditableList, 14040, 12700, 1300, 8160, Colors::DarkGreen, {"1", "2"});
-    detail("Label25", "الاسبوع", "Combo1", K::EditableList, 14040, 12700, 1300, 8640, Colors::DarkGreen);
-    detail("Label17", "اليوم", "Text3", K::TextBox, 14040, 12700, 1300, 9120, Colors::FreeRed);
-    detail("Label24", "التاريخ", "Text13", K::TextBox, 14040, 12700, 1300, 9600, Colors::DarkGreen);
-    detail("Label43", "الاداري المتابع", "Combo3", K::EditableList, 11460, 9580, 1840, 8160, Colors::DarkGreen,
+    detail("Label26", "الفصل الدراسي", "Combo2", K::EditableList, 14120, 12580, 1520, 8160, Colors::DarkGreen, {"1", "2"});
+    detail("Label25", "الاسبوع", "Combo1", K::EditableList, 14120, 12580, 1520, 8640, Colors::DarkGreen);
+    detail("Label17", "اليوم", "Text3", K::TextBox, 14120, 12580, 1520, 9120, Colors::FreeRed);
+    detail("Label24", "التاريخ", "Text13", K::TextBox, 14120, 12580, 1520, 9600, Colors::DarkGreen);
+    detail("Label43", "الاداري المتابع", "Combo3", K::EditableList, 11360, 9540, 1800, 8160, Colors::DarkGreen,
            {"مدير المدرسة", "وكيل المدرسة", "وكيل المدرسة الثاني"});
-    detail("Label18", "الزمن", "Text5", K::TextBox, 11460, 9580, 1840, 8640, Colors::FreeRed);
-    detail("Label20", "الصف", "Text7", K::TextBox, 11460, 9580, 1840, 9120, Colors::FreeRed);
-    detail("Label21", "المادة", "Text6", K::TextBox, 11460, 9580, 1840, 9600, Colors::FreeRed);
+    detail("Label18", "الزمن", "Text5", K::TextBox, 11360, 9540, 1800, 8640, Colors::FreeRed);
+    detail("Label20", "الصف", "Text7", K::TextBox, 11360, 9540, 1800, 9120, Colors::FreeRed);
+    detail("Label21", "المادة", "Text6", K::TextBox, 11360, 9540, 1800, 9600, Colors::FreeRed);
     for (ControlSpec &spec : all) {
         if (spec.name == "Combo2")
             spec.caption = "1";
@@ -165,11 +168,14 @@ QVector<ControlSpec> build()
             spec.caption = "مدير المدرسة";
     }
 
-    ControlSpec visitedCaption{"Label23", K::Label, "اسم المعلم المزار/", 8460, 8160, 1000, 375};
+    ControlSpec visitedCaption{"Label23", K::Label, "اسم المعلم المزار/", 8080, 8160, 1380, 375};
+    visitedCaption.fontPoints = 8;
     visitedCaption.visible = false;
     all << visitedCaption;
-    all << ControlSpec{"Text12", K::BorderlessBox, "", 6360, 8160, 2040, 375, Colors::ButtonFace, Colors::FreeRed};
-    all << ControlSpec{"Label19", K::Label, "اسماء المعلمين الزائرين", 8460, 8580, 1000, 900};
+    all << ControlSpec{"Text12", K::BorderlessBox, "", 6360, 8160, 1700, 375, Colors::ButtonFace, Colors::FreeRed};
+    ControlSpec visitorsCaption{"Label19", K::Label, "اسماء المعلمين الزائرين", 8460, 8580, 1000, 900};
+    visitorsCaption.fontPoints = 8;
+    all << visitorsCaption;
     all << ControlSpec{"Text4", K::MultiLineBox, "", 6360, 8580, 2040, 1400, Colors::FreeThisWeek, Colors::FreeRed};
 
     ControlSpec reserve{"Ch1", K::CheckBox, "استخدام حصص الاحتياط", 3840, 8160, 2400, 300};
@@ -205,7 +211,13 @@ QVector<ControlSpec> build()
 
 const QVector<ControlSpec> &controls()
 {
-    static const QVector<ControlSpec> all = build();
+    static const QVector<ControlSpec> all = [] {
+        QVector<ControlSpec> built = build();
+        for (ControlSpec &spec : built)
+            if (spec.kind == ControlSpec::Button)
+                spec.fontPoints = 8;
+        return built;
+    }();
     return all;
 }
 

@@ -4,9 +4,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kReaderTimeoutMs = 120000;
 
 QString unescape(const QByteArray &field, bool &isNull)
 {
@@ -109,13 +110,14 @@ bool AccessReader::read(const QString &file, const QStringList &tables, QVector<
         m_error = QStringLiteral("الملف فارغ وليس قاعدة بيانات: %1").arg(file);
         return false;
     }
+    const int seconds = m_seconds > 0 ? m_seconds : 10 + int(std::max<qint64>(0, info.size() / (1 << 20) - 2) * 5);
     QProcess process;
-    process.start(readerPath(), QStringList{file} + tables);
+    process.start(readerPath(), QStringList{"--seconds", QString::number(seconds), file} + tables);
     if (!process.waitForStarted()) {
         m_error = QStringLiteral("تعذر تشغيل قارئ قواعد البيانات: %1").arg(readerPath());
         return false;
     }
-    if (!process.waitForFinished(kReaderTimeoutMs)) {
+    if (!process.waitForFinished((seconds + 5) * 1000)) {
         process.kill();
         process.waitForFinished();
         m_error = QStringLiteral("استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1").arg(file);

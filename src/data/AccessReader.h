@@ -28,6 +28,11 @@ public:
 
     static QString readerPath();
 
+    // How long the reader may take before the file counts as damaged; by
+    // default 10 seconds, 5 more for each megabyte past the second.
+    void setTimeLimit(int seconds) { m_seconds = seconds; }
+
 private:
     QString m_error;
+    int m_seconds = 0;
 };

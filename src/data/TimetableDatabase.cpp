@@ -52,6 +52,7 @@ bool TimetableDatabase::load(const QString &mdbFile)
     close();
     m_error.clear();
     AccessReader reader;
+    reader.setTimeLimit(m_readerSeconds);
     QVector<AccessTable> tables;
     if (!reader.read(mdbFile, requiredTables(), tables)) {
         m_error = reader.errorMessage();

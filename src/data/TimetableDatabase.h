@@ -20,10 +20,15 @@ public:
     bool isLoaded() const { return m_loaded; }
     QString errorMessage() const { return m_error; }
 
+    // Seconds the reader may take before the file counts as damaged (0: the
+    // reader's default for the file's size).
+    void setReaderTimeLimit(int seconds) { m_readerSeconds = seconds; }
+
     // The tables and columns the program reads.
     static QStringList requiredTables();
 
 private:
     QString m_error;
     bool m_loaded = false;
+    int m_readerSeconds = 0;
 };

@@ -2,7 +2,9 @@
 //
 // Runs as a separate process so that a damaged file that makes libmdb crash
 // cannot take the program down with it. Usage:
-//   talvoris-mdb-reader FILE TABLE [TABLE...]
+//   talvoris-mdb-reader [--seconds N] FILE TABLE [TABLE...]
+// A damaged file can send libmdb into an endless loop: after N seconds
+// (default 10) the process ends itself.
 // Output, per table:
 //   TABLE<TAB>name<TAB>columnCount
 //   COL<TAB>name<TAB>type          (type: i whole number, r real, t text)
@@ -11,6 +13,7 @@
 // Exit status: 0 on success; 2 file cannot be opened; 3 a table is missing
 // (its name on standard error); 4 a read failed.
 #include <glib.h>
+#include <unistd.h>
 #include <mdbtools.h>
 
 #include <clocale>
@@ -142,11 +145,18 @@ int main(int argc, char **argv)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
     std::setlocale(LC_NUMERIC, "C");
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: talvoris-mdb-reader FILE TABLE...\n");
+    int first = 1;
+    unsigned seconds = 10;
+    if (argc > 2 && std::strcmp(argv[1], "--seconds") == 0) {
+        seconds = unsigned(std::strtoul(argv[2], nullptr, 10));
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: talvoris-mdb-reader [--seconds N] FILE TABLE...\n");
         return 1;
     }
-    MdbHandle *mdb = mdb_open(argv[1], MDB_NOFLAGS);
+    alarm(seconds > 0 ? seconds : 10);
+    MdbHandle *mdb = mdb_open(argv[first], MDB_NOFLAGS);
     if (!mdb) {
         std::fprintf(stderr, "open-failed\n");
         return 2;
@@ -159,7 +169,7 @@ int main(int argc, char **argv)
     std::string out;
     out.reserve(1u << 21);
     int status = 0;
-    for (int i = 2; i < argc && status == 0; ++i)
+    for (int i = first + 1; i < argc && status == 0; ++i)
         status = dumpTable(mdb, argv[i], out);
     if (status == 0)
         std::fwrite(out.data(), 1, out.size(), stdout);

@@ -151,21 +151,27 @@ private slots:
         QVERIFY2(db.errorMessage().contains(expected), qPrintable(db.errorMessage()));
     }
 
-    // Damaged copies of a real file: whatever libmdb makes of them, the
-    // program gets an answer and goes on.
+    // Damaged copies of a real file: whatever libmdb makes of them (among
+    // these seeds, crashes and an endless loop), the program gets an answer
+    // and goes on.
     void damagedFilesNeverCrash()
     {
         const QByteArray sample = sampleBytes();
-        auto *random = QRandomGenerator::global();
-        for (int round = 0; round < 30; ++round) {
+        int refused = 0;
+        for (int seed = 0; seed < 40; ++seed) {
+            QRandomGenerator random(seed);
             QByteArray damaged = sample;
             for (int i = 0; i < 200; ++i)
-                damaged[4096 + random->bounded(damaged.size() - 4096)] = char(random->bounded(256));
-            const QString path = writeFile(QStringLiteral("damaged%1.mdb").arg(round), damaged);
+                damaged[4096 + random.bounded(damaged.size() - 4096)] = char(random.bounded(256));
+            const QString path = writeFile(QStringLiteral("damaged%1.mdb").arg(seed), damaged);
             TimetableDatabase db;
-            if (!db.load(path))
+            db.setReaderTimeLimit(2);
+            if (!db.load(path)) {
                 QVERIFY(!db.errorMessage().isEmpty());
+                ++refused;
+            }
         }
+        QVERIFY(refused > 0);
     }
 };
 

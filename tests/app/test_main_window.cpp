@@ -1,0 +1,108 @@
+// The real windows, offscreen: every control with its caption, and the
+// painted grid against the model.
+#include "TestSupport.h"
+
+#include "app/GridCellWidget.h"
+#include "app/LocationDialog.h"
+#include "app/MainFormInventory.h"
+#include "app/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    static QString captionOf(QWidget *widget)
+    {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return button->text();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text();
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            return box->text();
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            return list->currentText();
+        return {};
+    }
+
+private slots:
+    void everyControlWithItsCaption()
+    {
+        School school("sample/vbwintbl.mdb", false);
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QCOMPARE(window.size(), QSize(1018, 675));
+        QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+        int checked = 0;
+        for (const ControlSpec &spec : MainForm::controls()) {
+            if (spec.kind == ControlSpec::Hidden)
+                continue;
+            QWidget *widget = window.findChild<QWidget *>(spec.name);
+            QVERIFY2(widget, qPrintable(spec.name));
+            if (spec.kind == ControlSpec::Button || spec.kind == ControlSpec::Label
+                || spec.kind == ControlSpec::LegendBox || spec.kind == ControlSpec::CheckBox) {
+                if (spec.name.startsWith("Label2") || spec.name.startsWith("Label3") || spec.name == "Label40")
+                    continue; // counters already show numbers
+                QCOMPARE(captionOf(widget), spec.caption);
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 50);
+        QCOMPARE(captionOf(window.findChild<QWidget *>("Command3")), QStringLiteral("     تصدير جداول المعلمين    لـ Wod"));
+        QCOMPARE(captionOf(window.findChild<QWidget *>("Combo3")), QStringLiteral("مدير المدرسة"));
+        QCOMPARE(captionOf(window.findChild<QWidget *>("DataCombo5")), QStringLiteral("الجدول الأساسي"));
+        QVERIFY(!window.findChild<QWidget *>("Command2")->isEnabled());
+        QVERIFY(window.findChild<QWidget *>("Command7")->isEnabled());
+        QVERIFY(window.findChild<QCheckBox *>("Ch1")->isChecked());
+        QVERIFY(window.findChild<QWidget *>("Label23")->isHidden());
+
+        LocationDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("اختر ملف قاعدة البيانات لبرنامج Brenvik"));
+        QCOMPARE(dialog.size(), QSize(382, 48));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command1")->text(), QStringLiteral("000"));
+        QVERIFY(dialog.findChild<QLineEdit *>("Text1")->text().isEmpty());
+    }
+
+    void paintedCellsFollowTheModel()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        auto *weeks = window.findChild<QComboBox *>("Combo1");
+        weeks->setCurrentIndex(weeks->findText(Weeks::Fifth));
+        emit weeks->textActivated(Weeks::Fifth);
+        for (const auto &[list, name] : {std::pair{"DataCombo1", Teachers::Mishal}, {"DataCombo2", Teachers::Othman},
+                                         {"DataCombo3", Teachers::TalalG}, {"DataCombo4", Teachers::Talal}}) {
+            auto *combo = window.findChild<QComboBox *>(list);
+            combo->setCurrentIndex(combo->findText(name));
+            emit combo->textActivated(name);
+        }
+        QCOMPARE(p.form.text("DataCombo4"), Teachers::Talal);
+        for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
+            auto *widget = window.findChild<GridCellWidget *>(MainForm::cellName(cell));
+            QCOMPARE(widget->record(), p.grid.cells[cell]);
+            QCOMPARE(widget->isEnabled(), p.grid.cells[cell].enabled);
+        }
+        // A click on a lesson cell reaches the handler.
+        auto *lesson = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(24)));
+        QTest::mouseClick(lesson, Qt::LeftButton);
+        QCOMPARE(p.selectedCell, sampleCell(24));
+        QCOMPARE(window.findChild<QLineEdit *>("Text5")->text(), periodCaptions()[sampleCell(24) % 8]);
+        window.grab().save(QDir::temp().filePath("talvoris-teacher-view.png"));
+        emit window.findChild<QPushButton *>("Command7")->clicked();
+        QVERIFY(!window.findChild<QPushButton *>("Command7")->isEnabled());
+        window.grab().save(QDir::temp().filePath("talvoris-week-view.png"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
