@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-  mdbtools mdbtools-dev libglib2.0-dev
+  mdbtools mdbtools-dev libglib2.0-dev libsqlite3-dev
   libzip-dev libicu-dev
   fonts-noto-core
   xvfb xauth

@@ -190,6 +190,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void MainWindow::prepareWhileWaiting()
+{
+    ensurePolished();
+    grab();
+}
+
 void MainWindow::render()
 {
     m_rendering = true;

@@ -21,6 +21,11 @@ public:
     // Shows the current state in every widget.
     void render();
 
+    // Lays out and draws the window once off screen, so that styles and the
+    // Arabic glyphs are ready: called while the timetable is still being
+    // read, it takes that work off the path to the first shown window.
+    void prepareWhileWaiting();
+
     // Command14: forget the timetable database location and end.
     std::function<void()> onChangeLocation;
 

@@ -109,10 +109,24 @@ int runProgram(const ProgramOptions &options)
     if (useSample && requested.isEmpty())
         requested = QDir(dataDir).filePath(LocationRules::FileName);
 
+    // The window is built while the timetable is read in another process.
+    Planner planner(ui);
+    MainWindow window(planner, ui);
     TimetableDatabase timetable;
+    bool windowPrepared = false;
+    auto load = [&](const QString &path) {
+        if (!timetable.beginLoad(path))
+            return false;
+        if (!windowPrepared) {
+            window.prepareWhileWaiting();
+            windowPrepared = true;
+        }
+        return timetable.finishLoad();
+    };
+
     if (!requested.isEmpty()) {
         QString error;
-        if (!LocationRules::acceptChosenFile(requested, error) || !timetable.load(requested)) {
+        if (!LocationRules::acceptChosenFile(requested, error) || !load(requested)) {
             printError(error.isEmpty() ? timetable.errorMessage() : error);
             return 1;
         }
@@ -124,7 +138,7 @@ int runProgram(const ProgramOptions &options)
         if (visits.hasLocation()) {
             const QString stored = visits.location();
             if (LocationRules::isValid(stored)) {
-                if (timetable.load(stored.trimmed()))
+                if (load(stored.trimmed()))
                     break;
                 // A bad file is named before the dialog asks again.
                 fail(timetable.errorMessage());
@@ -151,7 +165,6 @@ int runProgram(const ProgramOptions &options)
             return 0; // closing the dialog ends the program
     }
 
-    Planner planner(ui);
     if (!planner.lookups.build())
         return fail(QStringLiteral("تعذرت قراءة بيانات المدرسة"));
     if (!planner.lookups.leftOut.isEmpty()) {
@@ -163,7 +176,6 @@ int runProgram(const ProgramOptions &options)
     if (!planner.startUp())
         return fail(QStringLiteral("تعذرت قراءة بيانات المدرسة"));
 
-    MainWindow window(planner, ui);
     ui.setParent(&window);
     bool changeLocation = false;
     window.onChangeLocation = [&] {

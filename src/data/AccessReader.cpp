@@ -97,10 +97,13 @@ QString AccessReader::readerPath()
     return QStringLiteral(TALVORIS_READER_BUILD_PATH);
 }
 
-bool AccessReader::read(const QString &file, const QStringList &tables, QVector<AccessTable> &out)
+AccessReader::AccessReader() = default;
+AccessReader::~AccessReader() = default;
+
+bool AccessReader::start(const QString &file, const QStringList &arguments)
 {
-    out.clear();
     m_error.clear();
+    m_file = file;
     const QFileInfo info(file);
     if (!info.exists() || !info.isFile()) {
         m_error = QStringLiteral("الملف غير موجود: %1").arg(file);
@@ -110,44 +113,75 @@ bool AccessReader::read(const QString &file, const QStringList &tables, QVector<
         m_error = QStringLiteral("الملف فارغ وليس قاعدة بيانات: %1").arg(file);
         return false;
     }
-    const int seconds = m_seconds > 0 ? m_seconds : 10 + int(std::max<qint64>(0, info.size() / (1 << 20) - 2) * 5);
-    QProcess process;
-    process.start(readerPath(), QStringList{"--seconds", QString::number(seconds), file} + tables);
-    if (!process.waitForStarted()) {
+    m_runSeconds = m_seconds > 0 ? m_seconds : 10 + int(std::max<qint64>(0, info.size() / (1 << 20) - 2) * 5);
+    m_process = std::make_unique<QProcess>();
+    m_process->start(readerPath(), QStringList{"--seconds", QString::number(m_runSeconds)} + arguments);
+    if (!m_process->waitForStarted()) {
         m_error = QStringLiteral("تعذر تشغيل قارئ قواعد البيانات: %1").arg(readerPath());
+        m_process.reset();
         return false;
     }
-    if (!process.waitForFinished((seconds + 5) * 1000)) {
-        process.kill();
-        process.waitForFinished();
-        m_error = QStringLiteral("استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1").arg(file);
+    return true;
+}
+
+bool AccessReader::finish(QByteArray &output)
+{
+    if (!m_process)
+        return false;
+    const std::unique_ptr<QProcess> process = std::move(m_process);
+    if (!process->waitForFinished((m_runSeconds + 5) * 1000)) {
+        process->kill();
+        process->waitForFinished();
+        m_error = QStringLiteral("استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1").arg(m_file);
         return false;
     }
-    const QByteArray output = process.readAllStandardOutput();
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    if (process.exitStatus() != QProcess::NormalExit) {
-        m_error = QStringLiteral("الملف تالف أو ليس قاعدة بيانات Access: %1").arg(file);
+    output = process->readAllStandardOutput();
+    const QString errors = QString::fromUtf8(process->readAllStandardError());
+    if (process->exitStatus() != QProcess::NormalExit) {
+        m_error = QStringLiteral("الملف تالف أو ليس قاعدة بيانات Access: %1").arg(m_file);
         return false;
     }
-    switch (process.exitCode()) {
+    switch (process->exitCode()) {
     case 0:
-        break;
+        return true;
     case 2:
-        m_error = QStringLiteral("الملف ليس قاعدة بيانات Access صالحة: %1").arg(file);
+        m_error = QStringLiteral("الملف ليس قاعدة بيانات Access صالحة: %1").arg(m_file);
         return false;
     case 3: {
         const QString table = errors.section('\t', 1).section('\n', 0, 0).trimmed();
-        m_error = QStringLiteral("قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, file);
+        m_error = QStringLiteral("قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, m_file);
         return false;
     }
+    case 5:
+        m_error = QStringLiteral("تعذرت كتابة نسخة مؤقتة من قاعدة البيانات");
+        return false;
     default:
-        m_error = QStringLiteral("تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(file);
+        m_error = QStringLiteral("تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(m_file);
         return false;
     }
+}
+
+bool AccessReader::read(const QString &file, const QStringList &tables, QVector<AccessTable> &out)
+{
+    out.clear();
+    QByteArray output;
+    if (!start(file, QStringList{file} + tables) || !finish(output))
+        return false;
     if (!parse(output, out) || out.size() != tables.size()) {
         out.clear();
         m_error = QStringLiteral("تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(file);
         return false;
     }
     return true;
+}
+
+bool AccessReader::startCopyToSqlite(const QString &file, const QStringList &tables, const QString &sqliteFile)
+{
+    return start(file, QStringList{"--sqlite", sqliteFile, file} + tables);
+}
+
+bool AccessReader::finish()
+{
+    QByteArray output;
+    return finish(output);
 }

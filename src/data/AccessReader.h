@@ -5,6 +5,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
+class QProcess;
+
 // One table read out of an Access file: column names, their kinds and the
 // rows in stored order. A NULL field is a null QVariant; empty text is "".
 struct AccessTable
@@ -23,7 +27,15 @@ struct AccessTable
 class AccessReader
 {
 public:
+    AccessReader();
+    ~AccessReader();
+
     bool read(const QString &file, const QStringList &tables, QVector<AccessTable> &out);
+    // Copies the tables into a new SQLite file at sqliteFile (typed columns,
+    // NULLs kept), the fast path for a whole timetable. The copy runs while
+    // the caller goes on; finish() waits for it.
+    bool startCopyToSqlite(const QString &file, const QStringList &tables, const QString &sqliteFile);
+    bool finish();
     QString errorMessage() const { return m_error; }
 
     static QString readerPath();
@@ -33,6 +45,12 @@ public:
     void setTimeLimit(int seconds) { m_seconds = seconds; }
 
 private:
+    bool start(const QString &file, const QStringList &arguments);
+    bool finish(QByteArray &output);
+
     QString m_error;
+    QString m_file;
+    int m_runSeconds = 0;
+    std::unique_ptr<QProcess> m_process;
     int m_seconds = 0;
 };

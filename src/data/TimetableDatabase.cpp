@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -23,17 +24,14 @@ const QHash<QString, QStringList> &requiredColumns()
     return columns;
 }
 
-QString sqlType(char type)
-{
-    return type == 'i' ? "INTEGER" : type == 'r' ? "REAL" : "TEXT";
-}
-
 } // namespace
 
 QStringList TimetableDatabase::requiredTables()
 {
     return {"TECH", "SDBTBNMC", "SDBMNTBC", "SDBSBBDD", "SQD", "SDBBDBDD", "SDBCLBLC"};
 }
+
+TimetableDatabase::TimetableDatabase() = default;
 
 TimetableDatabase::~TimetableDatabase()
 {
@@ -44,63 +42,78 @@ void TimetableDatabase::close()
 {
     if (QSqlDatabase::contains(ConnectionName))
         QSqlDatabase::database(ConnectionName, false).close();
+    m_reader.reset();
+    m_snapshotFolder.reset();
     m_loaded = false;
 }
 
-bool TimetableDatabase::load(const QString &mdbFile)
+bool TimetableDatabase::beginLoad(const QString &mdbFile)
 {
     close();
     m_error.clear();
-    AccessReader reader;
-    reader.setTimeLimit(m_readerSeconds);
-    QVector<AccessTable> tables;
-    if (!reader.read(mdbFile, requiredTables(), tables)) {
-        m_error = reader.errorMessage();
+    m_file = mdbFile;
+    m_snapshotFolder = std::make_unique<QTemporaryDir>();
+    if (!m_snapshotFolder->isValid()) {
+        m_error = QStringLiteral("تعذر إنشاء مجلد مؤقت لنسخة قاعدة بيانات المدرسة");
         return false;
     }
-    for (const AccessTable &table : tables) {
-        for (const QString &column : requiredColumns().value(table.name)) {
-            if (table.columnIndex(column) < 0) {
+    m_reader = std::make_unique<AccessReader>();
+    m_reader->setTimeLimit(m_readerSeconds);
+    if (!m_reader->startCopyToSqlite(mdbFile, requiredTables(), m_snapshotFolder->filePath("timetable.sqlite"))) {
+        m_error = m_reader->errorMessage();
+        m_reader.reset();
+        return false;
+    }
+    return true;
+}
+
+bool TimetableDatabase::finishLoad()
+{
+    if (!m_reader)
+        return false;
+    const std::unique_ptr<AccessReader> reader = std::move(m_reader);
+    const QString mdbFile = m_file;
+    if (!reader->finish()) {
+        m_error = reader->errorMessage();
+        return false;
+    }
+    const QString snapshot = m_snapshotFolder->filePath("timetable.sqlite");
+
+    QSqlDatabase db = QSqlDatabase::contains(ConnectionName)
+                          ? QSqlDatabase::database(ConnectionName, false)
+                          : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
+    db.setDatabaseName(snapshot);
+    if (!db.open()) {
+        m_error = QStringLiteral("تعذر فتح نسخة قاعدة بيانات المدرسة");
+        return false;
+    }
+    for (const QString &table : requiredTables()) {
+        const QSqlRecord record = db.record(table);
+        for (const QString &column : requiredColumns().value(table)) {
+            if (record.indexOf(column) < 0) {
                 m_error = QStringLiteral("الجدول %1 في قاعدة بيانات المدرسة لا يحتوي على العمود %2: %3")
-                              .arg(table.name, column, mdbFile);
+                              .arg(table, column, mdbFile);
+                db.close();
                 return false;
             }
         }
     }
     // The timetable list shows the second column of SDBTBNMC.
-    const AccessTable &timetables = tables[1];
-    if (timetables.columns.size() < 2 || timetables.columns[1] != "TBLNAM") {
+    if (db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
         m_error = QStringLiteral("العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1").arg(mdbFile);
+        db.close();
         return false;
     }
-
-    QSqlDatabase db = QSqlDatabase::contains(ConnectionName)
-                          ? QSqlDatabase::database(ConnectionName, false)
-                          : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
-    db.setDatabaseName(":memory:");
-    if (!db.open()) {
-        m_error = QStringLiteral("تعذر تجهيز نسخة من قاعدة بيانات المدرسة في الذاكرة");
-        return false;
-    }
-    QSqlQuery query(db);
-    db.transaction();
-    for (const AccessTable &table : tables) {
-        QStringList definitions, marks;
-        for (int i = 0; i < table.columns.size(); ++i) {
-            definitions << quoteIdentifier(table.columns[i]) + ' ' + sqlType(table.types[i]);
-            marks << "?";
-        }
-        query.exec("CREATE TABLE " + quoteIdentifier(table.name) + " (" + definitions.join(", ") + ")");
-        query.prepare("INSERT INTO " + quoteIdentifier(table.name) + " VALUES (" + marks.join(", ") + ")");
-        for (const QVector<QVariant> &row : table.rows) {
-            for (int i = 0; i < row.size(); ++i)
-                query.bindValue(i, row[i]);
-            query.exec();
-        }
-    }
-    query.exec(R"(CREATE INDEX lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD))");
-    query.exec(R"(CREATE INDEX lessons_class ON SDBMNTBC (TBLNDX, SQDCOD))");
-    db.commit();
     m_loaded = true;
     return true;
+}
+
+void TimetableDatabase::ensureLessonIndex(LessonIndex index)
+{
+    // Made on first use rather than at start-up, where no lesson is read.
+    QSqlQuery query(QSqlDatabase::database(ConnectionName, false));
+    if (index == ByTeacher)
+        query.exec("CREATE INDEX IF NOT EXISTS lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD)");
+    else
+        query.exec("CREATE INDEX IF NOT EXISTS lessons_class ON SDBMNTBC (TBLNDX, SQDCOD)");
 }

@@ -2,20 +2,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class AccessReader;
 
 // The school's timetable (vbwintbl.mdb), read once through the Access
-// reader into an in-memory SQLite snapshot; every later query runs there.
-// The Access file itself is opened read-only and never written.
+// reader into a private SQLite snapshot in a temporary folder; every later
+// query runs there. The Access file itself is only read, never written.
 class TimetableDatabase
 {
 public:
     static constexpr const char *ConnectionName = "timetable";
 
+    TimetableDatabase();
     ~TimetableDatabase();
 
     // Reads the file; on failure errorMessage() names the problem in Arabic
     // and no snapshot is kept.
-    bool load(const QString &mdbFile);
+    bool load(const QString &mdbFile) { return beginLoad(mdbFile) && finishLoad(); }
+    // The same in two steps: the reading runs while the caller goes on.
+    bool beginLoad(const QString &mdbFile);
+    bool finishLoad();
     void close();
     bool isLoaded() const { return m_loaded; }
     QString errorMessage() const { return m_error; }
@@ -24,6 +32,10 @@ public:
     // reader's default for the file's size).
     void setReaderTimeLimit(int seconds) { m_readerSeconds = seconds; }
 
+    // The index for lessons of one teacher or one class in a timetable.
+    enum LessonIndex { ByTeacher, ByClass };
+    static void ensureLessonIndex(LessonIndex index);
+
     // The tables and columns the program reads.
     static QStringList requiredTables();
 
@@ -31,4 +43,7 @@ private:
     QString m_error;
     bool m_loaded = false;
     int m_readerSeconds = 0;
+    std::unique_ptr<QTemporaryDir> m_snapshotFolder;
+    std::unique_ptr<AccessReader> m_reader;
+    QString m_file;
 };

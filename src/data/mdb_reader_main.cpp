@@ -1,8 +1,9 @@
-// talvoris-mdb-reader: dumps tables of an Access file to standard output.
+// talvoris-mdb-reader: dumps tables of an Access file to standard output,
+// or with --sqlite into a new SQLite file (the fast path for the timetable).
 //
 // Runs as a separate process so that a damaged file that makes libmdb crash
 // cannot take the program down with it. Usage:
-//   talvoris-mdb-reader [--seconds N] FILE TABLE [TABLE...]
+//   talvoris-mdb-reader [--seconds N] [--sqlite OUT] FILE TABLE [TABLE...]
 // A damaged file can send libmdb into an endless loop: after N seconds
 // (default 10) the process ends itself.
 // Output, per table:
@@ -15,6 +16,7 @@
 #include <glib.h>
 #include <unistd.h>
 #include <mdbtools.h>
+#include <sqlite3.h>
 
 #include <clocale>
 #include <cstdio>
@@ -57,7 +59,136 @@ void writeEscaped(std::string &out, const char *text, int length)
     }
 }
 
-int dumpTable(MdbHandle *mdb, const char *name, std::string &out)
+// Where the rows go: escaped text on standard output, or a SQLite file.
+struct Sink
+{
+    virtual ~Sink() = default;
+    virtual bool beginTable(const char *name, const std::vector<std::string> &columns, const std::vector<char> &types) = 0;
+    // fields[i] is null when the field is NULL.
+    virtual bool row(const std::vector<const char *> &fields, const std::vector<int> &lengths) = 0;
+    virtual bool endTable() = 0;
+};
+
+struct TextSink : Sink
+{
+    std::string out;
+
+    bool beginTable(const char *name, const std::vector<std::string> &columns, const std::vector<char> &types) override
+    {
+        out += "TABLE\t";
+        out += name;
+        out += '\t';
+        out += std::to_string(columns.size());
+        out += '\n';
+        for (size_t i = 0; i < columns.size(); ++i) {
+            out += "COL\t";
+            out += columns[i];
+            out += '\t';
+            out += types[i];
+            out += '\n';
+        }
+        return true;
+    }
+    bool row(const std::vector<const char *> &fields, const std::vector<int> &lengths) override
+    {
+        out += 'R';
+        for (size_t i = 0; i < fields.size(); ++i) {
+            out += '\t';
+            if (!fields[i])
+                out += "\\N";
+            else
+                writeEscaped(out, fields[i], lengths[i]);
+        }
+        out += '\n';
+        return true;
+    }
+    bool endTable() override
+    {
+        out += "END\n";
+        return true;
+    }
+};
+
+std::string quoted(const std::string &name)
+{
+    std::string result = "\"";
+    for (char c : name) {
+        if (c == '"')
+            result += '"';
+        result += c;
+    }
+    return result + '"';
+}
+
+struct SqliteSink : Sink
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *insert = nullptr;
+    std::vector<char> types;
+
+    explicit SqliteSink(const char *path)
+    {
+        if (sqlite3_open(path, &db) != SQLITE_OK)
+            return;
+        sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+    }
+    ~SqliteSink() override
+    {
+        if (insert)
+            sqlite3_finalize(insert);
+        if (db)
+            sqlite3_close(db);
+    }
+    bool ok() const { return db != nullptr; }
+    bool commit() { return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    bool beginTable(const char *name, const std::vector<std::string> &columns, const std::vector<char> &columnTypes) override
+    {
+        types = columnTypes;
+        std::string create = "CREATE TABLE " + quoted(name) + " (";
+        std::string add = "INSERT INTO " + quoted(name) + " VALUES (";
+        for (size_t i = 0; i < columns.size(); ++i) {
+            create += (i ? ", " : "") + quoted(columns[i]) + (types[i] == 'i' ? " INTEGER" : types[i] == 'r' ? " REAL" : " TEXT");
+            add += i ? ", ?" : "?";
+        }
+        create += ")";
+        add += ")";
+        if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        if (insert)
+            sqlite3_finalize(insert);
+        insert = nullptr;
+        return sqlite3_prepare_v2(db, add.c_str(), -1, &insert, nullptr) == SQLITE_OK;
+    }
+    bool row(const std::vector<const char *> &fields, const std::vector<int> &lengths) override
+    {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const int column = int(i) + 1;
+            if (!fields[i]) {
+                sqlite3_bind_null(insert, column);
+            } else if (types[i] == 'i' && lengths[i] > 0) {
+                char *end = nullptr;
+                const std::string text(fields[i], size_t(lengths[i]));
+                const long long number = std::strtoll(text.c_str(), &end, 10);
+                if (end && *end == '\0')
+                    sqlite3_bind_int64(insert, column, number);
+                else
+                    sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_TRANSIENT);
+            } else if (types[i] == 'r' && lengths[i] > 0) {
+                const std::string text(fields[i], size_t(lengths[i]));
+                sqlite3_bind_double(insert, column, std::strtod(text.c_str(), nullptr));
+            } else {
+                sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_TRANSIENT);
+            }
+        }
+        const bool stepped = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+        return stepped;
+    }
+    bool endTable() override { return true; }
+};
+
+int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
 {
     MdbCatalogEntry *entry = mdb_get_catalogentry_by_name(mdb, name);
     if (!entry || entry->object_type != MDB_TABLE) {
@@ -82,21 +213,20 @@ int dumpTable(MdbHandle *mdb, const char *name, std::string &out)
     std::vector<int> lengths(columnCount, 0);
     std::vector<char> types(columnCount);
 
-    out += "TABLE\t";
-    out += name;
-    out += '\t';
-    out += std::to_string(columnCount);
-    out += '\n';
+    std::vector<std::string> names(columnCount);
     for (unsigned i = 0; i < columnCount; ++i) {
         auto *column = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
         types[i] = columnType(column->col_type);
+        names[i] = column->name;
         mdb_bind_column(table, int(i) + 1, buffers[i].data(), &lengths[i]);
-        out += "COL\t";
-        out += column->name;
-        out += '\t';
-        out += types[i];
-        out += '\n';
     }
+    if (!sink.beginTable(name, names, types)) {
+        mdb_free_tabledef(table);
+        std::fprintf(stderr, "write-failed\t%s\n", name);
+        return 4;
+    }
+    std::vector<const char *> values(columnCount);
+    std::vector<int> sizes(columnCount);
 
     // The bound buffers give NULL and empty text alike; the null flags come
     // from cracking the row again, which libmdb leaves in its page buffer.
@@ -114,27 +244,22 @@ int dumpTable(MdbHandle *mdb, const char *name, std::string &out)
                     isNull[columnNumber] = fields[f].is_null != 0;
             }
         }
-        out += 'R';
         for (unsigned i = 0; i < columnCount; ++i) {
-            out += '\t';
-            if (isNull[i]) {
-                out += "\\N";
-                continue;
-            }
             int length = lengths[i];
             if (length < 0)
                 length = 0;
             if (size_t(length) > bindSize)
                 length = int(bindSize);
-            writeEscaped(out, buffers[i].data(), length);
+            values[i] = isNull[i] ? nullptr : buffers[i].data();
+            sizes[i] = length;
         }
-        out += '\n';
-        if (out.size() > (1u << 20)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
+        if (!sink.row(values, sizes)) {
+            mdb_free_tabledef(table);
+            std::fprintf(stderr, "write-failed\t%s\n", name);
+            return 4;
         }
     }
-    out += "END\n";
+    sink.endTable();
     mdb_free_tabledef(table);
     return 0;
 }
@@ -147,12 +272,16 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     int first = 1;
     unsigned seconds = 10;
-    if (argc > 2 && std::strcmp(argv[1], "--seconds") == 0) {
-        seconds = unsigned(std::strtoul(argv[2], nullptr, 10));
-        first = 3;
+    const char *sqlitePath = nullptr;
+    while (first + 1 < argc && argv[first][0] == '-' && argv[first][1] == '-') {
+        if (std::strcmp(argv[first], "--seconds") == 0)
+            seconds = unsigned(std::strtoul(argv[first + 1], nullptr, 10));
+        else if (std::strcmp(argv[first], "--sqlite") == 0)
+            sqlitePath = argv[first + 1];
+        first += 2;
     }
     if (argc < first + 2) {
-        std::fprintf(stderr, "usage: talvoris-mdb-reader [--seconds N] FILE TABLE...\n");
+        std::fprintf(stderr, "usage: talvoris-mdb-reader [--seconds N] [--sqlite OUT] FILE TABLE...\n");
         return 1;
     }
     alarm(seconds > 0 ? seconds : 10);
@@ -166,13 +295,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "open-failed\n");
         return 2;
     }
-    std::string out;
-    out.reserve(1u << 21);
     int status = 0;
-    for (int i = first + 1; i < argc && status == 0; ++i)
-        status = dumpTable(mdb, argv[i], out);
-    if (status == 0)
-        std::fwrite(out.data(), 1, out.size(), stdout);
+    if (sqlitePath) {
+        SqliteSink sink(sqlitePath);
+        if (!sink.ok())
+            status = 5;
+        for (int i = first + 1; i < argc && status == 0; ++i)
+            status = dumpTable(mdb, argv[i], sink);
+        if (status == 0 && !sink.commit())
+            status = 5;
+    } else {
+        TextSink sink;
+        for (int i = first + 1; i < argc && status == 0; ++i)
+            status = dumpTable(mdb, argv[i], sink);
+        if (status == 0)
+            std::fwrite(sink.out.data(), 1, sink.out.size(), stdout);
+    }
     std::fflush(stdout);
     mdb_close(mdb);
     return status;

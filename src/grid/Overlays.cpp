@@ -51,6 +51,9 @@ void Planner::loadLessons(const QVariant &teacherCode, ReserveRule rule)
     for (int k = 1; k <= lastColumn; ++k)
         cellData[k].clear();
 
+    // No teacher chosen: the scan finds nothing, and needs no index yet.
+    if (!teacherCode.toString().trimmed().isEmpty())
+        TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByTeacher);
     QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
     query.setForwardOnly(true);
     query.prepare("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND TCHCOD = ? ORDER BY rowid");
