@@ -4,6 +4,9 @@
 #include "data/Schema.h"
 #include "data/VisitsDatabase.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 void Planner::showWeek()
 {
     for (const char *command : {"Command7", "Command22", "Command4"})
@@ -14,25 +17,44 @@ void Planner::showWeek()
         form.enable(list);
     }
 
-    // One query for the week; bookings grouped by cell in stored order.
+    // The week's bookings counted per cell from the index alone, then the
+    // kind of each cell that holds exactly one: the cost follows the cells,
+    // not the number of bookings stored.
     struct CellBookings
     {
         int count = 0;
         QString firstNames;
     };
     std::array<CellBookings, WeekGrid::CellCount> byCell;
-    DataSource bookings(VisitsDatabase::ConnectionName);
-    bookings.setSelection(Schema::Bookings, {{Schema::Term, term()},
-                                             {Schema::Week, week()},
-                                             {Schema::TimetableKey, timetableKey()}});
+    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QSqlQuery counts(db);
+    counts.setForwardOnly(true);
+    counts.prepare(QStringLiteral(R"(SELECT "رقم_الحصة", COUNT(*), MIN(rowid) FROM zearah
+        WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ? GROUP BY "رقم_الحصة")"));
+    counts.addBindValue(term());
+    counts.addBindValue(week());
+    counts.addBindValue(timetableKey());
     ++bookingQueries;
-    bookings.refresh();
-    for (; !bookings.atEnd(); bookings.moveNext()) {
-        const int c = bookings.field(Schema::BkCell).toInt();
-        if (c < 0 || c >= WeekGrid::CellCount)
-            continue;
-        if (byCell[c].count++ == 0)
-            byCell[c].firstNames = bookings.field(Schema::BkVisitorNames).toString();
+    QStringList singleRows;
+    if (counts.exec()) {
+        while (counts.next()) {
+            const int c = counts.value(0).toInt();
+            if (c < 0 || c >= WeekGrid::CellCount || counts.value(0).isNull())
+                continue;
+            byCell[c].count = counts.value(1).toInt();
+            if (byCell[c].count == 1)
+                singleRows << counts.value(2).toString();
+        }
+    }
+    if (!singleRows.isEmpty()) {
+        // Row ids are numbers the engine gave us, not user input.
+        QSqlQuery names(db);
+        names.setForwardOnly(true);
+        if (names.exec(QStringLiteral(R"(SELECT "رقم_الحصة", "اسماء_الزائرين" FROM zearah WHERE rowid IN (%1))")
+                           .arg(singleRows.join(',')))) {
+            while (names.next())
+                byCell[names.value(0).toInt()].firstNames = names.value(1).toString();
+        }
     }
 
     for (int c = 0; c < WeekGrid::CellCount; ++c) {
