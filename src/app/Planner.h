@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <array>
+#include <functional>
 
 // The main window's logic: its shared state (controls, grid, cellData, the
 // chosen week's dates, the selected cell) and every handler, as plain calls
@@ -81,6 +82,9 @@ public:
 
     // Counts the queries the overlays and the week view send (for checks).
     int bookingQueries = 0;
+    // Runs between a booking's row and its visitor rows, inside the write's
+    // transaction; lets a test stop a process in the middle of a booking.
+    std::function<void()> betweenBookingRows;
 
 private:
     enum class ReserveRule { AsFree, AsWaiting, None };

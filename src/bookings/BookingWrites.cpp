@@ -26,6 +26,8 @@ bool Planner::writeBooking(const QVector<QVariant> &booking, const QVector<QVari
             if (!m_bookings.addRow(booking))
                 return false;
         }
+        if (betweenBookingRows)
+            betweenBookingRows();
         m_visitors.setTable(Schema::BookingVisitors);
         for (const QVariant &name : visitorNames) {
             QVector<QVariant> row = bookingBase();

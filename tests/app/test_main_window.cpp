@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "data/DataSource.h"
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,51 @@ private slots:
         emit window.findChild<QPushButton *>("Command7")->clicked();
         QVERIFY(!window.findChild<QPushButton *>("Command7")->isEnabled());
         window.grab().save(QDir::temp().filePath("talvoris-week-view.png"));
+    }
+
+    // In the real window: book a visit for two visitors, see it in both
+    // views, delete it, and find the tables as they were.
+    void bookAndDeleteAVisitEndToEnd()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        auto choose = [&](const char *name, const QString &text) {
+            auto *combo = window.findChild<QComboBox *>(name);
+            combo->setCurrentIndex(combo->findText(text));
+            emit combo->textActivated(text);
+        };
+        auto click = [&](const char *name) { QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton); };
+        auto cell = [&](int index) { return window.findChild<GridCellWidget *>(MainForm::cellName(index)); };
+        const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        const int visitorsBefore = countRows(VisitsDatabase::ConnectionName, "zearah1", {});
+
+        choose("Combo1", Weeks::First);
+        choose("DataCombo1", Teachers::Mishal);
+        choose("DataCombo2", Teachers::Othman);
+        choose("DataCombo4", Teachers::Talal);
+        const int lesson = sampleCell(24);
+        QTest::mouseClick(cell(lesson), Qt::LeftButton);
+        QVERIFY(window.findChild<QPushButton *>("Command2")->isEnabled());
+        click("Command2");
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore + 2);
+        QCOMPARE(cell(lesson)->record().text, QStringLiteral("المعلم لديه زوار"));
+        QCOMPARE(school.ui.beeps, 1);
+
+        click("Command7");
+        QCOMPARE(cell(lesson)->record().text, QStringLiteral("توجد زيارة"));
+
+        choose("DataCombo1", Teachers::Mishal);
+        QTest::mouseClick(cell(lesson), Qt::LeftButton);
+        QVERIFY(window.findChild<QPushButton *>("Command4")->isEnabled());
+        click("Command4");
+        QCOMPARE(school.ui.messages.last().title, QStringLiteral("تحذير"));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore);
+        QCOMPARE(cell(lesson)->record().text, QStringLiteral("الأول/3\r\nالرياضيات"));
     }
 };
 

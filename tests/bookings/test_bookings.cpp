@@ -1,0 +1,307 @@
+// The booking commands: visits, strategy lessons, follow-ups and the
+// administrator, with their confirmations and clash checks.
+#include "TestSupport.h"
+
+#include "data/DataSource.h"
+#include "data/Schema.h"
+
+#include <QProcess>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+const QString Ibrahim = QStringLiteral("إبراهيم حسين الشمري"); // lesson at TBLCOL 24
+const QString Abdulilah = QStringLiteral("عبدالإله أحمد القرني"); // lesson at TBLCOL 1 like Mishal
+const int Cell24 = 26;
+const QString Principal = QStringLiteral("مدير المدرسة");
+const QString Deputy = QStringLiteral("وكيل المدرسة");
+
+int bookings() { return countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}); }
+int visitorRows() { return countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, {}); }
+
+QVector<QVariant> lastBooking()
+{
+    DataSource source(VisitsDatabase::ConnectionName);
+    source.setTable(Schema::Bookings);
+    source.refresh();
+    source.moveLast();
+    QVector<QVariant> row;
+    for (int i = 0; i < Schema::BookingColumnCount; ++i)
+        row << source.field(i);
+    return row;
+}
+} // namespace
+
+class BookingsTest : public QObject
+{
+    Q_OBJECT
+
+    static void prepare(Planner &p, const QString &week, const QString &visited, const QString &first = {},
+                        const QString &second = {}, const QString &third = {})
+    {
+        p.chooseWeek(week);
+        p.setListText("DataCombo1", visited);
+        p.setListText("DataCombo2", first);
+        p.setListText("DataCombo3", second);
+        p.setListText("DataCombo4", third);
+    }
+
+private slots:
+    void visitWithFirstAndThirdVisitor()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fifth, Teachers::Mishal, Teachers::Othman, Ibrahim, Teachers::Talal);
+        p.selectCell(Cell24);
+        QCOMPARE(p.form.text("Text4"), Teachers::Othman + "\r\n" + Teachers::Talal + "\r\n");
+        p.form["Text7"].text = QStringLiteral("edited"); // stored as edited
+        p.addVisit();
+        QCOMPARE(bookings(), 26);
+        QCOMPARE(visitorRows(), 45);
+        const QVector<QVariant> row = lastBooking();
+        QCOMPARE(row[Schema::BkVisitor1].toString(), Teachers::Othman);
+        QVERIFY(row[Schema::BkVisitor2].isNull());
+        QCOMPARE(row[Schema::BkVisitor3].toString(), Teachers::Talal);
+        QCOMPARE(row[Schema::BkClass].toString(), QStringLiteral("edited"));
+        QCOMPARE(row[Schema::BkDate].toString(), QStringLiteral("1447/04/03"));
+        QCOMPARE(row[Schema::BkCell].toInt(), Cell24);
+        QCOMPARE(row[Schema::BkTimetable].toString(), QStringLiteral("0001"));
+        QCOMPARE(row[Schema::BkAdministrator].toString(), Principal);
+        QCOMPARE(school.ui.beeps, 1);
+        QCOMPARE(p.grid.cells[Cell24].text, QStringLiteral("المعلم لديه زوار"));
+        QCOMPARE(p.form.text("Text4"), QString()); // the repaint emptied the fields
+        QVERIFY(!p.form.enabled("Command2"));
+    }
+
+    void emptiedVisitorsBoxStoresOnlyVisitorRows()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
+        p.selectCell(Cell24);
+        p.setText4({});
+        p.addVisit();
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(visitorRows(), 44);
+    }
+
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("tblcol");
+        QTest::addColumn<QString>("week");
+        QTest::addColumn<QString>("visited");
+        QTest::newRow("visit") << "Command4" << 28 << Weeks::Fifth << Teachers::Mishal;
+        QTest::newRow("strategy") << "Command17" << 7 << Weeks::Fifth << QStringLiteral("صالح زايد الأحمدي");
+        QTest::newRow("follow-up") << "Command19" << 7 << Weeks::Sixth << QStringLiteral("خالد محسن اللحياني");
+        QTest::newRow("everything") << "Command10" << 0 << Weeks::Fifth << Teachers::Mishal;
+    }
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, tblcol);
+        QFETCH(QString, week);
+        QFETCH(QString, visited);
+        School school;
+        Planner &p = school.p();
+        prepare(p, week, visited);
+        if (tblcol)
+            p.selectCell(sampleCell(tblcol));
+        if (command != "Command10")
+            QVERIFY(p.form.enabled(command));
+        school.ui.answers << MessageAnswer::Cancel;
+        if (command == "Command4")
+            p.deleteVisit();
+        else if (command == "Command17")
+            p.deleteStrategy();
+        else if (command == "Command19")
+            p.deleteFollowUp();
+        else
+            p.deleteAllBookings();
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(school.ui.messages[0].title, QStringLiteral("تحذير"));
+        QCOMPARE(school.ui.messages[0].icon, MessageRequest::Stop);
+        QCOMPARE(school.ui.messages[0].buttons, MessageRequest::OkCancel);
+        QVERIFY(school.ui.messages[0].text.contains("\r\n"));
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(visitorRows(), 43);
+        QCOMPARE(school.ui.beeps, 0);
+        // OK does it.
+        if (command == "Command4")
+            p.deleteVisit();
+        else if (command == "Command17")
+            p.deleteStrategy();
+        else if (command == "Command19")
+            p.deleteFollowUp();
+        else
+            p.deleteAllBookings();
+        QCOMPARE(school.ui.beeps, 1);
+        QVERIFY(bookings() < 25);
+    }
+
+    void deletingInASharedCellKeepsTheOtherTeacher()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fourth, QStringLiteral("عبدالمجيد سعود القحطاني")); // booking 9, cell 11
+        p.selectCell(11);
+        QCOMPARE(p.form.text("Text12"), QStringLiteral("عبدالمجيد سعود القحطاني"));
+        p.deleteVisit();
+        QCOMPARE(bookings(), 24);
+        QCOMPARE(visitorRows(), 42);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {{Schema::CellNumber, 11}}), 1);
+        QCOMPARE(p.grid.cells[11].text, QStringLiteral("الثالث/2\r\nالقرآن الكريم"));
+        QVERIFY(!p.form.enabled("Command4"));
+    }
+
+    void strategyLesson()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fifth, Teachers::Mishal);
+        p.selectCell(Cell24);
+        p.addStrategy();
+        const QVector<QVariant> row = lastBooking();
+        QCOMPARE(row[Schema::BkVisitor1].toString(), Schema::StrategyMarker);
+        QVERIFY(row[Schema::BkVisitor2].isNull() && row[Schema::BkVisitor3].isNull());
+        QCOMPARE(row[Schema::BkVisitorNames].toString(), Schema::StrategyMarker);
+        QCOMPARE(row[Schema::BkAdministrator].toString(), Principal);
+        QCOMPARE(visitorRows(), 44);
+        QCOMPARE(p.grid.cells[Cell24].text, QStringLiteral("المعلم لديه استراتيجية"));
+        QVERIFY(!p.form.enabled("Command16") && !p.form.enabled("Command20"));
+        p.selectCell(Cell24);
+        QVERIFY(p.form.enabled("Command17"));
+        p.deleteStrategy();
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(visitorRows(), 43);
+    }
+
+    void followUpClashOnlyInTheSamePeriod()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::First, Teachers::Mishal);
+        p.selectCell(0);
+        p.addFollowUp();
+        QCOMPARE(bookings(), 26);
+        QCOMPARE(p.grid.cells[0].text, QStringLiteral("المعلم لديه متابعة ادارية"));
+
+        prepare(p, Weeks::First, Abdulilah);
+        p.selectCell(0);
+        p.addFollowUp();
+        QCOMPARE(bookings(), 26);
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(school.ui.messages[0].text, QStringLiteral(" ( مدير المدرسة ) مشغول فى هذه الحصة فى زيارة  ( الاستاذ/ "
+                                                            "مشعل عيسى الرويلي ) انصحك بتغير الاسبوع"));
+        QVERIFY(p.form.enabled("Command20")); // another administrator may be tried
+        p.form["Combo3"].text = Deputy;
+        p.addFollowUp();
+        QCOMPARE(bookings(), 27);
+
+        // The same administrator in another week or timetable is free.
+        prepare(p, QStringLiteral("الاسبوع الثاني"), Abdulilah);
+        p.form["Combo3"].text = Principal;
+        p.selectCell(0);
+        p.addFollowUp();
+        QCOMPARE(bookings(), 28);
+        QCOMPARE(school.ui.messages.size(), 1);
+    }
+
+    void reassigningTheAdministrator()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::First, Teachers::Mishal);
+        p.selectCell(0);
+        p.addFollowUp(); // the principal follows Mishal
+        prepare(p, Weeks::First, Abdulilah);
+        p.selectCell(0);
+        p.form["Combo3"].text = Deputy;
+        p.addFollowUp();
+        p.selectCell(0);
+        QVERIFY(p.form.enabled("Command22"));
+        // To a busy administrator: refused, the box shows the stored one.
+        p.form["Combo3"].text = Principal;
+        p.reassignAdministrator();
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(p.form.text("Combo3"), Deputy);
+        QCOMPARE(lastBooking()[Schema::BkAdministrator].toString(), Deputy);
+        QVERIFY(!p.form.enabled("Command22"));
+        // To a free one: stored.
+        p.selectCell(0);
+        p.form["Combo3"].text = QStringLiteral("وكيل المدرسة الثاني");
+        p.reassignAdministrator();
+        QCOMPARE(lastBooking()[Schema::BkAdministrator].toString(), QStringLiteral("وكيل المدرسة الثاني"));
+        // Changing the visited teacher switches the command off.
+        p.selectCell(0);
+        QVERIFY(p.form.enabled("Command22"));
+        p.setListText("DataCombo1", Teachers::Mishal);
+        QVERIFY(!p.form.enabled("Command22"));
+    }
+
+    void deleteEverything()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fifth, Teachers::Mishal);
+        const auto before = p.grid.cells;
+        p.deleteAllBookings();
+        QCOMPARE(bookings(), 0);
+        QCOMPARE(visitorRows(), 0);
+        QVERIFY(p.grid.cells == before); // not repainted
+        QCOMPARE(school.ui.beeps, 1);
+    }
+
+    // A process killed between a booking's row and its visitor rows leaves
+    // the whole booking or none of it.
+    void killedMidBookingLeavesNoHalf()
+    {
+        QTemporaryDir folder;
+        QProcess child;
+        child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TALVORIS_KILL_MID_BOOKING", folder.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"killedMidBookingLeavesNoHalf"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        VisitsDatabase visits;
+        QVERIFY(visits.open(folder.path()));
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(visitorRows(), 43);
+    }
+};
+
+// In the child: book a visit in the folder given and die in the middle.
+static int killMidBooking(const QString &folderPath)
+{
+    VisitsDatabase visits;
+    visits.open(folderPath);
+    visits.importLegacy(fixture("legacy/zeart.mdb"));
+    TimetableDatabase timetable;
+    timetable.load(fixture("sample/vbwintbl.mdb"));
+    ScriptedUi ui;
+    Planner p(ui);
+    p.lookups.build();
+    p.startUp();
+    p.chooseWeek(Weeks::Fifth);
+    p.setListText("DataCombo1", Teachers::Mishal);
+    p.setListText("DataCombo2", Teachers::Othman);
+    p.selectCell(Cell24);
+    p.betweenBookingRows = [] { std::raise(SIGKILL); };
+    p.addVisit();
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray folder = qgetenv("TALVORIS_KILL_MID_BOOKING");
+    if (!folder.isEmpty())
+        return killMidBooking(QString::fromLocal8Bit(folder));
+    BookingsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_bookings.moc"

@@ -1,0 +1,153 @@
+// A click on a grid cell: the fields, the clash warnings, the commands it
+// enables and the date of the clicked day.
+#include "TestSupport.h"
+
+#include "data/Schema.h"
+
+#include <QtTest>
+
+namespace {
+const QString Hassan = QStringLiteral("حسن ظافر الشهراني");   // visits teacher 7 at cell 26 in week 5
+const QString Ibrahim = QStringLiteral("إبراهيم حسين الشمري"); // has a lesson at TBLCOL 24
+const int Cell24 = 26; // TBLCOL 24: Tuesday, period 3
+}
+
+class CellSelectionTest : public QObject
+{
+    Q_OBJECT
+
+    static void choose(Planner &p, const QString &visited, const QString &first = {}, const QString &second = {},
+                       const QString &third = {})
+    {
+        p.chooseWeek(Weeks::Fifth);
+        p.setListText("DataCombo1", visited);
+        p.setListText("DataCombo2", first);
+        p.setListText("DataCombo3", second);
+        p.setListText("DataCombo4", third);
+    }
+
+    static QStringList enabledCommands(const Planner &p)
+    {
+        QStringList on;
+        for (const QString command : {"Command2", "Command4", "Command16", "Command17", "Command19", "Command20", "Command22"})
+            if (p.form.enabled(command))
+                on << command;
+        return on;
+    }
+
+private slots:
+    void cellDates_data()
+    {
+        QTest::addColumn<QVariantList>("dates");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one month, Saturday") << QVariantList{5, 3, 1447, 9, 3, 1447} << 0 << "1447/03/05";
+        QTest::newRow("one month, Wednesday") << QVariantList{5, 3, 1447, 9, 3, 1447} << 4 << "1447/03/09";
+        QTest::newRow("28 to 2, Monday") << QVariantList{28, 4, 1447, 2, 5, 1447} << 2 << "1447/04/30";
+        QTest::newRow("28 to 2, Tuesday") << QVariantList{28, 4, 1447, 2, 5, 1447} << 3 << "1447/05/01";
+        QTest::newRow("28 to 2, Wednesday") << QVariantList{28, 4, 1447, 2, 5, 1447} << 4 << "1447/05/02";
+        QTest::newRow("27 to 2, Monday") << QVariantList{27, 5, 1447, 2, 6, 1447} << 2 << "1447/05/29";
+        QTest::newRow("27 to 2, Tuesday") << QVariantList{27, 5, 1447, 2, 6, 1447} << 3 << "1447/06/01";
+        QTest::newRow("padding") << QVariantList{3, 5, 1431, 7, 5, 1431} << 2 << "1431/05/05";
+        QTest::newRow("year end") << QVariantList{29, 12, 1446, 3, 1, 1447} << 2 << "1447/01/01";
+        QTest::newRow("missing part") << QVariantList{5, QVariant(), 1447, 9, 3, 1447} << 1 << "";
+    }
+    void cellDates()
+    {
+        QFETCH(QVariantList, dates);
+        QFETCH(int, day);
+        QFETCH(QString, expected);
+        School school;
+        Planner &p = school.p();
+        for (int i = 0; i < 6; ++i)
+            p.weekDates[i] = dates[i];
+        p.selectedDay = day;
+        QCOMPARE(p.cellDate(), expected);
+    }
+
+    void freeLessonFillsTheFields()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal, Teachers::Othman);
+        p.selectCell(Cell24);
+        QCOMPARE(p.form.text("Text3"), QStringLiteral("الثلاثاء"));
+        QCOMPARE(p.form.text("Text13"), QStringLiteral("1447/04/03")); // week 5 runs from 30/3 into month 4
+        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة الثالثة"));
+        QCOMPARE(p.form.text("Text7"), QStringLiteral("الأول/3"));
+        QCOMPARE(p.form.text("Text6"), QStringLiteral("الرياضيات"));
+        QCOMPARE(p.form.text("Text12"), Teachers::Mishal);
+        QCOMPARE(p.form.text("Text4"), Teachers::Othman + "\r\n");
+        QCOMPARE(enabledCommands(p), QStringList{"Command2"});
+        QVERIFY(school.ui.messages.isEmpty());
+    }
+
+    void clashWarnsAndKeepsTheFreeVisitor()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal, Hassan, Teachers::Othman);
+        p.selectCell(Cell24);
+        QCOMPARE(school.ui.messages.size(), 1);
+        const MessageRequest &warning = school.ui.messages[0];
+        QCOMPARE(warning.title, QStringLiteral("تحذير"));
+        QCOMPARE(warning.icon, MessageRequest::NoIcon);
+        QCOMPARE(warning.buttons, MessageRequest::OkOnly);
+        QCOMPARE(warning.text, QStringLiteral(" ( الاستاذ/ حسن ظافر الشهراني ) مشغول فى هذه الحصة فى زيارة ( الاستاذ/ "
+                                              "مشعل سعود المري ) انصحك بتغير الاسبوع"));
+        QCOMPARE(p.form.text("Text4"), Teachers::Othman + "\r\n");
+        QCOMPARE(enabledCommands(p), QStringList{"Command2"});
+    }
+
+    void onlyMarkedVisitorBusy()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal, Hassan);
+        p.selectCell(Cell24);
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(p.form.text("Text4"), QString());
+        QCOMPARE(enabledCommands(p), (QStringList{"Command16", "Command20"}));
+    }
+
+    void noMarkNoQuery()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal);
+        p.selectCell(Cell24);
+        QVERIFY(school.ui.messages.isEmpty());
+        QCOMPARE(enabledCommands(p), (QStringList{"Command16", "Command20"}));
+    }
+
+    void dayAndPeriodOfTheCorners()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal);
+        p.selectCell(39);
+        QCOMPARE(p.selectedDay, 4);
+        QCOMPARE(p.form.text("Text3"), QStringLiteral("الاربعاء"));
+        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة الثامنة"));
+        p.selectCell(8);
+        QCOMPARE(p.form.text("Text3"), QStringLiteral("الاحد"));
+        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة الاولي"));
+    }
+
+    void bookedCellShowsTheStoredBooking()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal);
+        p.selectCell(sampleCell(28)); // booking 10
+        QCOMPARE(p.form.text("Text13"), QStringLiteral("1447/04/03"));
+        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة السابعة"));
+        QCOMPARE(p.form.text("Text4"),
+                 QStringLiteral("عبدالإله أحمد القرني\r\nعبدالرحمن ظافر السلمي\r\n"));
+        QCOMPARE(p.form.text("Combo3"), QStringLiteral("مدير المدرسة"));
+        QCOMPARE(enabledCommands(p), (QStringList{"Command4", "Command22"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(CellSelectionTest)
+#include "test_cell_selection.moc"
