@@ -1,3 +1,4 @@
+#include "app/ExportCommandLine.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -7,6 +8,15 @@
 
 int main(int argc, char **argv)
 {
+    // Commands that write files need no window, nor a display.
+    if (argc > 1 && qstrcmp(argv[1], "export") == 0) {
+        QCoreApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        QCoreApplication::setApplicationName("Talvoris");
+        QCoreApplication::setOrganizationName("Talvoris");
+        return runExportCommand(QCoreApplication::arguments());
+    }
+
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Talvoris");

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <variant>
+
+// A word-processing document as the exports build it: page set-up, then
+// paragraphs and tables appended at the end, everything right to left.
+// Sizes and margins are in points.
+namespace Docx {
+
+enum class Align { Start, Centre }; // Start is the right edge of a right-to-left paragraph
+
+struct Paragraph
+{
+    QString text;
+    QString font;     // empty: the document's default
+    double size = 0;  // right-to-left font size; 0: the document's default
+    Align align = Align::Start;
+    bool pageBreak = false; // the paragraph holds a page break
+};
+
+struct Cell
+{
+    QString text;       // CR LF starts a second line
+    double size = 0;
+    bool centred = false;
+    bool verticallyCentred = false;
+    bool shaded = false;
+    bool borders = false;
+};
+
+class Table
+{
+public:
+    Table(int rows, int columns, double defaultColumnWidth);
+
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+
+    // Rows and columns count from 1, as the builders name them.
+    Cell &cell(int row, int column) { return m_cells[index(row, column)]; }
+    const Cell &cell(int row, int column) const { return m_cells[index(row, column)]; }
+
+    void setColumnWidth(int column, double points) { m_widths[column - 1] = points; }
+    double columnWidth(int column) const { return m_widths[column - 1]; }
+
+    void shadeRow(int row);
+    void shadeColumn(int column);
+    void setRowBorders(int row);
+    void setRowSize(int row, double size);
+    void setColumnSize(int column, double size, int fromRow = 1, int toRow = -1);
+    void centreRow(int row);
+    void centreColumn(int column);
+    void centreColumnsVertically();
+
+    bool centredOnPage = false;
+    static constexpr unsigned ShadeColour = 0xC0C0C0; // grey: red, green and blue 192
+
+private:
+    int index(int row, int column) const { return (row - 1) * m_columns + (column - 1); }
+
+    int m_rows;
+    int m_columns;
+    QVector<double> m_widths;
+    QVector<Cell> m_cells;
+};
+
+using Block = std::variant<Paragraph, Table>;
+
+struct PageSetup
+{
+    bool landscape = false;
+    double top = 72, left = 72, right = 72, bottom = 72;
+
+    // A4, the school's paper.
+    double width() const { return landscape ? 841.9 : 595.3; }
+    double height() const { return landscape ? 595.3 : 841.9; }
+    double textWidth() const { return width() - left - right; }
+};
+
+class Document
+{
+public:
+    PageSetup page;
+    QVector<Block> blocks;
+
+    Paragraph &appendParagraph(const QString &text = {}, double size = 0, Align align = Align::Start,
+                               const QString &font = {});
+    void appendPageBreak();
+    // A new table whose columns share the text width, as a word processor
+    // makes them.
+    Table &appendTable(int rows, int columns);
+
+    QVector<const Table *> tables() const;
+    int pageBreakCount() const;
+};
+
+} // namespace Docx
