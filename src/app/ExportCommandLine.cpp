@@ -5,6 +5,7 @@
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
+#include "export/BookingDocuments.h"
 #include "export/DocxWriter.h"
 #include "export/TimetableDocuments.h"
 
@@ -56,12 +57,14 @@ int runExportCommand(const QStringList &arguments)
     const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");
     parser.addOptions({output, dataDir, term, timetable, teacher});
     parser.addPositionalArgument("export", "export");
-    parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape");
+    parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
+                                         "visited-teacher, visitor, strategies, followups");
     if (!parser.parse(arguments))
         return failWith(parser.errorText());
     const QStringList positional = parser.positionalArguments();
     const QString kind = positional.value(1);
-    const QStringList kinds{"teachers", "teacher", "classes", "classes-4x1", "classes-landscape"};
+    const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
+                            "visits",   "visited-teacher", "visitor", "strategies",  "followups"};
     if (!kinds.contains(kind))
         return failWith(QStringLiteral("نوع المستند غير معروف: %1 (المتاح: %2)").arg(kind, kinds.join(", ")));
     if (!parser.isSet(output))
@@ -83,7 +86,22 @@ int runExportCommand(const QStringList &arguments)
         return failWith(QStringLiteral("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)));
 
     Docx::Document document;
-    if (kind == "teachers") {
+    const BookingDocuments::Selection selection{parser.value(term), key, lookups.schoolName, parser.value(teacher)};
+    if ((kind == "visited-teacher" || kind == "visitor" || kind == "teacher") && parser.value(teacher).isEmpty())
+        return failWith(QStringLiteral("حدد اسم المعلم بالخيار --teacher"));
+    if ((kind == "visited-teacher" || kind == "visitor") && teacherCodeFor(selection.teacher).isEmpty())
+        return failWith(QStringLiteral("لا يوجد معلم بالاسم: %1").arg(selection.teacher));
+    if (kind == "visits") {
+        document = BookingDocuments::visits(selection);
+    } else if (kind == "visited-teacher") {
+        document = BookingDocuments::visitedTeacher(selection);
+    } else if (kind == "visitor") {
+        document = BookingDocuments::visitor(selection);
+    } else if (kind == "strategies") {
+        document = BookingDocuments::strategies(selection);
+    } else if (kind == "followups") {
+        document = BookingDocuments::followUps(selection);
+    } else if (kind == "teachers") {
         TimetableDocuments::teachers(lookups, key, document);
     } else if (kind == "teacher") {
         const QString name = parser.value(teacher);

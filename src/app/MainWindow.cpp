@@ -1,7 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "app/DesktopDocumentSink.h"
 #include "app/GridCellWidget.h"
+#include "export/ExportCommands.h"
 #include "app/Planner.h"
+#include "app/WeeksWindow.h"
+#include "data/VisitsDatabase.h"
 #include "app/WrappingButton.h"
 
 #include <QCheckBox>
@@ -42,7 +46,16 @@ MainWindow::MainWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(MainForm::twipsToPixels(MainForm::ClientWidth), MainForm::twipsToPixels(MainForm::ClientHeight));
     build();
+    m_desktopSink = std::make_unique<DesktopDocumentSink>(this, ui);
+    setDocumentSink(m_desktopSink.get());
     connectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDocumentSink(DocumentSink *sink)
+{
+    m_exports = std::make_unique<ExportCommands>(m_planner, m_ui, *sink);
 }
 
 void MainWindow::build()
@@ -133,17 +146,22 @@ void MainWindow::connectHandlers()
     button("Command22", [&p] { p.reassignAdministrator(); });
     button("Command6_0", [&p] { p.previousBooking(); });
     button("Command6_1", [&p] { p.nextBooking(); });
+    button("CommandWeeks", [this] { openWeeksWindow(); });
+    widget("CommandWeeks")->setToolTip(QStringLiteral("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     button("Command14", [this] {
         if (onChangeLocation)
             onChangeLocation();
     });
-    for (const char *name : {"Command3", "Command5", "Command8", "Command9", "Command11", "Command12", "Command13",
-                             "Command15", "Command18", "Command21"}) {
-        button(name, [this] {
-            m_ui.message({QStringLiteral("تنبيه"), QStringLiteral("تصدير المستندات غير متاح في هذا الإصدار بعد."),
-                          MessageRequest::Warning});
-        });
-    }
+    button("Command3", [this] { m_exports->teachers(); });
+    button("Command15", [this] { m_exports->visitedTeacher(); });
+    button("Command11", [this] { m_exports->classesFourToPage(); });
+    button("Command12", [this] { m_exports->classesFourCopies(); });
+    button("Command13", [this] { m_exports->classesOneToPage(); });
+    button("Command5", [this] { m_exports->visits(); });
+    button("Command8", [this] { m_exports->visitedTeacherVisits(); });
+    button("Command9", [this] { m_exports->visitor(); });
+    button("Command18", [this] { m_exports->strategies(); });
+    button("Command21", [this] { m_exports->followUps(); });
 
     for (GridCellWidget *cell : m_cells)
         connect(cell, &GridCellWidget::clicked, this, [this](int index) { run([&, index] { m_planner.selectCell(index); }); });
@@ -181,6 +199,14 @@ void MainWindow::connectHandlers()
     });
     connect(qobject_cast<QCheckBox *>(widget("Ch1")), &QCheckBox::clicked, this,
             [this](bool ticked) { run([&, ticked] { m_planner.clickReservePeriods(ticked); }); });
+}
+
+void MainWindow::openWeeksWindow()
+{
+    WeeksWindow weeks(m_ui, VisitsDatabase::ConnectionName, m_planner.term(), this);
+    weeks.exec();
+    // As when a term is chosen: the week list again, then the week change.
+    m_planner.chooseTerm(m_planner.term());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

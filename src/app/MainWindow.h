@@ -5,10 +5,13 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Planner;
 class GridCellWidget;
 class UserInterface;
+class DocumentSink;
+class ExportCommands;
 
 // The main window: widgets named and placed as the inventory says, showing
 // the planner's state after every handler and forwarding clicks and edits.
@@ -17,6 +20,10 @@ class MainWindow : public QWidget
     Q_OBJECT
 public:
     MainWindow(Planner &planner, UserInterface &ui, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Where exported documents go; by default saved and opened on the desktop.
+    void setDocumentSink(DocumentSink *sink);
 
     // Shows the current state in every widget.
     void render();
@@ -36,10 +43,13 @@ private:
     void build();
     void connectHandlers();
     void run(const std::function<void()> &handler);
+    void openWeeksWindow();
     QWidget *widget(const QString &name) const { return m_widgets.value(name); }
 
     Planner &m_planner;
     UserInterface &m_ui;
+    std::unique_ptr<DocumentSink> m_desktopSink;
+    std::unique_ptr<ExportCommands> m_exports;
     QHash<QString, QWidget *> m_widgets;
     QVector<GridCellWidget *> m_cells;
     bool m_rendering = false;

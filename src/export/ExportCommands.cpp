@@ -1,6 +1,7 @@
 #include "export/ExportCommands.h"
 
 #include "app/Planner.h"
+#include "export/BookingDocuments.h"
 #include "export/TimetableDocuments.h"
 
 #include <QDateTime>
@@ -62,6 +63,47 @@ void ExportCommands::classesFourCopies()
 void ExportCommands::classesOneToPage()
 {
     classes(int(TimetableDocuments::ClassForm::OneToPage), QStringLiteral("جداول الفصول صفحة لكل فصل"));
+}
+
+static BookingDocuments::Selection selectionOf(const Planner &planner, const QString &teacher = {})
+{
+    return {planner.term(), planner.timetableKey(), planner.form.text("Text15"), teacher};
+}
+
+void ExportCommands::visits()
+{
+    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)), QStringLiteral("جدول الزيارات"));
+}
+
+void ExportCommands::visitedTeacherVisits()
+{
+    const QString name = m_planner.visitedTeacher();
+    if (name.isEmpty()) {
+        notice(QStringLiteral("لم تختار اسم المعلم المزار"));
+        return;
+    }
+    m_sink.deliver(BookingDocuments::visitedTeacher(selectionOf(m_planner, name)),
+                   QStringLiteral("زيارات المعلم المزار ") + name);
+}
+
+void ExportCommands::visitor()
+{
+    const QString name = m_planner.form.text("DataCombo2");
+    if (name.isEmpty()) {
+        notice(QStringLiteral("لم تختار اسم المعلم الزائر"));
+        return;
+    }
+    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)), QStringLiteral("زيارات المعلم الزائر ") + name);
+}
+
+void ExportCommands::strategies()
+{
+    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)), QStringLiteral("جدول الاستراتيجيات"));
+}
+
+void ExportCommands::followUps()
+{
+    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)), QStringLiteral("جدول المتابعة الادارية"));
 }
 
 QString documentFileName(const QString &name, const QDateTime &when)

@@ -32,6 +32,11 @@ public:
     void classesFourToPage(); // Command11
     void classesFourCopies(); // Command12
     void classesOneToPage();  // Command13
+    void visits();            // Command5
+    void visitedTeacherVisits(); // Command8
+    void visitor();           // Command9
+    void strategies();        // Command18
+    void followUps();         // Command21
 
 private:
     void classes(int form, const QString &name);
