@@ -102,6 +102,7 @@ private:
     QVector<Condition> cellConditions(int cell) const; // term, week, cell, timetable
     QVector<QVariant> bookingBase() const;             // positions 0 to 7
     bool writeBooking(const QVector<QVariant> &booking, const QVector<QVariant> &visitorRows);
+    void addMarkedBooking(const QString &marker);
     bool deleteSelectedBooking(const QString &confirmation, const QString &commandToDisable);
     bool confirm(const QString &text);
     void reportWriteFailure();

@@ -42,6 +42,19 @@ bool Planner::writeBooking(const QVector<QVariant> &booking, const QVector<QVari
     return written;
 }
 
+void Planner::addMarkedBooking(const QString &marker)
+{
+    // A strategy lesson or a follow-up: the marker stands in for the visitors.
+    QVector<QVariant> booking = bookingBase();
+    booking << marker << QVariant() << QVariant() << marker << form.text("Combo3") << selectedCell << timetableKey();
+    if (!writeBooking(booking, {marker}))
+        return;
+    form.disable("Command16");
+    form.disable("Command20");
+    weekChange(true);
+    m_ui.beep();
+}
+
 void Planner::reportWriteFailure()
 {
     MessageRequest failure;

@@ -41,15 +41,7 @@ void Planner::addFollowUp()
         showAdministratorClash();
         return;
     }
-    QVector<QVariant> booking = bookingBase();
-    booking << Schema::FollowUpMarker << QVariant() << QVariant() << Schema::FollowUpMarker << form.text("Combo3")
-            << selectedCell << timetableKey();
-    if (!writeBooking(booking, {Schema::FollowUpMarker}))
-        return;
-    form.disable("Command20");
-    form.disable("Command16");
-    weekChange(true);
-    m_ui.beep();
+    addMarkedBooking(Schema::FollowUpMarker);
 }
 
 void Planner::deleteFollowUp()

@@ -5,15 +5,7 @@
 
 void Planner::addStrategy()
 {
-    QVector<QVariant> booking = bookingBase();
-    booking << Schema::StrategyMarker << QVariant() << QVariant() << Schema::StrategyMarker << form.text("Combo3")
-            << selectedCell << timetableKey();
-    if (!writeBooking(booking, {Schema::StrategyMarker}))
-        return;
-    form.disable("Command16");
-    form.disable("Command20");
-    weekChange(true);
-    m_ui.beep();
+    addMarkedBooking(Schema::StrategyMarker);
 }
 
 void Planner::deleteStrategy()

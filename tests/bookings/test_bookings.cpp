@@ -109,15 +109,18 @@ private slots:
             p.selectCell(sampleCell(tblcol));
         if (command != "Command10")
             QVERIFY(p.form.enabled(command));
+        auto run = [&] {
+            if (command == "Command4")
+                p.deleteVisit();
+            else if (command == "Command17")
+                p.deleteStrategy();
+            else if (command == "Command19")
+                p.deleteFollowUp();
+            else
+                p.deleteAllBookings();
+        };
         school.ui.answers << MessageAnswer::Cancel;
-        if (command == "Command4")
-            p.deleteVisit();
-        else if (command == "Command17")
-            p.deleteStrategy();
-        else if (command == "Command19")
-            p.deleteFollowUp();
-        else
-            p.deleteAllBookings();
+        run();
         QCOMPARE(school.ui.messages.size(), 1);
         QCOMPARE(school.ui.messages[0].title, QStringLiteral("تحذير"));
         QCOMPARE(school.ui.messages[0].icon, MessageRequest::Stop);
@@ -126,15 +129,7 @@ private slots:
         QCOMPARE(bookings(), 25);
         QCOMPARE(visitorRows(), 43);
         QCOMPARE(school.ui.beeps, 0);
-        // OK does it.
-        if (command == "Command4")
-            p.deleteVisit();
-        else if (command == "Command17")
-            p.deleteStrategy();
-        else if (command == "Command19")
-            p.deleteFollowUp();
-        else
-            p.deleteAllBookings();
+        run(); // OK does it
         QCOMPARE(school.ui.beeps, 1);
         QVERIFY(bookings() < 25);
     }
