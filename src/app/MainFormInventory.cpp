@@ -1,5 +1,6 @@
 #include "app/MainFormInventory.h"
 
+#include "export/VisitDates.h"
 #include "grid/WeekGrid.h"
 
 namespace MainForm {
@@ -154,6 +155,8 @@ QVector<ControlSpec> build()
     };
     detail("Label26", "الفصل الدراسي", "Combo2", K::EditableList, 14120, 12580, 1520, 8160, Colors::DarkGreen, {"1", "2"});
     detail("Label25", "الاسبوع", "Combo1", K::EditableList, 14120, 12580, 1520, 8640, Colors::DarkGreen);
+    // Opens the weeks window; it sits in the empty end of the period caption's box.
+    all << ControlSpec{"CommandWeeks", K::Button, "…", 12180, 8640, 375, 375};
     detail("Label17", "اليوم", "Text3", K::TextBox, 14120, 12580, 1520, 9120, Colors::FreeRed);
     detail("Label24", "التاريخ", "Text13", K::TextBox, 14120, 12580, 1520, 9600, Colors::DarkGreen);
     detail("Label43", "الاداري المتابع", "Combo3", K::EditableList, 11360, 9540, 1800, 8160, Colors::DarkGreen,
@@ -200,7 +203,8 @@ QVector<ControlSpec> build()
     }
 
     for (const char *holder : {"Text2", "Text8", "Text9", "Text10", "Text11", "Text14", "Text15"}) {
-        ControlSpec spec{holder, K::Hidden, "", 0, 0, 0, 0};
+        // Text14 holds the visit rules printed under the schedules.
+        ControlSpec spec{holder, K::Hidden, QString(holder) == "Text14" ? visitRulesText() : QString(), 0, 0, 0, 0};
         spec.visible = false;
         all << spec;
     }

@@ -1,5 +1,6 @@
 #include "app/ExportCommandLine.h"
 #include "app/Program.h"
+#include "app/WeeksCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -8,6 +9,8 @@
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "weeks") == 0)
+        return runWeeksCommand(argc, argv);
     // Commands that write files need no window, nor a display.
     if (argc > 1 && qstrcmp(argv[1], "export") == 0) {
         QCoreApplication app(argc, argv);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/WeekGenerator.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for the term, the Hijri date of the first week's Saturday, the number
+// of school weeks and the holiday weeks; each refusal shows beside its field
+// and "توليد" waits until every value is accepted.
+class WeekGeneratorDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    WeekGeneratorDialog(const QString &term, QWidget *parent = nullptr);
+
+    // Valid once the dialog was accepted.
+    const WeekGenerator::Request &request() const { return m_request; }
+
+private:
+    void check();
+
+    QLineEdit *m_term, *m_start, *m_count, *m_skip;
+    QLabel *m_termProblem, *m_startProblem, *m_countProblem, *m_skipProblem;
+    QPushButton *m_generate;
+    WeekGenerator::Request m_request;
+};

@@ -1,0 +1,131 @@
+#include "data/WeekGenerator.h"
+
+#include "data/WeekNames.h"
+#include "data/WeekRules.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// Qt::DayOfWeek order, Monday first.
+const QStringList kDayNames{"الاثنين", "الثلاثاء", "الاربعاء", "الخميس", "الجمعة", "السبت", "الاحد"};
+
+void setDates(WeekRecord &row, const HijriDate &first, const HijriDate &last)
+{
+    const int parts[6] = {first.day, first.month, first.year, last.day, last.month, last.year};
+    for (int i = 0; i < 6; ++i)
+        row.dates[i] = QString::number(parts[i]);
+}
+
+} // namespace
+
+namespace WeekGenerator {
+
+QString gregorianText(const HijriDate &date)
+{
+    const std::optional<QDate> gregorian = HijriCalendar::toGregorian(date);
+    if (!gregorian)
+        return {};
+    return kDayNames[gregorian->dayOfWeek() - 1] + ' ' + gregorian->toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString checkStart(const QString &text, HijriDate *start)
+{
+    const std::optional<HijriDate> date = HijriCalendar::parse(text);
+    if (!date)
+        return QStringLiteral("اكتب تاريخ السبت هجريا: سنة/شهر/يوم، مثل 1447/03/07");
+    const std::optional<QDate> gregorian = HijriCalendar::toGregorian(*date);
+    if (!gregorian)
+        return QStringLiteral("التاريخ %1 غير موجود في تقويم أم القرى").arg(HijriCalendar::text(*date));
+    if (gregorian->dayOfWeek() != Qt::Saturday)
+        return QStringLiteral("التاريخ %1 يوافق %2، والأسبوع يبدأ يوم السبت")
+            .arg(HijriCalendar::text(*date), gregorianText(*date));
+    if (start)
+        *start = *date;
+    return {};
+}
+
+QString checkCount(const QString &text, int *count)
+{
+    const QString value = WeekRules::normalised(text);
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < 1 || number > MaxWeeks)
+        return QStringLiteral("عدد الأسابيع رقم من 1 إلى %1").arg(MaxWeeks);
+    if (count)
+        *count = number;
+    return {};
+}
+
+QString checkSkip(const QString &text, int count, QVector<int> *skip)
+{
+    QVector<int> weeks;
+    const QString value = WeekRules::normalised(text).replace(QChar(0x060C), ','); // the Arabic comma
+    for (const QString &part : value.split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int week = part.trimmed().toInt(&ok);
+        if (!ok)
+            return QStringLiteral("اكتب أرقام أسابيع الإجازة مفصولة بفواصل، مثل 5,9");
+        if (week < 2)
+            return QStringLiteral("الأسبوع الأول لا يستثنى: تاريخ البداية هو سبته");
+        if (!weeks.contains(week))
+            weeks << week;
+    }
+    std::sort(weeks.begin(), weeks.end());
+    // A holiday lies between school weeks: the last week written is
+    // calendar week count + the holidays before it.
+    int last = count;
+    for (int week : weeks)
+        if (week <= last)
+            ++last;
+    for (int week : weeks)
+        if (count > 0 && week > last)
+            return QStringLiteral("الأسبوع %1 بعد آخر أسبوع دراسي (%2)").arg(week).arg(last);
+    if (skip)
+        *skip = weeks;
+    return {};
+}
+
+bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip,
+                 Request &request, QString &error)
+{
+    error = WeekRules::fieldError(WeekField::Term, term);
+    if (error.isEmpty())
+        error = checkStart(start, &request.start);
+    if (error.isEmpty())
+        error = checkCount(count, &request.count);
+    if (error.isEmpty())
+        error = checkSkip(skip, request.count, &request.skip);
+    request.term = WeekRules::normalised(term);
+    return error.isEmpty();
+}
+
+QVector<WeekRecord> weeks(const Request &request)
+{
+    QVector<WeekRecord> rows;
+    for (int calendarWeek = 1; rows.size() < request.count; ++calendarWeek) {
+        if (request.skip.contains(calendarWeek))
+            continue;
+        const std::optional<HijriDate> saturday = HijriCalendar::addDays(request.start, 7 * (calendarWeek - 1));
+        const std::optional<HijriDate> wednesday = HijriCalendar::addDays(request.start, 7 * (calendarWeek - 1) + 4);
+        if (!saturday || !wednesday)
+            break; // beyond the calendar's range
+        WeekRecord row;
+        row.term = request.term;
+        row.name = ordinalWeekName(request.firstNumber + int(rows.size()));
+        // Each end keeps its own month and year: a week running into the
+        // next month ends there, as the date of a clicked day expects.
+        setDates(row, *saturday, *wednesday);
+        rows << row;
+    }
+    return rows;
+}
+
+int nextNumber(const QVector<WeekRecord> &rows, const QString &term)
+{
+    return 1 + int(std::count_if(rows.begin(), rows.end(),
+                                 [&](const WeekRecord &row) { return WeekRules::sameTerm(row.term, term); }));
+}
+
+} // namespace WeekGenerator

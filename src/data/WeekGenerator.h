@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/HijriCalendar.h"
+#include "data/WeekRecord.h"
+
+#include <QVector>
+
+// The weeks of a term from the Hijri date of the first week's Saturday: one
+// week per school week, Saturday to Wednesday, dated with the Umm al-Qura
+// calendar. Holidays are calendar weeks counted from the first (1) that get
+// no row; the count is of school weeks, the rows written.
+namespace WeekGenerator {
+
+inline constexpr int MaxWeeks = 99;
+
+struct Request
+{
+    QString term;
+    HijriDate start;
+    int count = 0;
+    QVector<int> skip;   // calendar weeks, 2 and on, ascending
+    int firstNumber = 1; // ordinal of the first week's name
+};
+
+// Each check returns an Arabic message for a value it refuses, empty when
+// the value is fine; the weeks window shows them beside the fields.
+QString checkStart(const QString &text, HijriDate *start = nullptr);
+QString checkCount(const QString &text, int *count = nullptr);
+QString checkSkip(const QString &text, int count, QVector<int> *skip = nullptr);
+
+// All checks, the term's included; the first message in error.
+bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip,
+                 Request &request, QString &error);
+
+// The rows of a checked request, in order (rowId 0, week_id null).
+QVector<WeekRecord> weeks(const Request &request);
+
+// The ordinal that follows the weeks a term already has.
+int nextNumber(const QVector<WeekRecord> &rows, const QString &term);
+
+// "السبت 2025/08/23"; empty for a date the calendar lacks.
+QString gregorianText(const HijriDate &date);
+
+} // namespace WeekGenerator

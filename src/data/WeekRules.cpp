@@ -1,0 +1,123 @@
+#include "data/WeekRules.h"
+
+namespace {
+
+bool wholeNumber(const QString &text, int low, int high, int *value = nullptr)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < '0' || c > '9')
+            return false;
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (value)
+        *value = number;
+    return ok && number >= low && number <= high;
+}
+
+} // namespace
+
+namespace WeekRules {
+
+QString normalised(const QString &text)
+{
+    QString result = text.trimmed();
+    for (QChar &c : result) {
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar('0' + (c.unicode() - 0x0660));
+        else if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+            c = QChar('0' + (c.unicode() - 0x06F0));
+    }
+    return result;
+}
+
+QString repeatedName()
+{
+    return QStringLiteral("في هذا الفصل أسبوع آخر بالاسم نفسه");
+}
+
+QString fieldName(WeekField field)
+{
+    switch (field) {
+    case WeekField::Term: return QStringLiteral("الفصل الدراسي");
+    case WeekField::Name: return QStringLiteral("اسم الأسبوع");
+    case WeekField::StartDay: return QStringLiteral("يوم البداية");
+    case WeekField::StartMonth: return QStringLiteral("شهر البداية");
+    case WeekField::StartYear: return QStringLiteral("سنة البداية");
+    case WeekField::EndDay: return QStringLiteral("يوم النهاية");
+    case WeekField::EndMonth: return QStringLiteral("شهر النهاية");
+    case WeekField::EndYear: return QStringLiteral("سنة النهاية");
+    }
+    return {};
+}
+
+QString fieldError(WeekField field, const QString &text)
+{
+    const QString value = normalised(text);
+    switch (field) {
+    case WeekField::Term:
+        return wholeNumber(value, 1, 99) ? QString() : QStringLiteral("الفصل الدراسي رقم صحيح مثل 1 أو 2");
+    case WeekField::Name:
+        return value.isEmpty() ? QStringLiteral("اكتب اسم الأسبوع") : QString();
+    case WeekField::StartDay:
+    case WeekField::EndDay:
+        return value.isEmpty() || wholeNumber(value, 1, 30) ? QString()
+                                                            : QStringLiteral("اليوم رقم من 1 إلى 30");
+    case WeekField::StartMonth:
+    case WeekField::EndMonth:
+        return value.isEmpty() || wholeNumber(value, 1, 12) ? QString()
+                                                            : QStringLiteral("الشهر رقم من 1 إلى 12");
+    case WeekField::StartYear:
+    case WeekField::EndYear:
+        return value.isEmpty() || wholeNumber(value, 1000, 9999)
+                   ? QString()
+                   : QStringLiteral("السنة رقم من أربعة أرقام مثل 1447");
+    }
+    return {};
+}
+
+bool sameTerm(const QString &a, const QString &b)
+{
+    bool okA = false, okB = false;
+    const double numberA = normalised(a).toDouble(&okA);
+    const double numberB = normalised(b).toDouble(&okB);
+    return okA && okB ? numberA == numberB : normalised(a) == normalised(b);
+}
+
+QVector<Problem> problems(const QVector<WeekRecord> &rows, const std::function<bool(int)> &checked)
+{
+    QVector<Problem> found;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (!checked(row))
+            continue;
+        for (int f = 0; f < WeekFieldCount; ++f) {
+            const WeekField field = WeekField(f);
+            const QString message = fieldError(field, rows[row].field(field));
+            if (!message.isEmpty())
+                found << Problem{row, field, message};
+        }
+        const QString name = rows[row].name.trimmed();
+        if (name.isEmpty())
+            continue;
+        for (int other = 0; other < rows.size(); ++other) {
+            if (other != row && rows[other].name.trimmed() == name && sameTerm(rows[other].term, rows[row].term)) {
+                found << Problem{row, WeekField::Name, repeatedName()};
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QVariant storedValue(WeekField field, const QString &text)
+{
+    if (field == WeekField::Name)
+        return text.trimmed(); // the week list matches names without outer spaces
+    const QString value = normalised(text);
+    if (value.isEmpty())
+        return QVariant(QMetaType::fromType<int>());
+    return value.toInt();
+}
+
+} // namespace WeekRules

@@ -1,0 +1,150 @@
+#include "data/WeeksStore.h"
+
+#include "data/DataSource.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "week_id, term_id, week_name, start_day, start_month, start_year, end_day, end_month, end_year");
+
+void bindFields(QSqlQuery &query, const WeekRecord &row)
+{
+    for (int f = 0; f < WeekFieldCount; ++f)
+        query.addBindValue(WeekRules::storedValue(WeekField(f), row.field(WeekField(f))));
+}
+
+} // namespace
+
+QString weekValueText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double) {
+        const double number = value.toDouble();
+        if (number == std::floor(number) && std::abs(number) < 1e15)
+            return QString::number(qint64(number));
+    }
+    return value.toString();
+}
+
+WeeksStore::WeeksStore(const QString &connectionName) : m_connection(connectionName) {}
+
+bool WeeksStore::load(QVector<WeekRecord> &rows)
+{
+    rows.clear();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec("SELECT rowid, " + kColumns + " FROM week_code ORDER BY rowid")) {
+        m_error = QStringLiteral("تعذرت قراءة أسابيع الفصول من قاعدة البيانات");
+        return false;
+    }
+    while (query.next()) {
+        WeekRecord row;
+        row.rowId = query.value(0).toLongLong();
+        row.weekId = query.value(1);
+        for (int f = 0; f < WeekFieldCount; ++f)
+            row.setField(WeekField(f), weekValueText(query.value(2 + f)));
+        rows << row;
+    }
+    return true;
+}
+
+QVector<bool> WeeksStore::changedRows(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows)
+{
+    QHash<qint64, const WeekRecord *> byRow;
+    for (const WeekRecord &row : stored)
+        byRow.insert(row.rowId, &row);
+    QVector<bool> changed(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const WeekRecord *before = rows[i].rowId ? byRow.value(rows[i].rowId) : nullptr;
+        changed[i] = !before || !(*before == rows[i]);
+    }
+    return changed;
+}
+
+QString WeeksStore::describe(const QVector<WeekRecord> &rows, const WeekRules::Problem &problem)
+{
+    const WeekRecord &row = rows[problem.row];
+    const QString week = row.name.trimmed().isEmpty() ? QStringLiteral("أسبوع بلا اسم") : row.name.trimmed();
+    return QStringLiteral("الفصل %1، %2: %3 — %4")
+        .arg(row.term, week, WeekRules::fieldName(problem.field), problem.message);
+}
+
+bool WeeksStore::save(const QVector<WeekRecord> &rows)
+{
+    m_error.clear();
+    m_problems.clear();
+    QVector<WeekRecord> stored;
+    const bool ok = inTransaction(m_connection, [&] {
+        // Read again inside the transaction: what counts as changed is what
+        // differs from the table as it is now.
+        if (!load(stored))
+            return false;
+        const QVector<bool> changed = changedRows(stored, rows);
+        m_problems = WeekRules::problems(rows, [&](int row) { return changed[row]; });
+        if (!m_problems.isEmpty()) {
+            m_error = describe(rows, m_problems.first());
+            return false;
+        }
+        return write(stored, rows, changed);
+    });
+    if (!ok && m_error.isEmpty())
+        m_error = QStringLiteral("تعذر حفظ الأسابيع في قاعدة البيانات، ولم يحفظ شيء");
+    return ok;
+}
+
+bool WeeksStore::write(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows, const QVector<bool> &changed)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSet<qint64> kept;
+    qint64 lastId = 0;
+    for (const QVector<WeekRecord> *list : {&stored, &rows}) {
+        for (const WeekRecord &row : *list) {
+            bool whole = false;
+            const qint64 id = row.weekId.toLongLong(&whole);
+            if (whole)
+                lastId = std::max(lastId, id);
+        }
+    }
+    for (const WeekRecord &row : rows)
+        kept.insert(row.rowId);
+
+    QSqlQuery remove(db);
+    remove.prepare("DELETE FROM week_code WHERE rowid = ?");
+    for (const WeekRecord &row : stored) {
+        if (kept.contains(row.rowId))
+            continue;
+        remove.addBindValue(row.rowId);
+        if (!remove.exec())
+            return false;
+    }
+
+    QSqlQuery update(db);
+    update.prepare("UPDATE week_code SET term_id = ?, week_name = ?, start_day = ?, start_month = ?, "
+                   "start_year = ?, end_day = ?, end_month = ?, end_year = ? WHERE rowid = ?");
+    QSqlQuery insert(db);
+    insert.prepare("INSERT INTO week_code (" + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < rows.size(); ++i) {
+        const WeekRecord &row = rows[i];
+        if (!changed[i])
+            continue;
+        if (row.rowId) {
+            bindFields(update, row);
+            update.addBindValue(row.rowId);
+            if (!update.exec() || update.numRowsAffected() != 1)
+                return false;
+        } else {
+            // week_id is never read; numbering on from the highest keeps it unique.
+            insert.addBindValue(row.weekId.isNull() ? QVariant(++lastId) : row.weekId);
+            bindFields(insert, row);
+            if (!insert.exec())
+                return false;
+        }
+    }
+    return true;
+}
