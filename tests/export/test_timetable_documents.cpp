@@ -145,6 +145,30 @@ private slots:
             QCOMPARE(document.page.top, 5.0);
     }
 
+    void cancelledExportDeliversNothing()
+    {
+        School school;
+        Docx::Document document;
+        int calls = 0;
+        QVERIFY(!TimetableDocuments::teachers(school.p().lookups, "0001", document, [&](int done, int total) {
+            ++calls;
+            return !(done == 5 && total == 30);
+        }));
+        QCOMPARE(calls, 6);
+
+        struct Cancelling : KeptDocuments
+        {
+            std::function<bool(int, int)> progress(const QString &) override
+            {
+                return [](int, int) { return false; };
+            }
+        } sink;
+        ExportCommands commands(school.p(), school.ui, sink);
+        commands.teachers();
+        commands.classesFourToPage();
+        QVERIFY(sink.delivered.isEmpty());
+    }
+
     void noTeachersOrClassesGiveAnEmptyDocument()
     {
         School school;
