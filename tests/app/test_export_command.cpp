@@ -1,0 +1,85 @@
+// talvoris export: the documents without a window, and its refusals.
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class ExportCommandTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    int run(const QStringList &arguments, QString *errors = nullptr)
+    {
+        QProcess process;
+        process.start(QStringLiteral(TALVORIS_APP_PATH), QStringList{"export"} + arguments);
+        process.waitForFinished(60000);
+        if (errors)
+            *errors = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A data folder that knows the sample school, made as the program makes it.
+        QDir().mkpath(m_folder.filePath("school"));
+        QFile::copy(fixture("sample/vbwintbl.mdb"), m_folder.filePath("school/vbwintbl.mdb"));
+        VisitsDatabase visits;
+        QVERIFY(visits.open(m_folder.filePath("data")));
+        QVERIFY(visits.importLegacy(fixture("legacy/zeart.mdb")) > 0);
+        QVERIFY(visits.replaceLocation(m_folder.filePath("school/vbwintbl.mdb")));
+    }
+
+    void writesEveryKind_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("teachers") << QStringList{"teachers", "--timetable", "12"};
+        QTest::newRow("teacher") << QStringList{"teacher", "--teacher", Teachers::Mishal};
+        QTest::newRow("classes") << QStringList{"classes-landscape"};
+        QTest::newRow("visits") << QStringList{"visits", "--term", "1"};
+        QTest::newRow("visitor") << QStringList{"visitor", "--teacher", Teachers::Othman};
+        QTest::newRow("followups") << QStringList{"followups"};
+    }
+    void writesEveryKind()
+    {
+        QFETCH(QStringList, arguments);
+        const QString output = m_folder.filePath(arguments.first() + ".docx");
+        QString errors;
+        QCOMPARE(run(arguments + QStringList{"--data-dir", m_folder.filePath("data"), "--output", output}, &errors), 0);
+        QVERIFY2(QFileInfo(output).size() > 1000, qPrintable(errors));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unknown teacher") << QStringList{"teacher", "--teacher", "nobody"} << "nobody";
+        QTest::newRow("no teacher named") << QStringList{"visited-teacher"} << "--teacher";
+        QTest::newRow("unknown timetable") << QStringList{"teachers", "--timetable", "7"} << "7";
+        QTest::newRow("unknown kind") << QStringList{"pictures"} << "pictures";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const QString output = m_folder.filePath("refused.docx");
+        QString errors;
+        QCOMPARE(run(arguments + QStringList{"--data-dir", m_folder.filePath("data"), "--output", output}, &errors), 1);
+        QVERIFY2(errors.contains(expected), qPrintable(errors));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void noTimetableDatabase()
+    {
+        QString errors;
+        QCOMPARE(run({"teachers", "--data-dir", m_folder.filePath("empty"), "--output", m_folder.filePath("x.docx")},
+                     &errors),
+                 1);
+        QVERIFY(errors.contains("vbwintbl.mdb"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExportCommandTest)
+#include "test_export_command.moc"
