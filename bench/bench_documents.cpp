@@ -1,6 +1,8 @@
 // Building documents: the all-teachers timetables of the large school and
 // a visit schedule of 10 000 bookings, against python-docx building the same
 // content in the same run. Prints times, the ratio and file sizes.
+#include "BenchSupport.h"
+
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
@@ -66,17 +68,11 @@ Figures compare(const QString &label, const std::function<Docx::Document()> &bui
 {
     Figures figures;
     Docx::Document document;
-    QVector<double> times;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+    figures.ours = medianMilliseconds(5, [&] {
         document = build();
         QString error;
         Docx::save(document, folder.filePath(label + ".docx"), error);
-        times << timer.nsecsElapsed() / 1e9;
-    }
-    std::sort(times.begin(), times.end());
-    figures.ours = times[times.size() / 2];
+    }) / 1000;
     figures.oursSize = QFileInfo(folder.filePath(label + ".docx")).size();
 
     QFile model(folder.filePath(label + ".json"));

@@ -1,6 +1,8 @@
 // The cost of a full teacher-view repaint (visited teacher and three
 // visitors) and of the week view on the large school, with 1 000 and with
 // 100 000 stored bookings spread over two terms.
+#include "BenchSupport.h"
+
 #include "app/Planner.h"
 #include "data/Schema.h"
 #include "data/TimetableDatabase.h"
@@ -16,13 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentUi : public UserInterface
-{
-public:
-    MessageAnswer message(const MessageRequest &) override { return MessageAnswer::Ok; }
-    void beep() override {}
-};
 
 void fillBookings(int count, const QStringList &teachers)
 {
@@ -49,19 +44,6 @@ void fillBookings(int count, const QStringList &teachers)
         visitor.exec();
     }
     db.commit();
-}
-
-double timeIt(int rounds, const std::function<void()> &work)
-{
-    QVector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace
@@ -92,11 +74,11 @@ int main(int argc, char **argv)
         planner.setListText("DataCombo2", names[1]);
         planner.setListText("DataCombo3", names[2]);
         planner.setListText("DataCombo4", names[3]);
-        repaint[run] = timeIt(31, [&] {
+        repaint[run] = medianMilliseconds(301, [&] {
             planner.grid.clear();
             planner.runOverlays();
         });
-        week[run] = timeIt(31, [&] { planner.showWeek(); });
+        week[run] = medianMilliseconds(301, [&] { planner.showWeek(); });
     }
     std::printf("teacher-view repaint (dc1..dc4), 1 000 bookings:   %7.3f ms\n", repaint[0]);
     std::printf("teacher-view repaint (dc1..dc4), 100 000 bookings: %7.3f ms  ratio %.2f (target <= 1.2)\n",

@@ -1,5 +1,7 @@
 // Start-up on the large school: from start to a ready main window, its peak
 // memory, and the floor set by mdbtools' own mdb-export of the same tables.
+#include "BenchSupport.h"
+
 #include "app/MainWindow.h"
 #include "app/Planner.h"
 #include "data/TimetableDatabase.h"
@@ -12,23 +14,6 @@
 #include <sys/resource.h>
 #include <clocale>
 #include <cstdio>
-
-namespace {
-
-class SilentUi : public UserInterface
-{
-public:
-    MessageAnswer message(const MessageRequest &) override { return MessageAnswer::Ok; }
-    void beep() override {}
-};
-
-double medianOf(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the benchmarks share: a user interface that answers nothing, and the
+// median of repeated timings.
+#include "app/UserInterface.h"
+
+#include <QElapsedTimer>
+#include <QVector>
+#include <algorithm>
+#include <functional>
+
+class SilentUi : public UserInterface
+{
+public:
+    MessageAnswer message(const MessageRequest &) override { return MessageAnswer::Ok; }
+    void beep() override {}
+};
+
+inline double medianOf(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median time of rounds runs of work, in milliseconds.
+inline double medianMilliseconds(int rounds, const std::function<void()> &work)
+{
+    QVector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    return medianOf(times);
+}
