@@ -71,7 +71,8 @@ int runExportCommand(const QStringList &arguments)
         return failWith(QStringLiteral("حدد ملف المستند بالخيار --output"));
 
     VisitsDatabase visits;
-    if (!visits.open(parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir()))
+    int importedRows = -1;
+    if (!visits.openWithLegacy(parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), importedRows))
         return failWith(visits.errorMessage());
     const QString location = visits.location();
     if (location.isEmpty() || !LocationRules::isValid(location))

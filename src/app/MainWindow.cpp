@@ -131,7 +131,7 @@ void MainWindow::run(const std::function<void()> &handler)
 void MainWindow::connectHandlers()
 {
     auto button = [&](const char *name, const std::function<void()> &handler) {
-        connect(qobject_cast<QPushButton *>(widget(name)), &QPushButton::clicked, this, [=] { run(handler); });
+        connect(qobject_cast<QPushButton *>(widget(name)), &QPushButton::clicked, this, [this, handler] { run(handler); });
     };
     Planner &p = m_planner;
     button("Command1", [&p] { p.clearChoice(); });

@@ -87,21 +87,14 @@ int runProgram(const ProgramOptions &options)
         return fail(QStringLiteral("تعذر نسخ ملفات المدرسة النموذجية إلى %1").arg(dataDir));
 
     VisitsDatabase visits;
-    if (!visits.open(dataDir))
+    int importedRows = -1;
+    if (!visits.openWithLegacy(dataDir, importedRows))
         return fail(visits.errorMessage());
-    const QString legacy = QDir(dataDir).filePath(VisitsDatabase::LegacyFileName);
-    if (visits.wasCreated() && QFileInfo::exists(legacy)) {
-        const int rows = visits.importLegacy(legacy);
-        if (rows < 0) {
-            // Remove the new database, so that the import is tried again.
-            const QString message = visits.errorMessage();
-            visits.close();
-            QFile::remove(visits.filePath());
-            return fail(message + QStringLiteral("\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد تشغيل البرنامج.")
-                                      .arg(legacy));
-        }
+    if (importedRows >= 0) {
         ui.message({QStringLiteral("تنبيه"),
-                    QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).").arg(rows).arg(legacy),
+                    QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).")
+                        .arg(importedRows)
+                        .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)),
                     MessageRequest::Information});
     }
 

@@ -32,21 +32,15 @@ void say(const QString &text)
 // included: a database made here first must not skip that import later.
 bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
 {
-    if (!visits.open(dataDir)) {
+    int importedRows = -1;
+    if (!visits.openWithLegacy(dataDir, importedRows)) {
         error = visits.errorMessage();
         return false;
     }
-    const QString legacy = QDir(dataDir).filePath(VisitsDatabase::LegacyFileName);
-    if (visits.wasCreated() && QFileInfo::exists(legacy)) {
-        const int rows = visits.importLegacy(legacy);
-        if (rows < 0) {
-            error = visits.errorMessage();
-            visits.close();
-            QFile::remove(visits.filePath());
-            return false;
-        }
-        say(QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).").arg(rows).arg(legacy));
-    }
+    if (importedRows >= 0)
+        say(QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).")
+                .arg(importedRows)
+                .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -148,6 +149,24 @@ int VisitsDatabase::importLegacy(const QString &mdbFile)
         return -1;
     }
     return imported;
+}
+
+bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
+{
+    importedRows = -1;
+    if (!open(dataDir))
+        return false;
+    const QString legacy = QDir(dataDir).filePath(LegacyFileName);
+    if (!m_created || !QFileInfo::exists(legacy))
+        return true;
+    importedRows = importLegacy(legacy);
+    if (importedRows >= 0)
+        return true;
+    const QString message = m_error;
+    close();
+    QFile::remove(m_path);
+    m_error = message + QStringLiteral("\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.").arg(legacy);
+    return false;
 }
 
 bool VisitsDatabase::hasLocation() const

@@ -25,6 +25,12 @@ public:
     // one transaction. Returns the number of rows imported, or -1.
     int importLegacy(const QString &mdbFile);
 
+    // Opens the database of dataDir as every start does: a database made now
+    // takes in the zeart.mdb lying beside it. importedRows is the number of
+    // rows imported, or -1 when there was nothing to import. A failed import
+    // removes the new database again, so that the next start retries it.
+    bool openWithLegacy(const QString &dataDir, int &importedRows);
+
     // The stored timetable database location: file of the first prt row.
     bool hasLocation() const;
     QString location() const;
