@@ -76,6 +76,34 @@ private slots:
         QCOMPARE(visits.location(), QStringLiteral("C:\\Program Files\\Timetable\\vbwintbl.mdb"));
     }
 
+    void legacyImportOnceAtFirstOpening()
+    {
+        QTemporaryDir folder;
+        QFile::copy(fixture("legacy/zeart.mdb"), folder.filePath("zeart.mdb"));
+        int imported = -1;
+        {
+            VisitsDatabase visits;
+            QVERIFY(visits.openWithLegacy(folder.path(), imported));
+            QCOMPARE(imported, 100);
+        }
+        VisitsDatabase again; // not new any more: nothing imported twice
+        QVERIFY(again.openWithLegacy(folder.path(), imported));
+        QCOMPARE(imported, -1);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}), 25);
+
+        // A damaged legacy file: named, and the new database removed so that
+        // the next start tries again.
+        QTemporaryDir damaged;
+        QFile broken(damaged.filePath("zeart.mdb"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(5000, 'x'));
+        broken.close();
+        VisitsDatabase visits;
+        QVERIFY(!visits.openWithLegacy(damaged.path(), imported));
+        QVERIFY(visits.errorMessage().contains("zeart.mdb"));
+        QVERIFY(!QFile::exists(damaged.filePath(VisitsDatabase::FileName)));
+    }
+
     // A condition that a column differs from a value never selects NULL.
     void nullRuleAndCounting()
     {
