@@ -34,10 +34,12 @@ void GridCellWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, toQColor(m_record.background, palette()));
-    if (!m_record.flat)
+    if (m_record.flat) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    } else {
         qDrawShadePanel(&painter, area, palette(), true, 2);
-    else
-        painter.setPen(palette().color(QPalette::Mid)), painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
     QColor text = toQColor(m_record.textColour, palette());
     if (!m_record.enabled)
         text = palette().color(QPalette::Disabled, QPalette::WindowText);
