@@ -6,6 +6,7 @@
 #include "app/LocationDialog.h"
 #include "app/MainFormInventory.h"
 #include "app/MainWindow.h"
+#include "export/ExportCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +149,30 @@ private slots:
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore);
         QCOMPARE(cell(lesson)->record().text, QStringLiteral("الأول/3\r\nالرياضيات"));
+    }
+
+    // Every export button reaches its document.
+    void exportButtons()
+    {
+        struct Kept : DocumentSink
+        {
+            QStringList names;
+            void deliver(const Docx::Document &, const QString &name) override { names << name; }
+            std::function<bool(int, int)> progress(const QString &) override { return {}; }
+        } sink;
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.setDocumentSink(&sink);
+        p.setListText("DataCombo1", Teachers::Mishal);
+        p.setListText("DataCombo2", Teachers::Othman);
+        window.render();
+        for (const char *name : {"Command11", "Command13", "Command12", "Command3", "Command9", "Command15", "Command8",
+                                 "Command21", "Command18", "Command5"})
+            QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+        QCOMPARE(sink.names.size(), 10);
+        QVERIFY(school.ui.messages.isEmpty());
+        QCOMPARE(sink.names[5], QStringLiteral("جدول المعلم ") + Teachers::Mishal);
     }
 };
 
