@@ -31,7 +31,6 @@ public:
     ControlState &operator[](const QString &name) { return m_controls[name]; }
     const ControlState &at(const QString &name) const;
     bool contains(const QString &name) const { return m_controls.contains(name); }
-    QStringList names() const { return m_controls.keys(); }
 
     QString text(const QString &name) const { return at(name).text; }
     bool enabled(const QString &name) const { return at(name).enabled; }

@@ -26,9 +26,6 @@ class DataSource
 public:
     explicit DataSource(const QString &connectionName = {});
 
-    void setConnection(const QString &connectionName) { m_connection = connectionName; }
-    QString connectionName() const { return m_connection; }
-
     void setTable(const QString &table);
     void setSelection(const QString &table, const QVector<Condition> &conditions,
                       const QStringList &orderBy = {});
@@ -43,12 +40,10 @@ public:
     void moveFirst();
     void moveLast();
     int rowCount() const;
-    int position() const { return int(m_position); }
 
     // The current row's value; null at either end.
     QVariant field(int position) const;
     QVariant field(const QString &column) const;
-    QStringList columns() const { return m_columns; }
 
     // Adds a whole row: values by column position, missing ones NULL.
     bool addRow(const QVector<QVariant> &values);

@@ -74,22 +74,4 @@ Table &Document::appendTable(int rows, int columns)
     return std::get<Table>(blocks.last());
 }
 
-QVector<const Table *> Document::tables() const
-{
-    QVector<const Table *> found;
-    for (const Block &block : blocks)
-        if (const auto *table = std::get_if<Table>(&block))
-            found << table;
-    return found;
-}
-
-int Document::pageBreakCount() const
-{
-    int count = 0;
-    for (const Block &block : blocks)
-        if (const auto *paragraph = std::get_if<Paragraph>(&block); paragraph && paragraph->pageBreak)
-            ++count;
-    return count;
-}
-
 } // namespace Docx

@@ -93,8 +93,6 @@ public:
     // makes them.
     Table &appendTable(int rows, int columns);
 
-    QVector<const Table *> tables() const;
-    int pageBreakCount() const;
 };
 
 } // namespace Docx
