@@ -20,7 +20,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -117,12 +116,9 @@ void fillBookings(int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     TimetableDatabase timetable;
-    if (!timetable.load(QStringLiteral(TALVORIS_FIXTURES "/large/vbwintbl.mdb"))) {
-        std::fprintf(stderr, "%s\n", qPrintable(timetable.errorMessage()));
+    if (!loadLargeSchool(timetable))
         return 1;
-    }
     SchoolLookups lookups;
     lookups.build();
     QTemporaryDir folder;

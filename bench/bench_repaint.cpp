@@ -14,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -51,12 +50,9 @@ void fillBookings(int count, const QStringList &teachers)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     TimetableDatabase timetable;
-    if (!timetable.load(QStringLiteral(TALVORIS_FIXTURES "/large/vbwintbl.mdb"))) {
-        std::fprintf(stderr, "%s\n", qPrintable(timetable.errorMessage()));
+    if (!loadLargeSchool(timetable))
         return 1;
-    }
     double repaint[2] = {}, week[2] = {};
     const int counts[2] = {1000, 100000};
     for (int run = 0; run < 2; ++run) {

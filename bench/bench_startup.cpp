@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TALVORIS_FIXTURES "/large/vbwintbl.mdb");
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : LargeSchool;
     const int rounds = 7;
 
     // The floor: mdb-export of every table the program reads.

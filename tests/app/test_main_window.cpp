@@ -17,6 +17,14 @@
 
 #include "data/DataSource.h"
 
+// Chooses an entry of a list as a user does.
+static void choose(MainWindow &window, const char *list, const QString &text)
+{
+    auto *combo = window.findChild<QComboBox *>(list);
+    combo->setCurrentIndex(combo->findText(text));
+    emit combo->textActivated(text);
+}
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -80,15 +88,11 @@ private slots:
         MainWindow window(p, school.ui);
         window.render();
         window.show();
-        auto *weeks = window.findChild<QComboBox *>("Combo1");
-        weeks->setCurrentIndex(weeks->findText(Weeks::Fifth));
-        emit weeks->textActivated(Weeks::Fifth);
-        for (const auto &[list, name] : {std::pair{"DataCombo1", Teachers::Mishal}, {"DataCombo2", Teachers::Othman},
-                                         {"DataCombo3", Teachers::TalalG}, {"DataCombo4", Teachers::Talal}}) {
-            auto *combo = window.findChild<QComboBox *>(list);
-            combo->setCurrentIndex(combo->findText(name));
-            emit combo->textActivated(name);
-        }
+        choose(window, "Combo1", Weeks::Fifth);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo2", Teachers::Othman);
+        choose(window, "DataCombo3", Teachers::TalalG);
+        choose(window, "DataCombo4", Teachers::Talal);
         QCOMPARE(p.form.text("DataCombo4"), Teachers::Talal);
         for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
             auto *widget = window.findChild<GridCellWidget *>(MainForm::cellName(cell));
@@ -115,20 +119,15 @@ private slots:
         MainWindow window(p, school.ui);
         window.render();
         window.show();
-        auto choose = [&](const char *name, const QString &text) {
-            auto *combo = window.findChild<QComboBox *>(name);
-            combo->setCurrentIndex(combo->findText(text));
-            emit combo->textActivated(text);
-        };
         auto click = [&](const char *name) { QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton); };
         auto cell = [&](int index) { return window.findChild<GridCellWidget *>(MainForm::cellName(index)); };
         const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
         const int visitorsBefore = countRows(VisitsDatabase::ConnectionName, "zearah1", {});
 
-        choose("Combo1", Weeks::First);
-        choose("DataCombo1", Teachers::Mishal);
-        choose("DataCombo2", Teachers::Othman);
-        choose("DataCombo4", Teachers::Talal);
+        choose(window, "Combo1", Weeks::First);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo2", Teachers::Othman);
+        choose(window, "DataCombo4", Teachers::Talal);
         const int lesson = sampleCell(24);
         QTest::mouseClick(cell(lesson), Qt::LeftButton);
         QVERIFY(window.findChild<QPushButton *>("Command2")->isEnabled());
@@ -141,7 +140,7 @@ private slots:
         click("Command7");
         QCOMPARE(cell(lesson)->record().text, QStringLiteral("توجد زيارة"));
 
-        choose("DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo1", Teachers::Mishal);
         QTest::mouseClick(cell(lesson), Qt::LeftButton);
         QVERIFY(window.findChild<QPushButton *>("Command4")->isEnabled());
         click("Command4");
