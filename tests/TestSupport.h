@@ -54,6 +54,17 @@ struct School
     }
 
     Planner &p() { return *planner; }
+
+    // Reads the timetable again from a snapshot file, with a new planner.
+    bool reloadTimetable(const QString &snapshotFile)
+    {
+        planner.reset();
+        if (!timetable.loadSnapshot(snapshotFile))
+            return false;
+        planner = std::make_unique<Planner>(ui);
+        planner->lookups.build();
+        return planner->startUp();
+    }
 };
 
 namespace Teachers {

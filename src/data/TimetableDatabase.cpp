@@ -4,7 +4,9 @@
 #include "data/DataSource.h"
 
 #include <QHash>
+#include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -77,6 +79,24 @@ bool TimetableDatabase::finishLoad()
         m_error = reader->errorMessage();
         return false;
     }
+    return openSnapshot(mdbFile);
+}
+
+bool TimetableDatabase::loadSnapshot(const QString &snapshotFile)
+{
+    close();
+    m_error.clear();
+    m_file = snapshotFile;
+    m_snapshotFolder = std::make_unique<QTemporaryDir>();
+    if (!m_snapshotFolder->isValid() || !QFile::copy(snapshotFile, m_snapshotFolder->filePath("timetable.sqlite"))) {
+        m_error = QStringLiteral("تعذر إنشاء نسخة قاعدة بيانات المدرسة");
+        return false;
+    }
+    return openSnapshot(snapshotFile);
+}
+
+bool TimetableDatabase::openSnapshot(const QString &mdbFile)
+{
     const QString snapshot = m_snapshotFolder->filePath("timetable.sqlite");
 
     QSqlDatabase db = QSqlDatabase::contains(ConnectionName)
@@ -101,6 +121,16 @@ bool TimetableDatabase::finishLoad()
     // The timetable list shows the second column of SDBTBNMC.
     if (db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
         m_error = QStringLiteral("العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1").arg(mdbFile);
+        db.close();
+        return false;
+    }
+    // Some timetable files keep blanks around the teacher code of a lesson
+    // while TECH has the bare code: store it bare, so that every lookup of a
+    // teacher's lessons finds them.
+    QSqlQuery trim(db);
+    if (!trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
+                   "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
+        m_error = QStringLiteral("تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1").arg(trim.lastError().text());
         db.close();
         return false;
     }

@@ -24,6 +24,8 @@ public:
     // The same in two steps: the reading runs while the caller goes on.
     bool beginLoad(const QString &mdbFile);
     bool finishLoad();
+    // Opens a snapshot made earlier (a copy is used; the file stays as it is).
+    bool loadSnapshot(const QString &snapshotFile);
     void close();
     bool isLoaded() const { return m_loaded; }
     QString errorMessage() const { return m_error; }
@@ -40,6 +42,8 @@ public:
     static QStringList requiredTables();
 
 private:
+    bool openSnapshot(const QString &sourceFile);
+
     QString m_error;
     bool m_loaded = false;
     int m_readerSeconds = 0;
