@@ -2,11 +2,14 @@
 
 #include "app/Planner.h"
 #include "app/UserInterface.h"
+#include "data/AccessReader.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVector>
 #include <memory>
@@ -66,6 +69,29 @@ struct School
         return planner->startUp();
     }
 };
+
+// A timetable snapshot of an Access fixture with SQL edits applied: the
+// rows a real school's file may hold that our fixtures lack. Empty on failure.
+inline QString editedSnapshot(const QTemporaryDir &folder, const QString &timetableFixture, const QStringList &edits)
+{
+    const QString snapshot = folder.filePath("edited.sqlite");
+    AccessReader reader;
+    if (!reader.startCopyToSqlite(fixture(timetableFixture), TimetableDatabase::requiredTables(), snapshot)
+        || !reader.finish())
+        return {};
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "edited-snapshot");
+        db.setDatabaseName(snapshot);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString &edit : edits)
+            ok = ok && query.exec(edit) && query.numRowsAffected() > 0;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("edited-snapshot");
+    return ok ? snapshot : QString();
+}
 
 namespace Teachers {
 inline const QString Mishal = QStringLiteral("مشعل عيسى الرويلي");   // code 4, mathematics

@@ -10,7 +10,9 @@ const ControlState &FormState::at(const QString &name) const
 QVariant FormState::boundValue(const QString &name) const
 {
     const ControlState &list = at(name);
-    const qsizetype index = list.items.indexOf(list.text);
+    const bool chosen = list.currentIndex >= 0 && list.currentIndex < list.items.size()
+                        && list.items[list.currentIndex] == list.text;
+    const qsizetype index = chosen ? list.currentIndex : list.items.indexOf(list.text);
     if (index < 0 || index >= list.values.size())
         return {};
     return list.values[index];

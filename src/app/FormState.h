@@ -21,6 +21,9 @@ struct ControlState
     // Lists: their entries and, for lists bound to a table, each entry's value.
     QStringList items;
     QVector<QVariant> values;
+    // The entry the user chose: lists may hold one text twice (two teachers
+    // of one name, a copied timetable), and the choice is the position.
+    int currentIndex = -1;
 };
 
 // Every control of the main window by its name ("Command2", "DataCombo1",
@@ -37,8 +40,8 @@ public:
     void enable(const QString &name, bool on = true) { m_controls[name].enabled = on; }
     void disable(const QString &name) { m_controls[name].enabled = false; }
 
-    // The bound value of a list: the value of the entry whose text is the
-    // list's text; null when no entry matches.
+    // The bound value of a list: the value of the chosen entry, or of the
+    // first entry whose text is the list's text; null when none matches.
     QVariant boundValue(const QString &name) const;
 
     QString caption;

@@ -169,8 +169,8 @@ void MainWindow::connectHandlers()
     for (const char *name : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4", "DataCombo5"}) {
         auto *list = qobject_cast<QComboBox *>(widget(name));
         const QString listName = name;
-        connect(list, &QComboBox::textActivated, this,
-                [this, listName](const QString &text) { run([&, text] { m_planner.setListText(listName, text); }); });
+        connect(list, &QComboBox::activated, this,
+                [this, listName](int index) { run([&, index] { m_planner.chooseListEntry(listName, index); }); });
     }
     // Every click on the timetable list chooses the timetable again.
     widget("DataCombo5")->installEventFilter(this);
@@ -260,7 +260,10 @@ void MainWindow::render()
                 if (list->currentText() != state.text)
                     list->setEditText(state.text);
             } else {
-                const int index = int(state.items.indexOf(state.text));
+                const int index = state.currentIndex >= 0 && state.currentIndex < state.items.size()
+                                          && state.items[state.currentIndex] == state.text
+                                      ? state.currentIndex
+                                      : int(state.items.indexOf(state.text));
                 if (list->currentIndex() != index)
                     list->setCurrentIndex(index);
             }

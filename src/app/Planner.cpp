@@ -5,6 +5,7 @@
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -60,13 +61,39 @@ bool Planner::startUp()
         form[list].items = teacherNames;
         form[list].values = teacherCodes;
     }
-    for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4", "DataCombo5"})
+    for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4", "DataCombo5"}) {
         form[list].text.clear();
+        form[list].currentIndex = -1;
+    }
+    warnOfSharedTeacherNames(teacherNames);
 
     fillWeekList();
     if (!timetables.items.isEmpty())
         setListText("DataCombo5", form["DataCombo5"].items.first());
     return true;
+}
+
+void Planner::warnOfSharedTeacherNames(const QStringList &names)
+{
+    // Bookings store teachers by name: two teachers of one name share
+    // their bookings, counters and clash checks.
+    QStringList shared;
+    QSet<QString> seen;
+    for (const QString &name : names) {
+        if (seen.contains(name) && !shared.contains(name))
+            shared << name;
+        seen.insert(name);
+    }
+    if (shared.isEmpty())
+        return;
+    MessageRequest warning;
+    warning.title = QStringLiteral("تنبيه");
+    warning.icon = MessageRequest::Warning;
+    warning.text = QStringLiteral("يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
+                                  "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
+                                  "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
+                       .arg(shared.join(QStringLiteral("\r\n")));
+    m_ui.message(warning);
 }
 
 double Planner::termNumber(bool &ok) const

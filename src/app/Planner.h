@@ -48,6 +48,8 @@ public:
 
     // Timetable and teachers. List texts set here run their change handling.
     void setListText(const QString &list, const QString &text);
+    // The user chose the entry at index (entries may share a text).
+    void chooseListEntry(const QString &list, int index);
     void clickTimetableList();
     void clearChoice();       // Command1
     void previousBooking();   // Command6(0)
@@ -91,6 +93,8 @@ private:
 
     void loadLessons(const QVariant &teacherCode, ReserveRule rule);
     void visitorOverlay(int visitor);
+    void listChanged(const QString &list);
+    void warnOfSharedTeacherNames(const QStringList &names);
     void chooseTimetable();
     void visitedTeacherChanged();
     void visitorChanged();

@@ -9,6 +9,22 @@ void Planner::setListText(const QString &list, const QString &text)
     if (control.text == text)
         return;
     control.text = text;
+    control.currentIndex = int(control.items.indexOf(text));
+    listChanged(list);
+}
+
+void Planner::chooseListEntry(const QString &list, int index)
+{
+    ControlState &control = form[list];
+    if (index < 0 || index >= control.items.size() || index == control.currentIndex)
+        return;
+    control.text = control.items[index];
+    control.currentIndex = index;
+    listChanged(list);
+}
+
+void Planner::listChanged(const QString &list)
+{
     if (list == "DataCombo5") {
         chooseTimetable();
         form.enable("Command7");

@@ -2,11 +2,8 @@
 // lookup of a teacher's lessons finds them as if the code were bare.
 #include "TestSupport.h"
 
-#include "data/AccessReader.h"
 #include "export/TimetableDocuments.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -56,29 +53,17 @@ private slots:
     void lessonsFoundWhateverTheBlanks()
     {
         QTemporaryDir folder;
-        const QString snapshot = folder.filePath("blanks.sqlite");
-        AccessReader reader;
-        QVERIFY(reader.startCopyToSqlite(fixture("sample/vbwintbl.mdb"), TimetableDatabase::requiredTables(), snapshot));
-        QVERIFY(reader.finish());
+        // Mishal (4) with blanks on both sides, Othman (1) on one side.
+        const QString snapshot = editedSnapshot(folder, "sample/vbwintbl.mdb",
+                                                {"UPDATE SDBMNTBC SET TCHCOD = ' ' || TCHCOD || ' ' WHERE TCHCOD = '4'",
+                                                 "UPDATE SDBMNTBC SET TCHCOD = TCHCOD || '  ' WHERE TCHCOD = '1'"});
+        QVERIFY(!snapshot.isEmpty());
 
         School school("sample/vbwintbl.mdb", false);
         const Seen clean = look(school.p());
         QVERIFY(clean.documentLessons > 10);
         QVERIFY(clean.clickedVisitors.isEmpty()); // Mishal teaches then
         QVERIFY(!clean.clickedClass.isEmpty());
-
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "blanks");
-            db.setDatabaseName(snapshot);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            // Mishal (4) and Othman (1) with blanks on both sides, on one side.
-            QVERIFY(query.exec("UPDATE SDBMNTBC SET TCHCOD = ' ' || TCHCOD || ' ' WHERE TCHCOD = '4'"));
-            QVERIFY(query.numRowsAffected() > 10);
-            QVERIFY(query.exec("UPDATE SDBMNTBC SET TCHCOD = TCHCOD || '  ' WHERE TCHCOD = '1'"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("blanks");
 
         QVERIFY(school.reloadTimetable(snapshot));
         const Seen blanks = look(school.p());

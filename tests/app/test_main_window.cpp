@@ -22,7 +22,7 @@ static void choose(MainWindow &window, const char *list, const QString &text)
 {
     auto *combo = window.findChild<QComboBox *>(list);
     combo->setCurrentIndex(combo->findText(text));
-    emit combo->textActivated(text);
+    emit combo->activated(combo->currentIndex());
 }
 
 class MainWindowTest : public QObject

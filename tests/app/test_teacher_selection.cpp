@@ -27,6 +27,40 @@ private slots:
         QVERIFY(p.teacherView());
     }
 
+    // Two teachers of one name, two timetables of one name: the entry the
+    // user chose decides, and start-up warns of the shared teacher name.
+    void sharedNamesChosenByPosition()
+    {
+        QTemporaryDir folder;
+        const QString snapshot = editedSnapshot(
+            folder, "sample/vbwintbl.mdb",
+            {"UPDATE TECH SET TchNam = (SELECT TchNam FROM TECH WHERE TchCod = 4) WHERE TchCod = 5",
+             "UPDATE SDBTBNMC SET TBLNAM = (SELECT TBLNAM FROM SDBTBNMC ORDER BY rowid LIMIT 1) "
+             "WHERE rowid = (SELECT rowid FROM SDBTBNMC ORDER BY rowid LIMIT 1 OFFSET 1)"});
+        QVERIFY(!snapshot.isEmpty());
+        School school;
+        QVERIFY(school.reloadTimetable(snapshot));
+        Planner &p = school.p();
+        QCOMPARE(school.ui.messages.size(), 1);
+        QVERIFY(school.ui.messages[0].text.contains(Teachers::Mishal));
+
+        const QStringList &teachers = p.form["DataCombo1"].items;
+        const int second = int(teachers.lastIndexOf(Teachers::Mishal));
+        QVERIFY(second > teachers.indexOf(Teachers::Mishal));
+        p.chooseListEntry("DataCombo1", second);
+        QCOMPARE(p.form.text("Text2"), QStringLiteral("5"));
+        p.chooseListEntry("DataCombo1", int(teachers.indexOf(Teachers::Mishal)));
+        QCOMPARE(p.form.text("Text2"), QStringLiteral("4"));
+        p.chooseListEntry("DataCombo2", second);
+        QCOMPARE(p.form.text("Text8"), QStringLiteral("5"));
+
+        const QString firstKey = p.timetableKey();
+        p.chooseListEntry("DataCombo5", 1);
+        QCOMPARE(p.form.text("DataCombo5"), p.form["DataCombo5"].items[0]);
+        QVERIFY(p.timetableKey() != firstKey);
+        QCOMPARE(p.timetableKey(), "000" + p.form["DataCombo5"].values[1].toString());
+    }
+
     void clearChoiceKeepsTheViewButton()
     {
         School school;
