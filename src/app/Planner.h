@@ -64,6 +64,9 @@ public:
     void runOverlays();
     void showWeek(); // Command7
     void selectCell(int cell);
+    // Disables every command that acts on the clicked cell; anything that
+    // changes what the grid shows calls it, until the next click.
+    void dropCellSelection();
     QString cellDate() const;
 
     // Bookings.

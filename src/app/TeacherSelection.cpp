@@ -42,7 +42,7 @@ void Planner::clickTimetableList()
 
 void Planner::chooseTimetable()
 {
-    form.disable("Command4");
+    dropCellSelection();
     form["Text11"].text = "000" + form.boundValue("DataCombo5").toString();
     for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4"})
         setListText(list, {});
@@ -73,6 +73,7 @@ void Planner::visitorChanged()
 
 void Planner::clearChoice()
 {
+    dropCellSelection();
     for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4"})
         setListText(list, {});
     grid.clear();

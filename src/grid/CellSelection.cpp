@@ -19,8 +19,7 @@ void Planner::selectCell(int cell)
     selectedCell = cell;
     selectedDay = WeekGrid::dayOf(cell);
     form["Text3"].text = dayNames()[selectedDay];
-    for (const QString &command : MainForm::bookingCommands())
-        form.disable(command);
+    dropCellSelection();
     setText4({});
 
     const CellRecord &record = grid.cells[cell];
@@ -83,9 +82,12 @@ void Planner::selectCell(int cell)
         m_ui.message(clash);
         form.disable("Command2");
     }
-    if (!form.text("Text4").isEmpty()) {
+    // A cell without a lesson of the visited teacher (cleared by the clear
+    // command or a timetable click) has nothing a booking could record.
+    const bool holdsLesson = !visitedTeacher().isEmpty() && !record.text.isEmpty();
+    if (holdsLesson && !form.text("Text4").isEmpty()) {
         form.enable("Command2");
-    } else {
+    } else if (holdsLesson) {
         form.enable("Command16");
         form.enable("Command20");
     }
@@ -113,6 +115,12 @@ void Planner::selectCell(int cell)
             }
         }
     }
+}
+
+void Planner::dropCellSelection()
+{
+    for (const QString &command : MainForm::bookingCommands())
+        form.disable(command);
 }
 
 QString Planner::cellDate() const

@@ -90,8 +90,9 @@ void Planner::loadLessons(const QVariant &teacherCode, ReserveRule rule)
 
 void Planner::dc1()
 {
-    for (const char *command : {"Command2", "Command4", "Command16", "Command17"})
-        form.disable(command);
+    // The grid is painted anew: the cell clicked before is no longer what
+    // the booking commands would act on.
+    dropCellSelection();
     const QString teacher = visitedTeacher();
     if (teacher.isEmpty())
         return;
@@ -118,7 +119,10 @@ void Planner::dc1()
     ++bookingQueries;
     bookings.refresh();
     for (; !bookings.atEnd(); bookings.moveNext()) {
-        const int cell = bookings.field(Schema::BkCell).toInt();
+        const QVariant cellNumber = bookings.field(Schema::BkCell);
+        if (cellNumber.isNull())
+            continue; // a booking of no cell is painted nowhere
+        const int cell = cellNumber.toInt();
         if (!firstBookingNames.contains(cell))
             firstBookingNames.insert(cell, bookings.field(Schema::BkVisitorNames).toString());
     }

@@ -9,8 +9,8 @@
 
 void Planner::showWeek()
 {
-    for (const char *command : {"Command7", "Command22", "Command4"})
-        form.disable(command);
+    form.disable("Command7");
+    dropCellSelection();
     form["Text11"].text = "000" + form.boundValue("DataCombo5").toString();
     for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4"}) {
         setListText(list, {});

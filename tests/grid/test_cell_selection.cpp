@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 const QString Hassan = QStringLiteral("حسن ظافر الشهراني");   // visits teacher 7 at cell 26 in week 5
@@ -118,6 +119,62 @@ private slots:
         p.selectCell(Cell24);
         QVERIFY(school.ui.messages.isEmpty());
         QCOMPARE(enabledCommands(p), (QStringList{"Command16", "Command20"}));
+    }
+
+    // Anything that repaints the grid leaves no command acting on the cell
+    // clicked before it, until the next click.
+    void repaintDropsTheClickedCell_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("week") << 0;
+        QTest::newRow("term") << 1;
+        QTest::newRow("timetable") << 2;
+        QTest::newRow("visited teacher") << 3;
+        QTest::newRow("visitor") << 4;
+        QTest::newRow("reserve periods") << 5;
+        QTest::newRow("clear") << 6;
+        QTest::newRow("week view") << 7;
+        QTest::newRow("typed week") << 8;
+    }
+
+    void repaintDropsTheClickedCell()
+    {
+        QFETCH(int, change);
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal);
+        p.selectCell(Cell24);
+        p.addFollowUp();
+        p.selectCell(Cell24);
+        QCOMPARE(enabledCommands(p), (QStringList{"Command19", "Command22"}));
+        const std::function<void()> changes[] = {
+            [&] { p.chooseWeek(Weeks::Sixth); },
+            [&] { p.chooseTerm(QStringLiteral("2")); },
+            [&] { p.setListText("DataCombo5", QStringLiteral("جدول رمضان")); },
+            [&] { p.setListText("DataCombo1", Teachers::Othman); },
+            [&] { p.setListText("DataCombo2", Teachers::Othman); },
+            [&] { p.clickReservePeriods(false); },
+            [&] { p.clearChoice(); },
+            [&] { p.showWeek(); },
+            [&] { p.setWeekText(QStringLiteral("اسبوع مكتوب")); },
+        };
+        changes[change]();
+        QCOMPARE(enabledCommands(p), QStringList());
+    }
+
+    // After the clear command or a click on the timetable list the cells
+    // stay enabled but hold no lesson: a click enables no booking command.
+    void clearedCellStoresNothing()
+    {
+        for (bool clickTimetable : {false, true}) {
+            School school;
+            Planner &p = school.p();
+            choose(p, Teachers::Mishal);
+            clickTimetable ? p.clickTimetableList() : p.clearChoice();
+            QVERIFY(p.grid.cells[Cell24].enabled);
+            p.selectCell(Cell24);
+            QCOMPARE(enabledCommands(p), QStringList());
+        }
     }
 
     void dayAndPeriodOfTheCorners()
