@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,8 +61,11 @@ std::function<bool(int, int)> DesktopDocumentSink::progress(const QString &label
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(300);
     m_progress->setLayoutDirection(Qt::RightToLeft);
-    QProgressDialog *dialog = m_progress.get();
+    // The dialog may be gone before the export's last call: ask first.
+    QPointer<QProgressDialog> dialog = m_progress.get();
     return [dialog](int done, int total) {
+        if (!dialog)
+            return true;
         dialog->setMaximum(std::max(total, 1));
         dialog->setValue(done);
         QCoreApplication::processEvents();

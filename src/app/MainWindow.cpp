@@ -152,16 +152,22 @@ void MainWindow::connectHandlers()
         if (onChangeLocation)
             onChangeLocation();
     });
-    button("Command3", [this] { m_exports->teachers(); });
-    button("Command15", [this] { m_exports->visitedTeacher(); });
-    button("Command11", [this] { m_exports->classesFourToPage(); });
-    button("Command12", [this] { m_exports->classesFourCopies(); });
-    button("Command13", [this] { m_exports->classesOneToPage(); });
-    button("Command5", [this] { m_exports->visits(); });
-    button("Command8", [this] { m_exports->visitedTeacherVisits(); });
-    button("Command9", [this] { m_exports->visitor(); });
-    button("Command18", [this] { m_exports->strategies(); });
-    button("Command21", [this] { m_exports->followUps(); });
+    const std::pair<const char *, void (ExportCommands::*)()> exports[] = {
+        {"Command3", &ExportCommands::teachers},
+        {"Command15", &ExportCommands::visitedTeacher},
+        {"Command11", &ExportCommands::classesFourToPage},
+        {"Command12", &ExportCommands::classesFourCopies},
+        {"Command13", &ExportCommands::classesOneToPage},
+        {"Command5", &ExportCommands::visits},
+        {"Command8", &ExportCommands::visitedTeacherVisits},
+        {"Command9", &ExportCommands::visitor},
+        {"Command18", &ExportCommands::strategies},
+        {"Command21", &ExportCommands::followUps},
+    };
+    for (const auto &[name, command] : exports) {
+        m_exportButtons << widget(name);
+        button(name, [this, command] { exportDocument(command); });
+    }
 
     for (GridCellWidget *cell : m_cells)
         connect(cell, &GridCellWidget::clicked, this, [this](int index) { run([&, index] { m_planner.selectCell(index); }); });
@@ -199,6 +205,19 @@ void MainWindow::connectHandlers()
     });
     connect(qobject_cast<QCheckBox *>(widget("Ch1")), &QCheckBox::clicked, this,
             [this](bool ticked) { run([&, ticked] { m_planner.clickReservePeriods(ticked); }); });
+}
+
+void MainWindow::exportDocument(void (ExportCommands::*command)())
+{
+    // A long export keeps the event loop running for its progress dialog:
+    // a second click must not start another export inside it.
+    if (m_exporting)
+        return;
+    m_exporting = true;
+    for (QWidget *button : std::as_const(m_exportButtons))
+        button->setEnabled(false);
+    ((*m_exports).*command)();
+    m_exporting = false; // render() after the handler enables them again
 }
 
 void MainWindow::openWeeksWindow()

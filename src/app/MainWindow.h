@@ -44,6 +44,7 @@ private:
     void connectHandlers();
     void run(const std::function<void()> &handler);
     void openWeeksWindow();
+    void exportDocument(void (ExportCommands::*command)());
     QWidget *widget(const QString &name) const { return m_widgets.value(name); }
 
     Planner &m_planner;
@@ -53,4 +54,6 @@ private:
     QHash<QString, QWidget *> m_widgets;
     QVector<GridCellWidget *> m_cells;
     bool m_rendering = false;
+    bool m_exporting = false;
+    QVector<QWidget *> m_exportButtons;
 };

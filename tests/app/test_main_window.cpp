@@ -2,6 +2,7 @@
 // painted grid against the model.
 #include "TestSupport.h"
 
+#include "app/DesktopDocumentSink.h"
 #include "app/GridCellWidget.h"
 #include "app/LocationDialog.h"
 #include "app/MainFormInventory.h"
@@ -172,6 +173,34 @@ private slots:
         QCOMPARE(sink.names.size(), 10);
         QVERIFY(school.ui.messages.isEmpty());
         QCOMPARE(sink.names[5], QStringLiteral("جدول المعلم ") + Teachers::Mishal);
+    }
+
+    // A second click on an export button while its export runs (the
+    // progress dialog keeps events flowing) starts no export inside it.
+    void exportClickedTwice()
+    {
+        struct Counted : DesktopDocumentSink
+        {
+            using DesktopDocumentSink::DesktopDocumentSink;
+            int delivered = 0;
+            void deliver(const Docx::Document &, const QString &) override { ++delivered; }
+        };
+        School school;
+        MainWindow window(school.p(), school.ui);
+        Counted sink(&window, school.ui);
+        window.setDocumentSink(&sink);
+        window.render();
+        window.show();
+        for (const char *name : {"Command3", "Command11", "Command12", "Command13"}) {
+            auto *button = window.findChild<QPushButton *>(name);
+            sink.delivered = 0;
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+            QTRY_COMPARE(sink.delivered, 1);
+            QTest::qWait(50);
+            QCOMPARE(sink.delivered, 1);
+            QVERIFY(button->isEnabled());
+        }
     }
 };
 
