@@ -113,6 +113,7 @@ private:
     bool deleteSelectedBooking(const QString &confirmation, const QString &commandToDisable);
     bool confirm(const QString &text);
     void reportWriteFailure();
+    void reloadAfterRollback();
     bool administratorClash();
     void showAdministratorClash();
     void selectVisitedBookingsOfCell();

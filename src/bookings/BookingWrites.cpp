@@ -37,8 +37,10 @@ bool Planner::writeBooking(const QVector<QVariant> &booking, const QVector<QVari
         }
         return true;
     });
-    if (!written)
+    if (!written) {
+        reloadAfterRollback();
         reportWriteFailure();
+    }
     return written;
 }
 
@@ -53,6 +55,14 @@ void Planner::addMarkedBooking(const QString &marker)
     form.disable("Command20");
     weekChange(true);
     m_ui.beep();
+}
+
+void Planner::reloadAfterRollback()
+{
+    // The cursors moved past rows the rollback brought back: read the same
+    // selections again, so that a retry acts on every row the user saw.
+    m_bookings.refresh();
+    m_visitors.refresh();
 }
 
 void Planner::reportWriteFailure()
@@ -81,6 +91,7 @@ bool Planner::deleteSelectedBooking(const QString &confirmation, const QString &
     const bool deleted = inTransaction(VisitsDatabase::ConnectionName,
                                        [&] { return m_bookings.deleteToEnd() && m_visitors.deleteToEnd(); });
     if (!deleted) {
+        reloadAfterRollback();
         reportWriteFailure();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 
 #include <QProcess>
+#include <QSqlQuery>
 #include <QtTest>
 #include <csignal>
 
@@ -147,6 +148,28 @@ private slots:
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {{Schema::CellNumber, 11}}), 1);
         QCOMPARE(p.grid.cells[11].text, QStringLiteral("الثالث/2\r\nالقرآن الكريم"));
         QVERIFY(!p.form.enabled("Command4"));
+    }
+
+    // A delete that fails half-way is rolled back; pressing again deletes
+    // the booking whole, its visitor rows included.
+    void failedDeleteCanBeRetried()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fourth, QStringLiteral("عبدالمجيد سعود القحطاني")); // booking 9, cell 11
+        p.selectCell(11);
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(query.exec("CREATE TRIGGER refuse BEFORE DELETE ON zearah1 BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+        p.deleteVisit();
+        QCOMPARE(school.ui.messages.last().icon, MessageRequest::Warning);
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(visitorRows(), 43);
+        QVERIFY(p.form.enabled("Command4"));
+
+        QVERIFY(query.exec("DROP TRIGGER refuse"));
+        p.deleteVisit();
+        QCOMPARE(bookings(), 24);
+        QCOMPARE(visitorRows(), 42);
     }
 
     void strategyLesson()
