@@ -213,6 +213,19 @@ bool WeeksEditor::save()
         return false;
     }
     WeeksStore store(m_connection);
+    const int moved = store.bookingsMoved(WeeksStore::renames(m_stored, m_rows));
+    if (moved < 0) {
+        notice(QStringLiteral("لم يحفظ شيء: تعذرت قراءة الزيارات من قاعدة البيانات"));
+        return false;
+    }
+    if (moved > 0) {
+        const QString question =
+            QStringLiteral("تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\r\n"
+                           "هل تريد الحفظ؟")
+                .arg(moved);
+        if (m_ui.message({kWarning, question, MessageRequest::Warning, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+            return false;
+    }
     if (!store.save(m_rows)) {
         notice(QStringLiteral("لم يحفظ شيء: ") + store.errorMessage());
         return false;

@@ -19,6 +19,12 @@ void bindFields(QSqlQuery &query, const WeekRecord &row)
         query.addBindValue(WeekRules::storedValue(WeekField(f), row.field(WeekField(f))));
 }
 
+// The booking rows of one week of a term. Bookings keep the term as the term
+// box showed it ("1"), week_code as a number: compare as numbers, as the
+// week list does.
+const QString kBookingsOfWeek = QStringLiteral(
+    R"( WHERE "الاسبوع" = ? AND trim("الفصل_الدراسي") <> '' AND CAST("الفصل_الدراسي" AS REAL) = CAST(? AS REAL))");
+
 } // namespace
 
 QString weekValueText(const QVariant &value)
@@ -50,6 +56,87 @@ bool WeeksStore::load(QVector<WeekRecord> &rows)
         for (int f = 0; f < WeekFieldCount; ++f)
             row.setField(WeekField(f), weekValueText(query.value(2 + f)));
         rows << row;
+    }
+    return true;
+}
+
+QVector<WeeksStore::Rename> WeeksStore::renames(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows)
+{
+    QHash<qint64, const WeekRecord *> byRow;
+    for (const WeekRecord &row : stored)
+        byRow.insert(row.rowId, &row);
+    auto nameStays = [&](const WeekRecord &week) {
+        // Another stored week of the term has the old name and keeps it: the
+        // bookings are as much its own, and stay.
+        for (const WeekRecord &row : rows) {
+            const WeekRecord *before = row.rowId ? byRow.value(row.rowId) : nullptr;
+            if (before && before != &week && before->name == week.name && WeekRules::sameTerm(before->term, week.term)
+                && WeekRules::storedValue(WeekField::Name, row.name).toString() == week.name)
+                return true;
+        }
+        return false;
+    };
+    QVector<Rename> found;
+    for (const WeekRecord &row : rows) {
+        const WeekRecord *before = row.rowId ? byRow.value(row.rowId) : nullptr;
+        const QString to = WeekRules::storedValue(WeekField::Name, row.name).toString();
+        if (before && WeekRules::sameTerm(before->term, row.term) && before->name != to && !nameStays(*before))
+            found << Rename{WeekRules::normalised(before->term), before->name, to};
+    }
+    return found;
+}
+
+int WeeksStore::bookingsMoved(const QVector<Rename> &renames) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(R"(SELECT COUNT(*) FROM zearah)" + kBookingsOfWeek);
+    int total = 0;
+    for (const Rename &rename : renames) {
+        query.addBindValue(rename.from);
+        query.addBindValue(rename.term);
+        if (!query.exec() || !query.next())
+            return -1;
+        total += query.value(0).toInt();
+    }
+    return total;
+}
+
+bool WeeksStore::moveBookings(const QVector<Rename> &renames)
+{
+    // Every row is found before any moves, so that two weeks that swap
+    // their names swap their bookings too.
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    struct Moves
+    {
+        QString table;
+        QVector<QVector<qint64>> rowIds; // per rename
+    };
+    QVector<Moves> moves{{QStringLiteral("zearah"), {}}, {QStringLiteral("zearah1"), {}}};
+    for (Moves &table : moves) {
+        QSqlQuery find(db);
+        find.prepare("SELECT rowid FROM " + table.table + kBookingsOfWeek);
+        for (const Rename &rename : renames) {
+            find.addBindValue(rename.from);
+            find.addBindValue(rename.term);
+            if (!find.exec())
+                return false;
+            QVector<qint64> ids;
+            while (find.next())
+                ids << find.value(0).toLongLong();
+            table.rowIds << ids;
+        }
+    }
+    for (const Moves &table : moves) {
+        QSqlQuery update(db);
+        update.prepare("UPDATE " + table.table + R"( SET "الاسبوع" = ? WHERE rowid = ?)");
+        for (int r = 0; r < renames.size(); ++r) {
+            for (const qint64 id : table.rowIds[r]) {
+                update.addBindValue(renames[r].to);
+                update.addBindValue(id);
+                if (!update.exec())
+                    return false;
+            }
+        }
     }
     return true;
 }
@@ -91,7 +178,7 @@ bool WeeksStore::save(const QVector<WeekRecord> &rows)
             m_error = describe(rows, m_problems.first());
             return false;
         }
-        return write(stored, rows, changed);
+        return write(stored, rows, changed) && moveBookings(renames(stored, rows));
     });
     if (!ok && m_error.isEmpty())
         m_error = QStringLiteral("تعذر حفظ الأسابيع في قاعدة البيانات، ولم يحفظ شيء");

@@ -22,6 +22,18 @@ public:
     // otherwise nothing is written and problems() says why.
     bool save(const QVector<WeekRecord> &rows);
 
+    // A stored week whose name changes within its term: bookings find their
+    // week by name, so they move along with it.
+    struct Rename
+    {
+        QString term;
+        QString from; // the name as stored
+        QString to;   // the name as it will be stored
+    };
+    static QVector<Rename> renames(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows);
+    // How many bookings (zearah rows) the renames move; -1 when unreadable.
+    int bookingsMoved(const QVector<Rename> &renames) const;
+
     // Rows the table holds differently from rows (new ones included).
     static QVector<bool> changedRows(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows);
 
@@ -32,6 +44,7 @@ public:
     static QString describe(const QVector<WeekRecord> &rows, const WeekRules::Problem &problem);
 
 private:
+    bool moveBookings(const QVector<Rename> &renames);
     bool write(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows, const QVector<bool> &changed);
 
     QString m_connection;

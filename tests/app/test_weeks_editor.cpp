@@ -119,6 +119,46 @@ private slots:
         QCOMPARE(p.form.caption, QStringLiteral(" لم تسجل تاريخ هذا الاسبوع فى معارف "));
     }
 
+    // A renamed week takes its bookings along, after a question that says
+    // how many move; two weeks that swap names swap their bookings.
+    void renamedWeeksCarryTheirBookings()
+    {
+        School school;
+        auto count = [](const QString &table, const QString &week) {
+            return countRows(VisitsDatabase::ConnectionName, table, {{Schema::Term, "1"}, {Schema::Week, week}});
+        };
+        const int fourth = count(Schema::Bookings, Weeks::Fourth), fifth = count(Schema::Bookings, Weeks::Fifth);
+        const int fourthVisitors = count(Schema::BookingVisitors, Weeks::Fourth);
+        QVERIFY(fourth > 0 && fifth > 0 && fourth != fifth && fourthVisitors > 0);
+        const QString renamed = QStringLiteral("الاسبوع الرابع (معدل)");
+
+        WeeksEditor editor(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(editor.load());
+        editor.setText(rowNamed(editor, Weeks::Fourth), WeekField::Name, " " + renamed);
+        school.ui.answers = {MessageAnswer::Cancel};
+        QVERIFY(!editor.save());
+        QVERIFY(school.ui.messages.last().text.contains(QString::number(fourth)));
+        QCOMPARE(count(Schema::Bookings, Weeks::Fourth), fourth);
+        QCOMPARE(stored()[3].name, Weeks::Fourth);
+
+        QVERIFY(editor.save());
+        QCOMPARE(count(Schema::Bookings, Weeks::Fourth), 0);
+        QCOMPARE(count(Schema::Bookings, renamed), fourth);
+        QCOMPARE(count(Schema::BookingVisitors, renamed), fourthVisitors);
+
+        const int fourthRow = rowNamed(editor, renamed), fifthRow = rowNamed(editor, Weeks::Fifth);
+        editor.setText(fourthRow, WeekField::Name, Weeks::Fifth);
+        QVERIFY(editor.hasProblems()); // the term has that name already
+        school.ui.messages.clear();
+        QVERIFY(!editor.save());
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(count(Schema::Bookings, renamed), fourth);
+        editor.setText(fifthRow, WeekField::Name, renamed);
+        QVERIFY(editor.save());
+        QCOMPARE(count(Schema::Bookings, Weeks::Fifth), fourth);
+        QCOMPARE(count(Schema::Bookings, renamed), fifth);
+    }
+
     void deletingAsksFirst()
     {
         School school;
