@@ -39,6 +39,8 @@ struct ReadTable
     QVector<QVector<bool>> borders;   // a cell has tcBorders
     QVector<QVector<bool>> shaded;
     QVector<int> gridWidths;          // twips
+    QVector<bool> headerRows;         // a row repeats at the top of each page
+    QVector<bool> unsplitRows;        // a row never breaks across pages
 };
 
 struct ReadDocument
@@ -82,6 +84,12 @@ inline ReadDocument readDocument(const QByteArray &documentXml)
                 result.tables.last().rows.append(QStringList{});
                 result.tables.last().borders.append(QVector<bool>{});
                 result.tables.last().shaded.append(QVector<bool>{});
+                result.tables.last().headerRows << false;
+                result.tables.last().unsplitRows << false;
+            } else if (name == "tblHeader") {
+                result.tables.last().headerRows.last() = true;
+            } else if (name == "cantSplit") {
+                result.tables.last().unsplitRows.last() = true;
             } else if (name == "tc") {
                 cellParagraphs.clear();
                 result.tables.last().borders.last() << false;

@@ -66,6 +66,11 @@ Docx::Table &appendTitleAndTable(Docx::Document &document, const TableForm &form
     for (int column = 1; column <= form.columns; ++column)
         if (form.widths[column - 1] > 0)
             table.setColumnWidth(column, form.widths[column - 1]);
+    // The lists are wider than the landscape page's text: narrow them, and
+    // keep each row whole with the headers on every page it reaches.
+    table.fitToWidth(document.page.textWidth());
+    table.repeatFirstRow = true;
+    table.keepRowsWhole = true;
     table.shadeRow(1);
     table.centredOnPage = true;
     for (int column = 1; column <= form.columns; ++column) {

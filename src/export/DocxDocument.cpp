@@ -1,5 +1,7 @@
 #include "export/DocxDocument.h"
 
+#include <cmath>
+
 namespace Docx {
 
 Table::Table(int rows, int columns, double defaultColumnWidth)
@@ -66,6 +68,18 @@ void Document::appendPageBreak()
     Paragraph paragraph;
     paragraph.pageBreak = true;
     blocks.append(paragraph);
+}
+
+void Table::fitToWidth(double width)
+{
+    double total = 0;
+    for (const double column : m_widths)
+        total += column;
+    if (total <= width || total <= 0)
+        return;
+    // Whole twips, rounded down: the written widths must add up within width.
+    for (double &column : m_widths)
+        column = std::floor(column * width / total * 20) / 20;
 }
 
 Table &Document::appendTable(int rows, int columns)

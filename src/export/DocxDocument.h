@@ -55,7 +55,12 @@ public:
     void centreColumn(int column);
     void centreColumnsVertically();
 
+    // Narrows every column by one factor when the table is wider than width.
+    void fitToWidth(double width);
+
     bool centredOnPage = false;
+    bool repeatFirstRow = false; // the first row heads every page the table spans
+    bool keepRowsWhole = false;  // a row never breaks across pages
     static constexpr unsigned ShadeColour = 0xC0C0C0; // grey: red, green and blue 192
 
 private:

@@ -134,6 +134,15 @@ public:
 
         for (int r = 1; r <= table.rowCount(); ++r) {
             m_xml.writeStartElement(W, "tr");
+            const bool header = r == 1 && table.repeatFirstRow;
+            if (header || table.keepRowsWhole) {
+                m_xml.writeStartElement(W, "trPr");
+                if (table.keepRowsWhole)
+                    element("cantSplit");
+                if (header)
+                    element("tblHeader");
+                m_xml.writeEndElement();
+            }
             for (int c = 1; c <= table.columnCount(); ++c)
                 cell(table.cell(r, c), table.columnWidth(c));
             m_xml.writeEndElement();

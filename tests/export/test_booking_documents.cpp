@@ -103,7 +103,38 @@ private slots:
         QVERIFY(second.shaded[0][3] && !second.shaded[1][3]);
         QCOMPARE(second.rows[0], (QStringList{"المعلم المزار", "المعلمون الزائرون", "التوقيع", "المادة", "الحصة", "الصف",
                                               "اليوم والتاريخ", "الإداري المشاهد", "ملاحظات"}));
-        QCOMPARE(second.gridWidths.mid(0, 3), (QVector<int>{2000, 3600, 1200}));
+        // 100, 180 and 60 points, narrowed to the text width with the rest.
+        QCOMPARE(second.gridWidths.mid(0, 3), (QVector<int>{1842, 3316, 1105}));
+    }
+
+    // Long lists: every table fits the landscape page's text width, its
+    // header row repeats on each page and no row breaks across pages.
+    void listsFitThePageAndRepeatTheirHeaders()
+    {
+        School school("sample/vbwintbl.mdb", false);
+        book("T", "V", "V\r\n", "1447/03/02", 1);
+        book("T", Schema::StrategyMarker, Schema::StrategyMarker, "1447/03/02", 2);
+        book("T", Schema::FollowUpMarker, Schema::FollowUpMarker, "1447/03/02", 3);
+        const Docx::Document documents[] = {
+            BookingDocuments::visits(selection()),
+            BookingDocuments::visitedTeacher(selection("T")),
+            BookingDocuments::visitor(selection("V")),
+            BookingDocuments::strategies(selection()),
+            BookingDocuments::followUps(selection()),
+        };
+        for (const Docx::Document &document : documents) {
+            const ReadDocument read = readBack(document);
+            QVERIFY(!read.tables.isEmpty());
+            for (const ReadTable &table : read.tables) {
+                int total = 0;
+                for (int width : table.gridWidths)
+                    total += width;
+                QVERIFY2(total <= qRound(document.page.textWidth() * 20), qPrintable(QString::number(total)));
+                QCOMPARE(table.headerRows.first(), true);
+                QCOMPARE(table.headerRows.count(true), 1);
+                QCOMPARE(table.unsplitRows.count(true), table.rows.size());
+            }
+        }
     }
 
     void orderedByDateThenCell()

@@ -4,6 +4,7 @@
 
 #include "export/DocxWriter.h"
 #include "export/ExportCommands.h"
+#include "export/BookingDocuments.h"
 #include "export/TimetableDocuments.h"
 
 #include <QBuffer>
@@ -205,8 +206,16 @@ private slots:
         if (QStandardPaths::findExecutable("xmllint").isEmpty() || !QFile::exists(SCHEMAS "/wml.xsd"))
             QSKIP("xmllint or the schemas are missing");
         School school;
-        Docx::Document document;
-        TimetableDocuments::teachers(school.p().lookups, "0001", document);
+        Docx::Document teachers;
+        TimetableDocuments::teachers(school.p().lookups, "0001", teachers);
+        // A booking list too: its rows carry row properties.
+        const Docx::Document visits = BookingDocuments::visits({"1", school.p().timetableKey(), "school", {}});
+        validate(visits);
+        validate(teachers);
+    }
+
+    static void validate(const Docx::Document &document)
+    {
         QTemporaryDir folder;
         const QMap<QString, QByteArray> parts = unzipPackage(Docx::package(document));
         const QMap<QString, QString> schemas{{"word/document.xml", "wml.xsd"},
