@@ -14,7 +14,9 @@ static bool namesTheFile(const QString &path)
 
 bool isValid(const QString &storedPath)
 {
-    return namesTheFile(storedPath) || namesTheFile(storedPath.toLower());
+    // Blanks around a stored path are not part of it.
+    const QString path = storedPath.trimmed();
+    return namesTheFile(path) || namesTheFile(path.toLower());
 }
 
 bool acceptChosenFile(QString &path, QString &error)

@@ -9,7 +9,7 @@ namespace LocationRules {
 inline const QString FileName = QStringLiteral("vbwintbl.mdb");
 
 // A file exists at the path (or at the path in lower case) whose own name
-// on disk is exactly vbwintbl.mdb.
+// on disk is exactly vbwintbl.mdb; blanks around the path do not count.
 bool isValid(const QString &storedPath);
 
 // Accepts a chosen file: a name that is vbwintbl.mdb in other letter case is

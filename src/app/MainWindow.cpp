@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -182,6 +183,9 @@ void MainWindow::connectHandlers()
     widget("DataCombo5")->installEventFilter(this);
 
     auto *term = qobject_cast<QComboBox *>(widget("Combo2"));
+    // Enter in the term box is typing, not a choice from the list: it must
+    // not refill the week list.
+    term->lineEdit()->installEventFilter(this);
     connect(term, &QComboBox::textActivated, this, [this](const QString &text) { run([&, text] { m_planner.chooseTerm(text); }); });
     connect(term->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { run([&, text] { m_planner.typeTerm(text); }); });
     auto *weekList = qobject_cast<QComboBox *>(widget("Combo1"));
@@ -232,6 +236,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == widget("DataCombo5") && event->type() == QEvent::MouseButtonPress)
         run([this] { m_planner.clickTimetableList(); });
+    if (event->type() == QEvent::KeyPress && watched == qobject_cast<QComboBox *>(widget("Combo2"))->lineEdit()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -258,8 +267,13 @@ void MainWindow::render()
             label->setText(state.text);
             setColours(label, QPalette::Window, state.background, state.textColour);
         } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
-            if (box->text() != state.text)
+            if (box->text() != state.text) {
                 box->setText(state.text);
+                // Show a long name from its start; the tooltip holds it whole.
+                box->setCursorPosition(0);
+                if (box->isReadOnly())
+                    box->setToolTip(state.text);
+            }
             setColours(box, QPalette::Base, state.background, state.textColour);
         } else if (auto *multiLine = qobject_cast<QPlainTextEdit *>(control)) {
             QString shown = state.text;

@@ -24,13 +24,13 @@ QString halfPoints(double points)
 }
 
 // Word refuses control characters in text; line breaks are split earlier.
+// Each stands for a blank, so that the words around it stay apart.
 QString printable(const QString &text)
 {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text)
-        if (c.unicode() >= 0x20 || c == '\t')
-            clean += c;
+    QString clean = text;
+    for (QChar &c : clean)
+        if (c.unicode() < 0x20 && c != '\t')
+            c = ' ';
     return clean;
 }
 

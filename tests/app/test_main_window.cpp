@@ -175,6 +175,32 @@ private slots:
         QCOMPARE(sink.names[5], QStringLiteral("جدول المعلم ") + Teachers::Mishal);
     }
 
+    // Enter in the term box keeps the week list; a long visited teacher's
+    // name shows from its start, whole in the tooltip.
+    void termEnterAndLongNames()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        const QStringList weeks = p.form.at("Combo1").items;
+        QVERIFY(!weeks.isEmpty());
+        auto *term = window.findChild<QComboBox *>("Combo2");
+        term->lineEdit()->selectAll();
+        QTest::keyClicks(term->lineEdit(), "2");
+        QCOMPARE(p.term(), QStringLiteral("2"));
+        QTest::keyClick(term->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.form.at("Combo1").items, weeks);
+
+        const QString longName = QStringLiteral("عبدالرحمن بن عبدالعزيز بن محمد آل الشيخ الحربي");
+        p.setText12(longName);
+        window.render();
+        auto *box = window.findChild<QLineEdit *>("Text12");
+        QCOMPARE(box->cursorPosition(), 0);
+        QCOMPARE(box->toolTip(), longName);
+    }
+
     // A second click on an export button while its export runs (the
     // progress dialog keeps events flowing) starts no export inside it.
     void exportClickedTwice()

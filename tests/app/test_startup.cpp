@@ -45,6 +45,7 @@ private slots:
         const QString exact = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("a"), "vbwintbl.mdb");
         const QString capitals = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("b"), "VBWINTBL.MDB");
         QVERIFY(LocationRules::isValid(exact));
+        QVERIFY(LocationRules::isValid("  " + exact + " "));
         QVERIFY(!LocationRules::isValid(capitals));
         QVERIFY(!LocationRules::isValid(folder.filePath("a/gone/vbwintbl.mdb")));
         // The same path in lower case passes (a folder whose path is all

@@ -281,6 +281,18 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
     }
 
+    // A control character in stored text stands for a blank in the
+    // document, so the words around it stay apart.
+    void controlCharactersBecomeBlanks()
+    {
+        Docx::Document document;
+        document.appendParagraph(QStringLiteral("أحمد\x01محمد"));
+        document.appendTable(1, 1).cell(1, 1).text = QStringLiteral("الأول\x0b/1");
+        const ReadDocument read = readDocument(unzipPackage(Docx::package(document)).value("word/document.xml"));
+        QCOMPARE(read.paragraphs.first(), QStringLiteral("أحمد محمد"));
+        QCOMPARE(read.tables.first().rows.first().first(), QStringLiteral("الأول /1"));
+    }
+
     void fileNames()
     {
         const QDateTime when(QDate(2026, 12, 16), QTime(13, 5));

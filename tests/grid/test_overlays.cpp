@@ -2,6 +2,7 @@
 // visitor marks, the reserve-period rule and the counters.
 #include "TestSupport.h"
 
+#include "data/DataSource.h"
 #include "data/Schema.h"
 
 #include <QtTest>
@@ -42,6 +43,24 @@ private slots:
             QCOMPARE(p.grid.cells[cell].text, QString());
         QCOMPARE(p.form.text("Label27"), QStringLiteral("2"));
         QCOMPARE(p.form.text("Label28"), QStringLiteral("1"));
+    }
+
+    // A booking whose period number is NULL belongs to no cell.
+    void bookingWithoutCellIsPaintedNowhere()
+    {
+        School school;
+        chooseMishal(school);
+        Planner &p = school.p();
+        const WeekGrid before = p.grid;
+        QVERIFY(p.grid.cells[0].enabled);
+        DataSource bookings(VisitsDatabase::ConnectionName);
+        bookings.setTable(Schema::Bookings);
+        QVERIFY(bookings.addRow({"1", Weeks::Fifth, {}, {}, {}, {}, {}, Teachers::Mishal, {}, {}, {},
+                                 Schema::StrategyMarker, {}, QVariant(), "0001"}));
+        p.chooseWeek(Weeks::Fifth);
+        QCOMPARE(p.grid.cells, before.cells);
+        p.showWeek();
+        QCOMPARE(p.grid.cells[0].text, QString());
     }
 
     void strategyAndFollowUpStatus()
