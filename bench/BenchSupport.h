@@ -2,7 +2,7 @@
 
 // What the benchmarks share: a user interface that answers nothing, and the
 // median of repeated timings.
-#include "app/UserInterface.h"
+#include "planning/UserInterface.h"
 #include "data/TimetableDatabase.h"
 
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
-#include "export/BookingDocuments.h"
-#include "export/DocxWriter.h"
-#include "export/TimetableDocuments.h"
+#include "documents/BookingDocuments.h"
+#include "documents/DocxWriter.h"
+#include "documents/TimetableDocuments.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

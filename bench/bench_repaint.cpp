@@ -3,7 +3,7 @@
 // 100 000 stored bookings spread over two terms.
 #include "BenchSupport.h"
 
-#include "app/Planner.h"
+#include "planning/Planner.h"
 #include "data/Schema.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"

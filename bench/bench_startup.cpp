@@ -2,8 +2,8 @@
 // memory, and the floor set by mdbtools' own mdb-export of the same tables.
 #include "BenchSupport.h"
 
-#include "app/MainWindow.h"
-#include "app/Planner.h"
+#include "gui/MainWindow.h"
+#include "planning/Planner.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
 

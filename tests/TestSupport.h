@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Planner.h"
-#include "app/UserInterface.h"
+#include "planning/Planner.h"
+#include "planning/UserInterface.h"
 #include "data/AccessReader.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"

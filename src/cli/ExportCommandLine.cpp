@@ -1,0 +1,123 @@
+#include "cli/ExportCommandLine.h"
+
+#include "data/LocationRules.h"
+#include "cli/Program.h"
+#include "data/SchoolLookups.h"
+#include "data/TimetableDatabase.h"
+#include "data/VisitsDatabase.h"
+#include "documents/BookingDocuments.h"
+#include "documents/DocxWriter.h"
+#include "documents/TimetableDocuments.h"
+
+#include <QCommandLineParser>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace {
+
+int failWith(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return 1;
+}
+
+// The key of timetable number (or of the first timetable); empty when the
+// school has no such timetable.
+QString timetableKeyFor(const QString &number)
+{
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    query.exec("SELECT TBLNBR FROM SDBTBNMC ORDER BY rowid");
+    while (query.next()) {
+        const QString found = query.value(0).toString();
+        if (number.isEmpty() || found == number.trimmed())
+            return "000" + found;
+    }
+    return {};
+}
+
+QString teacherCodeFor(const QString &name)
+{
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    query.prepare("SELECT TchCod FROM TECH WHERE TchNam = ? ORDER BY rowid LIMIT 1");
+    query.addBindValue(name);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+} // namespace
+
+int runExportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Writes a Talvoris document.");
+    const QCommandLineOption output("output", "The .docx file to write.", "FILE");
+    const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
+    const QCommandLineOption term("term", "Term (default 1).", "T", "1");
+    const QCommandLineOption timetable("timetable", "Timetable number (default: the first).", "N");
+    const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");
+    parser.addOptions({output, dataDir, term, timetable, teacher});
+    parser.addPositionalArgument("export", "export");
+    parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
+                                         "visited-teacher, visitor, strategies, followups");
+    if (!parser.parse(arguments))
+        return failWith(parser.errorText());
+    const QStringList positional = parser.positionalArguments();
+    const QString kind = positional.value(1);
+    const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
+                            "visits",   "visited-teacher", "visitor", "strategies",  "followups"};
+    if (!kinds.contains(kind))
+        return failWith(QStringLiteral("نوع المستند غير معروف: %1 (المتاح: %2)").arg(kind, kinds.join(", ")));
+    if (!parser.isSet(output))
+        return failWith(QStringLiteral("حدد ملف المستند بالخيار --output"));
+
+    VisitsDatabase visits;
+    int importedRows = -1;
+    if (!visits.openWithLegacy(parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), importedRows))
+        return failWith(visits.errorMessage());
+    const QString location = visits.location();
+    if (location.isEmpty() || !LocationRules::isValid(location))
+        return failWith(QStringLiteral("لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
+    TimetableDatabase school;
+    if (!school.load(location.trimmed()))
+        return failWith(school.errorMessage());
+    SchoolLookups lookups;
+    lookups.build();
+    const QString key = timetableKeyFor(parser.value(timetable));
+    if (key.isEmpty())
+        return failWith(QStringLiteral("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)));
+
+    Docx::Document document;
+    const BookingDocuments::Selection selection{parser.value(term), key, lookups.schoolName, parser.value(teacher)};
+    if ((kind == "visited-teacher" || kind == "visitor" || kind == "teacher") && parser.value(teacher).isEmpty())
+        return failWith(QStringLiteral("حدد اسم المعلم بالخيار --teacher"));
+    if ((kind == "visited-teacher" || kind == "visitor") && teacherCodeFor(selection.teacher).isEmpty())
+        return failWith(QStringLiteral("لا يوجد معلم بالاسم: %1").arg(selection.teacher));
+    if (kind == "visits") {
+        document = BookingDocuments::visits(selection);
+    } else if (kind == "visited-teacher") {
+        document = BookingDocuments::visitedTeacher(selection);
+    } else if (kind == "visitor") {
+        document = BookingDocuments::visitor(selection);
+    } else if (kind == "strategies") {
+        document = BookingDocuments::strategies(selection);
+    } else if (kind == "followups") {
+        document = BookingDocuments::followUps(selection);
+    } else if (kind == "teachers") {
+        TimetableDocuments::teachers(lookups, key, document);
+    } else if (kind == "teacher") {
+        const QString name = parser.value(teacher);
+        const QString code = teacherCodeFor(name);
+        if (name.isEmpty() || code.isEmpty())
+            return failWith(QStringLiteral("لا يوجد معلم بالاسم: %1").arg(name));
+        document = TimetableDocuments::teacher(lookups, key, code, name);
+    } else {
+        const auto form = kind == "classes"       ? TimetableDocuments::ClassForm::FourToPage
+                          : kind == "classes-4x1" ? TimetableDocuments::ClassForm::FourCopies
+                                                  : TimetableDocuments::ClassForm::OneToPage;
+        TimetableDocuments::classes(lookups, key, form, document);
+    }
+    QString error;
+    if (!Docx::save(document, parser.value(output), error))
+        return failWith(error);
+    return 0;
+}

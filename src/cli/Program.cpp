@@ -1,0 +1,200 @@
+#include "cli/Program.h"
+
+#include "gui/LocationDialog.h"
+#include "data/LocationRules.h"
+#include "gui/MainWindow.h"
+#include "planning/Planner.h"
+#include "gui/QtUserInterface.h"
+#include "data/TimetableDatabase.h"
+#include "data/VisitsDatabase.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// Copies the sample school into a folder: its timetable and, as the legacy
+// file the first start imports, its weeks and bookings.
+bool prepareSampleFolder(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const char *file : {"vbwintbl.mdb", "zeart.mdb"}) {
+        const QString target = QDir(folder).filePath(file);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(QDir(samplesDir()).filePath(file), target))
+            return false;
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
+}
+
+} // namespace
+
+QString defaultDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString samplesDir()
+{
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/talvoris/samples";
+    if (QFileInfo::exists(installed + "/vbwintbl.mdb"))
+        return installed;
+    return QStringLiteral(TALVORIS_SAMPLES_DIR);
+}
+
+int runProgram(const ProgramOptions &options)
+{
+    const bool interactive = options.screenshot.isEmpty();
+    QtUserInterface ui(interactive);
+    auto fail = [&](const QString &text) {
+        if (interactive)
+            ui.message({QStringLiteral("تنبيه"), text, MessageRequest::Warning});
+        else
+            printError(text);
+        return 1;
+    };
+
+    QString dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
+    std::unique_ptr<QTemporaryDir> demoFolder;
+    bool useSample = options.demo;
+    if (options.sampleIfNew && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::FileName)))
+        useSample = true;
+    if (useSample && options.dataDir.isEmpty() && options.demo) {
+        // The demo never touches the user's own data.
+        demoFolder = std::make_unique<QTemporaryDir>(QDir::temp().filePath("talvoris-demo-XXXXXX"));
+        if (!demoFolder->isValid())
+            return fail(QStringLiteral("تعذر إنشاء مجلد مؤقت للمدرسة النموذجية"));
+        dataDir = demoFolder->path();
+    }
+    if (useSample && !prepareSampleFolder(dataDir))
+        return fail(QStringLiteral("تعذر نسخ ملفات المدرسة النموذجية إلى %1").arg(dataDir));
+
+    VisitsDatabase visits;
+    int importedRows = -1;
+    if (!visits.openWithLegacy(dataDir, importedRows))
+        return fail(visits.errorMessage());
+    if (importedRows >= 0) {
+        ui.message({QStringLiteral("تنبيه"),
+                    QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).")
+                        .arg(importedRows)
+                        .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)),
+                    MessageRequest::Information});
+    }
+
+    QString requested = options.timetableDb;
+    if (useSample && requested.isEmpty())
+        requested = QDir(dataDir).filePath(LocationRules::FileName);
+
+    // The window is built while the timetable is read in another process.
+    Planner planner(ui);
+    MainWindow window(planner, ui);
+    TimetableDatabase timetable;
+    bool windowPrepared = false;
+    auto load = [&](const QString &path) {
+        if (!timetable.beginLoad(path))
+            return false;
+        if (!windowPrepared) {
+            window.prepareWhileWaiting();
+            windowPrepared = true;
+        }
+        return timetable.finishLoad();
+    };
+
+    if (!requested.isEmpty()) {
+        QString error;
+        if (!LocationRules::acceptChosenFile(requested, error) || !load(requested)) {
+            printError(error.isEmpty() ? timetable.errorMessage() : error);
+            return 1;
+        }
+        if (!visits.replaceLocation(requested))
+            return fail(QStringLiteral("تعذر حفظ مكان قاعدة بيانات المدرسة"));
+    }
+
+    while (!timetable.isLoaded()) {
+        if (visits.hasLocation()) {
+            const QString stored = visits.location();
+            if (LocationRules::isValid(stored)) {
+                if (load(stored.trimmed()))
+                    break;
+                // A bad file is named before the dialog asks again.
+                fail(timetable.errorMessage());
+            }
+            visits.deleteFirstLocation();
+        }
+        if (!interactive)
+            return fail(QStringLiteral("لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)"));
+        LocationDialog dialog;
+        QSettings settings;
+        dialog.initialFolder = settings.value("timetableProgramFolder", QDir::homePath()).toString();
+        dialog.tryLocation = [&](QString &path) -> QString {
+            QString error;
+            if (!LocationRules::acceptChosenFile(path, error))
+                return error;
+            if (!timetable.load(path))
+                return timetable.errorMessage();
+            if (!visits.addLocation(path))
+                return QStringLiteral("تعذر حفظ مكان قاعدة بيانات المدرسة");
+            settings.setValue("timetableProgramFolder", QFileInfo(path).absolutePath());
+            return {};
+        };
+        if (dialog.exec() != QDialog::Accepted)
+            return 0; // closing the dialog ends the program
+    }
+
+    if (!planner.lookups.build())
+        return fail(QStringLiteral("تعذرت قراءة بيانات المدرسة"));
+    if (!planner.lookups.leftOut.isEmpty()) {
+        ui.message({QStringLiteral("تنبيه"),
+                    QStringLiteral("بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
+                        + planner.lookups.leftOut.join("\r\n"),
+                    MessageRequest::Information});
+    }
+    if (!planner.startUp())
+        return fail(QStringLiteral("تعذرت قراءة بيانات المدرسة"));
+
+    ui.setParent(&window);
+    bool changeLocation = false;
+    window.onChangeLocation = [&] {
+        ui.message({QStringLiteral("تنبيه"),
+                    QStringLiteral("سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \r\nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة"),
+                    MessageRequest::Warning});
+        changeLocation = true;
+        window.close();
+    };
+    window.render();
+
+    if (!options.screenshot.isEmpty()) {
+        window.show();
+        QCoreApplication::processEvents();
+        if (!window.grab().save(options.screenshot)) {
+            printError(QStringLiteral("تعذر حفظ الصورة: %1").arg(options.screenshot));
+            return 1;
+        }
+        return 0;
+    }
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    const int status = QApplication::exec();
+    if (changeLocation)
+        visits.deleteFirstLocation();
+    return status;
+}

@@ -1,0 +1,157 @@
+#include "cli/WeeksCommand.h"
+
+#include "cli/Program.h"
+#include "data/VisitsDatabase.h"
+#include "data/WeekGenerator.h"
+#include "data/WeekRules.h"
+#include "data/WeeksCsv.h"
+#include "data/WeeksStore.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+int failWith(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return 1;
+}
+
+void say(const QString &text)
+{
+    std::printf("%s\n", qPrintable(text));
+}
+
+// Opens the database as a start of the program would, legacy import
+// included: a database made here first must not skip that import later.
+bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
+{
+    int importedRows = -1;
+    if (!visits.openWithLegacy(dataDir, importedRows)) {
+        error = visits.errorMessage();
+        return false;
+    }
+    if (importedRows >= 0)
+        say(QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).")
+                .arg(importedRows)
+                .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
+    return true;
+}
+
+int generate(WeeksStore &store, const QString &term, const QString &start, const QString &count, const QString &skip)
+{
+    WeekGenerator::Request request;
+    QString error;
+    if (!WeekGenerator::makeRequest(term, start, count, skip, request, error))
+        return failWith(error);
+    QVector<WeekRecord> rows;
+    if (!store.load(rows))
+        return failWith(store.errorMessage());
+    request.firstNumber = WeekGenerator::nextNumber(rows, request.term);
+    const QVector<WeekRecord> added = WeekGenerator::weeks(request);
+    rows += added;
+    if (!store.save(rows))
+        return failWith(store.errorMessage());
+    say(QStringLiteral("الأسابيع المضافة إلى الفصل %1: %2، من %3 إلى %4.")
+            .arg(request.term)
+            .arg(added.size())
+            .arg(added.first().name, added.last().name));
+    return 0;
+}
+
+int import(WeeksStore &store, const QString &file)
+{
+    QVector<WeekRecord> imported;
+    QString error;
+    if (!WeeksCsv::readFile(file, imported, error))
+        return failWith(QStringLiteral("%1: %2\nلم يستورد شيء.").arg(file, error));
+    QVector<WeekRecord> rows;
+    if (!store.load(rows))
+        return failWith(store.errorMessage());
+    // The file stands for the whole of each term it names.
+    rows.removeIf([&](const WeekRecord &row) {
+        return std::any_of(imported.begin(), imported.end(),
+                           [&](const WeekRecord &week) { return WeekRules::sameTerm(week.term, row.term); });
+    });
+    rows += imported;
+    if (!store.save(rows))
+        return failWith(store.errorMessage() + QStringLiteral("\nلم يستورد شيء."));
+    say(QStringLiteral("الأسابيع المستوردة من %1: %2.").arg(file).arg(imported.size()));
+    return 0;
+}
+
+int exportTo(WeeksStore &store, const QString &file, const QString &term)
+{
+    if (!term.isEmpty() && !WeekRules::fieldError(WeekField::Term, term).isEmpty())
+        return failWith(WeekRules::fieldError(WeekField::Term, term));
+    QVector<WeekRecord> rows;
+    if (!store.load(rows))
+        return failWith(store.errorMessage());
+    if (!term.isEmpty())
+        rows.removeIf([&](const WeekRecord &row) { return !WeekRules::sameTerm(row.term, term); });
+    QString error;
+    if (!WeeksCsv::writeFile(file, rows, error))
+        return failWith(error);
+    say(QStringLiteral("الأسابيع المصدرة إلى %1: %2.").arg(file).arg(rows.size()));
+    return 0;
+}
+
+} // namespace
+
+int runWeeksCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QCoreApplication::setApplicationName("Talvoris");
+    QCoreApplication::setOrganizationName("Talvoris");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The weeks of the terms: generate, import or export.");
+    parser.addHelpOption();
+    const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
+    const QCommandLineOption term("term", "Term.", "T");
+    const QCommandLineOption start("start", "Hijri (Umm al-Qura) date of the first week's Saturday.", "YYYY/MM/DD");
+    const QCommandLineOption count("count", "Number of school weeks.", "N");
+    const QCommandLineOption skip("skip", "Holiday weeks, counted from the first week as 1.", "K,L");
+    parser.addOptions({dataDir, term, start, count, skip});
+    parser.addPositionalArgument("weeks", "weeks");
+    parser.addPositionalArgument("action", "generate, import FILE.csv or export FILE.csv");
+    if (!parser.parse(QCoreApplication::arguments()))
+        return failWith(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+
+    const QStringList positional = parser.positionalArguments();
+    const QString action = positional.value(1);
+    const bool withFile = action == "import" || action == "export";
+    if (action != "generate" && !withFile)
+        return failWith(QStringLiteral("اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)").arg(action));
+    if (withFile && positional.size() != 3)
+        return failWith(QStringLiteral("حدد ملف CSV واحدا: talvoris weeks %1 FILE.csv").arg(action));
+    if (!withFile && positional.size() != 2)
+        return failWith(QStringLiteral("الأمر generate لا يأخذ ملفا"));
+    if (action == "generate") {
+        for (const QCommandLineOption *required : {&term, &start, &count})
+            if (!parser.isSet(*required))
+                return failWith(QStringLiteral("الخيار --%1 مطلوب").arg(required->names().first()));
+    }
+    if (action == "import" && parser.isSet(term))
+        return failWith(QStringLiteral("الاستيراد يأخذ الفصول من الملف، بلا --term"));
+
+    VisitsDatabase visits;
+    QString error;
+    if (!openVisits(visits, parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), error))
+        return failWith(error);
+    WeeksStore store(VisitsDatabase::ConnectionName);
+    if (action == "generate")
+        return generate(store, parser.value(term), parser.value(start), parser.value(count), parser.value(skip));
+    if (action == "import")
+        return import(store, positional[2]);
+    return exportTo(store, positional[2], parser.value(term));
+}

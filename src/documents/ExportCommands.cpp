@@ -1,0 +1,115 @@
+#include "documents/ExportCommands.h"
+
+#include "planning/Planner.h"
+#include "documents/BookingDocuments.h"
+#include "documents/TimetableDocuments.h"
+
+#include <QDateTime>
+
+ExportCommands::ExportCommands(Planner &planner, UserInterface &ui, DocumentSink &sink)
+    : m_planner(planner), m_ui(ui), m_sink(sink)
+{
+}
+
+void ExportCommands::notice(const QString &text)
+{
+    m_ui.message({QStringLiteral("تنبيه"), text, MessageRequest::Warning});
+}
+
+void ExportCommands::teachers()
+{
+    Docx::Document document;
+    const bool done = TimetableDocuments::teachers(m_planner.lookups, m_planner.timetableKey(), document,
+                                                   m_sink.progress(QStringLiteral("جاري تصدير جداول المعلمين")));
+    m_sink.finished();
+    if (done)
+        m_sink.deliver(document, QStringLiteral("جداول المعلمين"));
+}
+
+void ExportCommands::visitedTeacher()
+{
+    const QString name = m_planner.visitedTeacher();
+    if (name.isEmpty()) {
+        notice(QStringLiteral("لم تختار اسم المعلم"));
+        return;
+    }
+    m_sink.deliver(TimetableDocuments::teacher(m_planner.lookups, m_planner.timetableKey(),
+                                               m_planner.form.text("Text2"), name),
+                   QStringLiteral("جدول المعلم ") + name);
+}
+
+void ExportCommands::classes(int form, const QString &name)
+{
+    Docx::Document document;
+    const bool done =
+        TimetableDocuments::classes(m_planner.lookups, m_planner.timetableKey(),
+                                    TimetableDocuments::ClassForm(form), document,
+                                    m_sink.progress(QStringLiteral("جاري تصدير جداول الفصول")));
+    m_sink.finished();
+    if (done)
+        m_sink.deliver(document, name);
+}
+
+void ExportCommands::classesFourToPage()
+{
+    classes(int(TimetableDocuments::ClassForm::FourToPage), QStringLiteral("جداول الفصول"));
+}
+
+void ExportCommands::classesFourCopies()
+{
+    classes(int(TimetableDocuments::ClassForm::FourCopies), QStringLiteral("جداول الفصول نموذج 4×1"));
+}
+
+void ExportCommands::classesOneToPage()
+{
+    classes(int(TimetableDocuments::ClassForm::OneToPage), QStringLiteral("جداول الفصول صفحة لكل فصل"));
+}
+
+static BookingDocuments::Selection selectionOf(const Planner &planner, const QString &teacher = {})
+{
+    return {planner.term(), planner.timetableKey(), planner.form.text("Text15"), teacher};
+}
+
+void ExportCommands::visits()
+{
+    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)), QStringLiteral("جدول الزيارات"));
+}
+
+void ExportCommands::visitedTeacherVisits()
+{
+    const QString name = m_planner.visitedTeacher();
+    if (name.isEmpty()) {
+        notice(QStringLiteral("لم تختار اسم المعلم المزار"));
+        return;
+    }
+    m_sink.deliver(BookingDocuments::visitedTeacher(selectionOf(m_planner, name)),
+                   QStringLiteral("زيارات المعلم المزار ") + name);
+}
+
+void ExportCommands::visitor()
+{
+    const QString name = m_planner.form.text("DataCombo2");
+    if (name.isEmpty()) {
+        notice(QStringLiteral("لم تختار اسم المعلم الزائر"));
+        return;
+    }
+    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)), QStringLiteral("زيارات المعلم الزائر ") + name);
+}
+
+void ExportCommands::strategies()
+{
+    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)), QStringLiteral("جدول الاستراتيجيات"));
+}
+
+void ExportCommands::followUps()
+{
+    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)), QStringLiteral("جدول المتابعة الادارية"));
+}
+
+QString documentFileName(const QString &name, const QDateTime &when)
+{
+    QString safe;
+    for (const QChar c : name)
+        safe += QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20 ? QChar('-') : c;
+    return safe.simplified() + " " + when.toString("yyyy-MM-dd HH.mm") + ".docx";
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "documents/DocxDocument.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class Planner;
+class UserInterface;
+
+// Where a finished document goes: the window saves it and opens it in the
+// user's word processor; tests keep it. progress() gives a callback for a
+// long export (false: the user cancelled), finished() ends it.
+class DocumentSink
+{
+public:
+    virtual ~DocumentSink() = default;
+    virtual void deliver(const Docx::Document &document, const QString &name) = 0;
+    virtual std::function<bool(int, int)> progress(const QString &label) = 0;
+    virtual void finished() {}
+};
+
+// The export buttons of the main window.
+class ExportCommands
+{
+public:
+    ExportCommands(Planner &planner, UserInterface &ui, DocumentSink &sink);
+
+    void teachers();        // Command3
+    void visitedTeacher();  // Command15
+    void classesFourToPage(); // Command11
+    void classesFourCopies(); // Command12
+    void classesOneToPage();  // Command13
+    void visits();            // Command5
+    void visitedTeacherVisits(); // Command8
+    void visitor();           // Command9
+    void strategies();        // Command18
+    void followUps();         // Command21
+
+private:
+    void classes(int form, const QString &name);
+    void notice(const QString &text);
+
+    Planner &m_planner;
+    UserInterface &m_ui;
+    DocumentSink &m_sink;
+};
+
+// A file name that says what a document is and when it was made, free of
+// characters a file system refuses.
+QString documentFileName(const QString &name, const QDateTime &when);

@@ -1,0 +1,199 @@
+#include "documents/TimetableDocuments.h"
+
+#include "data/SchoolLookups.h"
+#include "data/TimetableDatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace TimetableDocuments {
+namespace {
+
+const QString kWaiting = QStringLiteral("انتظار");
+const QString kWaitingSubject = QStringLiteral("______");
+const QString kReserve = QStringLiteral("-11");
+const QStringList kDays{"السبت", "الأحد", "الاثنين", "الثلاثاء", "الأربعاء"};
+// The teacher table has two blanks in its second and third headers.
+const QStringList kTeacherHeaders{"الأيام",         "الحصة الأولي",  "الحصة  الثانية", "الحصة  الثالثة", "الحصة الرابعة",
+                                  "الحصة الخامسة", "الحصة السادسة", "الحصة السابعة",  "الحصة الثامنة"};
+const QStringList kClassHeaders{"الأيام",         "الحصة الأولي",  "الحصة الثانية", "الحصة الثالثة", "الحصة الرابعة",
+                                "الحصة الخامسة", "الحصة السادسة", "الحصة السابعة", "الحصة الثامنة"};
+const QString kTitleFont = QStringLiteral("Times New Roman");
+
+// One lesson position of the week while a teacher or class is written:
+// the class name (or the reserve marker) and the subject code.
+struct Entry
+{
+    QString first;
+    QVariant second;
+};
+
+// The entries 1 .. 5P of one teacher's or class's lessons.
+QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey, const char *codeColumn,
+                      const QString &code, bool markReserve)
+{
+    const int cells = 5 * lookups.periodsPerDay;
+    QVector<Entry> entries(cells + 1, Entry{QString(""), QString("")});
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND %1 = ? ORDER BY rowid")
+                      .arg(codeColumn));
+    query.addBindValue(timetableKey);
+    query.addBindValue(code.trimmed());
+    if (!query.exec())
+        return entries;
+    while (query.next()) {
+        const int k = query.value(2).toInt();
+        if (k < 1 || k > cells)
+            continue;
+        Entry &entry = entries[k];
+        if (markReserve && query.value(1).toString() == kReserve) {
+            entry = {kWaiting, kWaitingSubject};
+            continue;
+        }
+        QString name;
+        if (lookups.className(query.value(0), name))
+            entry.first = name;
+        entry.second = query.value(1);
+    }
+    return entries;
+}
+
+struct BlockStyle
+{
+    QString title;
+    int marksAfterTitle;
+    double titleSize, headerSize, bodySize, dayColumnSize;
+    bool dayColumnFromHeader; // the day column's size also covers "الأيام"
+    const QStringList *headers;
+    bool classAndSubject; // teachers: class and subject; classes: subject only
+};
+
+void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const BlockStyle &style,
+                const QVector<Entry> &entries)
+{
+    document.appendParagraph(style.title, style.titleSize, Docx::Align::Centre, kTitleFont);
+    for (int mark = 1; mark < style.marksAfterTitle; ++mark)
+        document.appendParagraph({}, style.titleSize, Docx::Align::Centre, kTitleFont);
+
+    Docx::Table &table = document.appendTable(6, 9);
+    table.centreColumnsVertically();
+    for (int column = 1; column <= 9; ++column)
+        table.centreColumn(column);
+    table.shadeRow(1);
+    table.shadeColumn(1);
+    table.setRowSize(1, style.headerSize);
+    for (int row = 2; row <= 6; ++row)
+        table.setRowSize(row, style.bodySize);
+    table.setColumnSize(1, style.dayColumnSize, style.dayColumnFromHeader ? 1 : 2);
+    for (int row = 1; row <= 6; ++row)
+        table.setRowBorders(row);
+    table.centredOnPage = true;
+
+    for (int column = 1; column <= 9; ++column)
+        table.cell(1, column).text = (*style.headers)[column - 1];
+    for (int day = 0; day < 5; ++day)
+        table.cell(day + 2, 1).text = kDays[day];
+
+    int row = 2, column = 1;
+    for (int i = 1; i < entries.size(); ++i) {
+        if (++column > lookups.periodsPerDay + 1) {
+            column = 2;
+            ++row;
+        }
+        if (column > 9)
+            continue; // periods past the eighth have no column
+        const Entry &entry = entries[i];
+        if (entry.second.isNull() || entry.first.isEmpty())
+            continue;
+        QString &text = table.cell(row, column).text;
+        if (!style.classAndSubject)
+            text = lookups.subjectName(entry.second);
+        else if (entry.first == kWaiting)
+            text = entry.first;
+        else
+            text = entry.first + "\r\n" + lookups.subjectName(entry.second);
+    }
+}
+
+BlockStyle teacherStyle(const QString &name)
+{
+    return {QStringLiteral(" جدول الاستاذ /  ") + name, 2, 12, 12, 10, 16, false, &kTeacherHeaders, true};
+}
+
+} // namespace
+
+bool teachers(const SchoolLookups &lookups, const QString &timetableKey, Docx::Document &document,
+              const Progress &progress)
+{
+    document = Docx::Document{};
+    document.page = {false, 20, 20, 20, 20};
+    TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByTeacher);
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    QVector<QPair<QString, QString>> all;
+    if (query.exec("SELECT TchCod, TchNam FROM TECH ORDER BY rowid"))
+        while (query.next())
+            all.append({query.value(0).toString(), query.value(1).toString()});
+    int exportCount = 0;
+    for (const auto &[code, name] : all) {
+        if (progress && !progress(exportCount, int(all.size())))
+            return false;
+        writeBlock(document, lookups, teacherStyle(name), gather(lookups, timetableKey, "TCHCOD", code, true));
+        ++exportCount;
+        if (exportCount % 3 == 0) {
+            document.appendPageBreak();
+        } else {
+            document.appendParagraph();
+            document.appendParagraph();
+        }
+    }
+    return true;
+}
+
+Docx::Document teacher(const SchoolLookups &lookups, const QString &timetableKey, const QString &teacherCode,
+                       const QString &shownName)
+{
+    Docx::Document document;
+    document.page = {false, 20, 20, 20, 20};
+    TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByTeacher);
+    writeBlock(document, lookups, teacherStyle(shownName), gather(lookups, timetableKey, "TCHCOD", teacherCode, true));
+    document.appendParagraph();
+    document.appendParagraph();
+    return document;
+}
+
+bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassForm form, Docx::Document &document,
+             const Progress &progress)
+{
+    document = Docx::Document{};
+    const bool landscape = form == ClassForm::OneToPage;
+    document.page = landscape ? Docx::PageSetup{true, 60, 20, 20, 60} : Docx::PageSetup{false, 5, 20, 20, 0};
+    TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByClass);
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    QVector<QPair<QString, QString>> all;
+    if (query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY SQDCOD, rowid"))
+        while (query.next())
+            all.append({query.value(0).toString(), query.value(1).toString()});
+    const int copies = form == ClassForm::FourCopies ? 4 : 1;
+    int exportCount = 0;
+    for (int index = 0; index < all.size(); ++index) {
+        if (progress && !progress(index, int(all.size())))
+            return false;
+        const auto &[code, name] = all[index];
+        const QVector<Entry> entries = gather(lookups, timetableKey, "SQDCOD", code, false);
+        const QString title = QStringLiteral(" جدول الصف  ") + name;
+        const BlockStyle style = landscape ? BlockStyle{title, 2, 24, 24, 20, 24, false, &kClassHeaders, false}
+                                           : BlockStyle{title, 1, 12, 10, 12, 16, true, &kClassHeaders, false};
+        for (int copy = 0; copy < copies; ++copy) {
+            writeBlock(document, lookups, style, entries);
+            ++exportCount;
+            if (landscape || exportCount % 4 == 0)
+                document.appendPageBreak();
+            else
+                document.appendParagraph();
+        }
+    }
+    return true;
+}
+
+} // namespace TimetableDocuments

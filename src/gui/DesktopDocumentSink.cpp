@@ -1,0 +1,79 @@
+#include "gui/DesktopDocumentSink.h"
+
+#include "planning/UserInterface.h"
+#include "documents/DocxWriter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+DesktopDocumentSink::DesktopDocumentSink(QWidget *parent, UserInterface &ui) : m_parent(parent), m_ui(ui) {}
+
+DesktopDocumentSink::~DesktopDocumentSink() = default;
+
+QString DesktopDocumentSink::exportFolder()
+{
+    const QString standard =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Talvoris");
+    return QSettings().value("exportFolder", standard).toString();
+}
+
+QString DesktopDocumentSink::freePath(const QString &folder, const QString &fileName)
+{
+    const QFileInfo name(fileName);
+    QString path = QDir(folder).filePath(fileName);
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = QDir(folder).filePath(QStringLiteral("%1 (%2).%3").arg(name.completeBaseName()).arg(copy).arg(name.suffix()));
+    return path;
+}
+
+void DesktopDocumentSink::deliver(const Docx::Document &document, const QString &name)
+{
+    const QString folder = exportFolder();
+    if (!QDir().mkpath(folder)) {
+        m_ui.message({QStringLiteral("تنبيه"), QStringLiteral("تعذر إنشاء مجلد المستندات: %1").arg(folder),
+                      MessageRequest::Warning});
+        return;
+    }
+    const QString path = freePath(folder, documentFileName(name, QDateTime::currentDateTime()));
+    QString error;
+    if (!Docx::save(document, path, error)) {
+        m_ui.message({QStringLiteral("تنبيه"), error + QStringLiteral("\r\nلم يُحفظ المستند."), MessageRequest::Warning});
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        m_ui.message({QStringLiteral("تنبيه"),
+                      QStringLiteral("حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.").arg(path),
+                      MessageRequest::Information});
+    }
+}
+
+std::function<bool(int, int)> DesktopDocumentSink::progress(const QString &label)
+{
+    m_progress = std::make_unique<QProgressDialog>(label, QStringLiteral("إلغاء"), 0, 100, m_parent);
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(300);
+    m_progress->setLayoutDirection(Qt::RightToLeft);
+    // The dialog may be gone before the export's last call: ask first.
+    QPointer<QProgressDialog> dialog = m_progress.get();
+    return [dialog](int done, int total) {
+        if (!dialog)
+            return true;
+        dialog->setMaximum(std::max(total, 1));
+        dialog->setValue(done);
+        QCoreApplication::processEvents();
+        return !dialog->wasCanceled();
+    };
+}
+
+void DesktopDocumentSink::finished()
+{
+    m_progress.reset();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "planning/Colors.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Every control of the main window: name, kind, caption at start, place and
+// size in twips (15 twips to a pixel at 96 dpi), colours and start state.
+// The window builds its widgets from it and the handlers' state starts from it.
+struct ControlSpec
+{
+    enum Kind { Button, Label, TextBox, MultiLineBox, BorderlessBox, LegendBox, EditableList, BoundList, CheckBox, Hidden };
+
+    QString name;
+    Kind kind;
+    QString caption;
+    int left, top, width, height;
+    Colour background = Colors::WindowBackground;
+    Colour textColour = Colors::Black;
+    bool enabled = true;
+    bool visible = true;
+    QStringList items = {};
+    double fontPoints = 9;
+    bool bold = false;
+};
+
+namespace MainForm {
+
+inline constexpr int ClientWidth = 15270;
+inline constexpr int ClientHeight = 10125;
+inline constexpr int CellWidth = 1095;
+inline constexpr int CellHeight = 750;
+
+int cellLeft(int period); // period 1..8
+int cellTop(int day);     // day 0..4
+
+const QVector<ControlSpec> &controls();
+const ControlSpec *find(const QString &name);
+
+// Names of the grid cells, the booking detail boxes and the booking commands.
+QString cellName(int cell);
+const QStringList &detailBoxes();
+const QStringList &bookingCommands();
+
+inline constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+
+} // namespace MainForm
+
+namespace LocationForm {
+
+inline const QString Caption = QStringLiteral("اختر ملف قاعدة البيانات لبرنامج Brenvik");
+inline constexpr int Left = 4680;
+inline constexpr int Top = 6195;
+inline constexpr int ClientWidth = 5730;
+inline constexpr int ClientHeight = 720;
+
+} // namespace LocationForm

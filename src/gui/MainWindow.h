@@ -1,0 +1,59 @@
+#pragma once
+
+#include "gui/MainFormInventory.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class Planner;
+class GridCellWidget;
+class UserInterface;
+class DocumentSink;
+class ExportCommands;
+
+// The main window: widgets named and placed as the inventory says, showing
+// the planner's state after every handler and forwarding clicks and edits.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    MainWindow(Planner &planner, UserInterface &ui, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Where exported documents go; by default saved and opened on the desktop.
+    void setDocumentSink(DocumentSink *sink);
+
+    // Shows the current state in every widget.
+    void render();
+
+    // Lays out and draws the window once off screen, so that styles and the
+    // Arabic glyphs are ready: called while the timetable is still being
+    // read, it takes that work off the path to the first shown window.
+    void prepareWhileWaiting();
+
+    // Command14: forget the timetable database location and end.
+    std::function<void()> onChangeLocation;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void connectHandlers();
+    void run(const std::function<void()> &handler);
+    void openWeeksWindow();
+    void exportDocument(void (ExportCommands::*command)());
+    QWidget *widget(const QString &name) const { return m_widgets.value(name); }
+
+    Planner &m_planner;
+    UserInterface &m_ui;
+    std::unique_ptr<DocumentSink> m_desktopSink;
+    std::unique_ptr<ExportCommands> m_exports;
+    QHash<QString, QWidget *> m_widgets;
+    QVector<GridCellWidget *> m_cells;
+    bool m_rendering = false;
+    bool m_exporting = false;
+    QVector<QWidget *> m_exportButtons;
+};

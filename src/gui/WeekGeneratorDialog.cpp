@@ -1,0 +1,90 @@
+#include "gui/WeekGeneratorDialog.h"
+
+#include "gui/GridCellWidget.h"
+#include "data/WeekRules.h"
+#include "planning/Colors.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) : QDialog(parent)
+{
+    setObjectName("WeekGenerator");
+    setWindowTitle(QStringLiteral("توليد أسابيع الفصل"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    auto *grid = new QGridLayout;
+    auto addField = [&](int row, const QString &caption, const char *name, const QString &placeholder,
+                        QLineEdit *&box, QLabel *&problem) {
+        box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setPlaceholderText(placeholder);
+        box->setMinimumWidth(110);
+        problem = new QLabel(this);
+        problem->setObjectName(QString(name) + "Problem");
+        problem->setMinimumWidth(330);
+        problem->setWordWrap(true);
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(problem, row, 2);
+        connect(box, &QLineEdit::textChanged, this, &WeekGeneratorDialog::check);
+    };
+    addField(0, QStringLiteral("الفصل الدراسي"), "GenTerm", QStringLiteral("1"), m_term, m_termProblem);
+    addField(1, QStringLiteral("سبت الأسبوع الأول (هجري)"), "GenStart", QStringLiteral("1447/03/07"), m_start, m_startProblem);
+    addField(2, QStringLiteral("عدد الأسابيع الدراسية"), "GenCount", QStringLiteral("18"), m_count, m_countProblem);
+    addField(3, QStringLiteral("أسابيع الإجازة"), "GenSkip", QStringLiteral("مثل 5,9"), m_skip, m_skipProblem);
+    grid->setColumnStretch(2, 1);
+
+    auto *note = new QLabel(QStringLiteral("تحسب التواريخ بتقويم أم القرى. أسابيع الإجازة تعد من الأسبوع الأول (1) "
+                                           "ولا يكتب لها أسبوع، وعدد الأسابيع لا يشملها."),
+                            this);
+    note->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_generate = buttons->addButton(QStringLiteral("توليد"), QDialogButtonBox::AcceptRole);
+    m_generate->setObjectName("GenOk");
+    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+
+    m_term->setText(term);
+    check();
+}
+
+void WeekGeneratorDialog::check()
+{
+    const QString termProblem = WeekRules::fieldError(WeekField::Term, m_term->text());
+    HijriDate start;
+    const QString startProblem = WeekGenerator::checkStart(m_start->text(), &start);
+    int count = 0;
+    const QString countProblem = WeekGenerator::checkCount(m_count->text(), &count);
+    const QString skipProblem = WeekGenerator::checkSkip(m_skip->text(), countProblem.isEmpty() ? count : 0);
+
+    // An empty box is not yet a mistake: it only keeps "توليد" off.
+    auto show = [](QLabel *label, const QLineEdit *box, const QString &problem, const QString &fine = {}) {
+        const bool refused = !problem.isEmpty() && !box->text().trimmed().isEmpty();
+        label->setText(refused ? problem : fine);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, refused ? toQColor(Colors::FreeRed, palette)
+                                                       : toQColor(Colors::DarkGreen, palette));
+        label->setPalette(palette);
+    };
+    show(m_termProblem, m_term, termProblem);
+    show(m_startProblem, m_start, startProblem,
+         startProblem.isEmpty() ? WeekGenerator::gregorianText(start) + QStringLiteral(" م") : QString());
+    show(m_countProblem, m_count, countProblem);
+    show(m_skipProblem, m_skip, skipProblem);
+
+    QString error;
+    m_generate->setEnabled(WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(),
+                                                      m_skip->text(), m_request, error));
+}

@@ -1,0 +1,255 @@
+#include "planning/WeeksEditor.h"
+
+#include "data/DataSource.h"
+#include "data/HijriCalendar.h"
+#include "data/Schema.h"
+#include "data/WeekNames.h"
+#include "data/WeeksCsv.h"
+#include "data/WeeksStore.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kWarning = QStringLiteral("تحذير");
+const QString kNotice = QStringLiteral("تنبيه");
+
+std::optional<HijriDate> datePart(const WeekRecord &row, bool first)
+{
+    const int base = first ? 0 : 3;
+    int parts[3];
+    for (int i = 0; i < 3; ++i) {
+        const WeekField field = WeekField(int(WeekField::StartDay) + base + i);
+        const QString text = WeekRules::normalised(row.dates[base + i]);
+        if (text.isEmpty() || !WeekRules::fieldError(field, text).isEmpty())
+            return std::nullopt;
+        parts[i] = text.toInt();
+    }
+    return HijriDate{parts[2], parts[1], parts[0]};
+}
+
+} // namespace
+
+WeeksEditor::WeeksEditor(UserInterface &ui, const QString &connectionName) : m_ui(ui), m_connection(connectionName) {}
+
+bool WeeksEditor::load()
+{
+    WeeksStore store(m_connection);
+    if (!store.load(m_stored)) {
+        notice(store.errorMessage());
+        return false;
+    }
+    m_rows = m_stored;
+    check();
+    return true;
+}
+
+void WeeksEditor::setTerm(const QString &term)
+{
+    m_term = WeekRules::normalised(term);
+}
+
+QStringList WeeksEditor::terms() const
+{
+    QStringList found{"1", "2"};
+    auto add = [&](const QString &term) {
+        if (!WeekRules::fieldError(WeekField::Term, term).isEmpty())
+            return;
+        for (const QString &known : found)
+            if (WeekRules::sameTerm(known, term))
+                return;
+        found << WeekRules::normalised(term);
+    };
+    for (const WeekRecord &row : m_rows)
+        add(row.term);
+    add(m_term);
+    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    return found;
+}
+
+QVector<int> WeeksEditor::shownRows() const
+{
+    QVector<int> shown;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (WeekRules::sameTerm(m_rows[i].term, m_term))
+            shown << i;
+    return shown;
+}
+
+void WeeksEditor::setText(int row, WeekField field, const QString &text)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row].setField(field, text);
+    check();
+}
+
+int WeeksEditor::addWeek()
+{
+    const QVector<int> shown = shownRows();
+    WeekRecord week;
+    week.term = m_term;
+    // The ordinal after the term's count, or the next one no week has yet.
+    int number = int(shown.size()) + 1;
+    while (std::any_of(shown.begin(), shown.end(),
+                       [&](int row) { return m_rows[row].name.trimmed() == ordinalWeekName(number); }))
+        ++number;
+    week.name = ordinalWeekName(number);
+    if (!shown.isEmpty()) {
+        // The next school week: seven days on from the last one's ends.
+        const WeekRecord &last = m_rows[shown.last()];
+        const std::optional<HijriDate> first = datePart(last, true);
+        const std::optional<HijriDate> end = datePart(last, false);
+        const std::optional<HijriDate> nextFirst = first ? HijriCalendar::addDays(*first, 7) : std::nullopt;
+        const std::optional<HijriDate> nextEnd = end ? HijriCalendar::addDays(*end, 7) : std::nullopt;
+        if (nextFirst && nextEnd) {
+            const int parts[6] = {nextFirst->day, nextFirst->month, nextFirst->year,
+                                  nextEnd->day,   nextEnd->month,   nextEnd->year};
+            for (int i = 0; i < 6; ++i)
+                week.dates[i] = QString::number(parts[i]);
+        }
+    }
+    m_rows << week;
+    check();
+    return int(m_rows.size()) - 1;
+}
+
+bool WeeksEditor::deleteWeek(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    const WeekRecord &week = m_rows[row];
+    QString text = QStringLiteral("هل تريد حذف «%1» من أسابيع الفصل %2؟").arg(week.name.trimmed(), week.term);
+    // Bookings keep the week's name; they stay in the table but no longer
+    // show once their week is gone.
+    const int bookings = countRows(m_connection, Schema::Bookings,
+                                   {{Schema::Term, week.term}, {Schema::Week, week.name.trimmed()}});
+    if (bookings > 0)
+        text += QStringLiteral("\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.").arg(bookings);
+    if (m_ui.message({kWarning, text, MessageRequest::Stop, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+        return false;
+    m_rows.remove(row);
+    check();
+    return true;
+}
+
+void WeeksEditor::generate(WeekGenerator::Request request)
+{
+    request.firstNumber = WeekGenerator::nextNumber(m_rows, request.term);
+    m_rows += WeekGenerator::weeks(request);
+    m_term = request.term;
+    check();
+}
+
+bool WeeksEditor::importCsv(const QString &path)
+{
+    QVector<WeekRecord> imported;
+    QString error;
+    if (!WeeksCsv::readFile(path, imported, error)) {
+        notice(error + QStringLiteral("\r\nلم يستورد شيء."));
+        return false;
+    }
+    QStringList fileTerms;
+    for (const WeekRecord &week : imported)
+        if (std::none_of(fileTerms.begin(), fileTerms.end(), [&](const QString &t) { return WeekRules::sameTerm(t, week.term); }))
+            fileTerms << week.term;
+    auto inFile = [&](const WeekRecord &row) {
+        return std::any_of(fileTerms.begin(), fileTerms.end(), [&](const QString &t) { return WeekRules::sameTerm(t, row.term); });
+    };
+    const int replaced = int(std::count_if(m_rows.begin(), m_rows.end(), inFile));
+    QString question = QStringLiteral("عدد أسابيع الملف: %1، للفصل %2.").arg(imported.size()).arg(fileTerms.join(QStringLiteral("، ")));
+    if (replaced > 0)
+        question += QStringLiteral("\r\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.").arg(replaced);
+    if (m_ui.message({kWarning, question, MessageRequest::Warning, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+        return false;
+    m_rows.removeIf(inFile);
+    m_rows += imported;
+    if (!fileTerms.isEmpty() && !fileTerms.contains(m_term))
+        m_term = fileTerms.first();
+    check();
+    return true;
+}
+
+bool WeeksEditor::exportCsv(const QString &path)
+{
+    if (hasProblems()) {
+        notice(WeeksStore::describe(m_rows, m_problems.first()));
+        return false;
+    }
+    QString error;
+    if (!WeeksCsv::writeFile(path, m_rows, error)) {
+        notice(error);
+        return false;
+    }
+    return true;
+}
+
+QString WeeksEditor::problem(int row, WeekField field) const
+{
+    for (const WeekRules::Problem &found : m_problems)
+        if (found.row == row && found.field == field)
+            return found.message;
+    return {};
+}
+
+QString WeeksEditor::rowProblem(int row) const
+{
+    QStringList all;
+    for (const WeekRules::Problem &found : m_problems)
+        if (found.row == row)
+            all << WeekRules::fieldName(found.field) + QStringLiteral(": ") + found.message;
+    return all.join(QStringLiteral("؛ "));
+}
+
+bool WeeksEditor::isModified() const
+{
+    return m_rows != m_stored;
+}
+
+bool WeeksEditor::save()
+{
+    if (hasProblems()) {
+        notice(QStringLiteral("لم يحفظ شيء: ") + WeeksStore::describe(m_rows, m_problems.first()));
+        return false;
+    }
+    WeeksStore store(m_connection);
+    const int moved = store.bookingsMoved(WeeksStore::renames(m_stored, m_rows));
+    if (moved < 0) {
+        notice(QStringLiteral("لم يحفظ شيء: تعذرت قراءة الزيارات من قاعدة البيانات"));
+        return false;
+    }
+    if (moved > 0) {
+        const QString question =
+            QStringLiteral("تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\r\n"
+                           "هل تريد الحفظ؟")
+                .arg(moved);
+        if (m_ui.message({kWarning, question, MessageRequest::Warning, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+            return false;
+    }
+    if (!store.save(m_rows)) {
+        notice(QStringLiteral("لم يحفظ شيء: ") + store.errorMessage());
+        return false;
+    }
+    return load();
+}
+
+QString WeeksEditor::gregorian(int row, bool first) const
+{
+    const WeekRecord &week = m_rows[row];
+    const std::optional<HijriDate> date = datePart(week, first);
+    if (!date)
+        return {};
+    const QString text = WeekGenerator::gregorianText(*date);
+    return text.isEmpty() ? QStringLiteral("ليس في تقويم أم القرى") : text;
+}
+
+void WeeksEditor::check()
+{
+    const QVector<bool> changed = WeeksStore::changedRows(m_stored, m_rows);
+    m_problems = WeekRules::problems(m_rows, [&](int row) { return changed[row]; });
+}
+
+void WeeksEditor::notice(const QString &text)
+{
+    m_ui.message({kNotice, text, MessageRequest::Warning});
+}

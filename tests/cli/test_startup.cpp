@@ -1,0 +1,156 @@
+// Start-up as the user meets it: the program started on a data folder, with
+// good and bad timetable databases, through its command line.
+#include "TestSupport.h"
+
+#include "data/LocationRules.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int status;
+        QString errors;
+    };
+
+    static Run start(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TALVORIS_APP_PATH), arguments);
+        process.waitForFinished(60000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static QString copyAs(const QString &source, const QString &folder, const QString &name)
+    {
+        QDir().mkpath(folder);
+        const QString target = folder + "/" + name;
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+private slots:
+    void locationValidity()
+    {
+        QTemporaryDir folder;
+        const QString exact = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("a"), "vbwintbl.mdb");
+        const QString capitals = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("b"), "VBWINTBL.MDB");
+        QVERIFY(LocationRules::isValid(exact));
+        QVERIFY(LocationRules::isValid("  " + exact + " "));
+        QVERIFY(!LocationRules::isValid(capitals));
+        QVERIFY(!LocationRules::isValid(folder.filePath("a/gone/vbwintbl.mdb")));
+        // The same path in lower case passes (a folder whose path is all
+        // lower case, so that only the name differs).
+        const QString lower = QDir::temp().filePath(QStringLiteral("talvoris-case-%1").arg(QCoreApplication::applicationPid()));
+        copyAs(fixture("sample/vbwintbl.mdb"), lower, "vbwintbl.mdb");
+        QVERIFY(LocationRules::isValid(lower + "/VBWINTBL.mdb"));
+        QDir(lower).removeRecursively();
+    }
+
+    void chosenFileIsRenamedNeverOverwriting()
+    {
+        QTemporaryDir folder;
+        QString capitals = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("b"), "VbWinTbl.MDB");
+        QString error;
+        QVERIFY(LocationRules::acceptChosenFile(capitals, error));
+        QCOMPARE(capitals, folder.filePath("b/vbwintbl.mdb"));
+        QVERIFY(LocationRules::isValid(capitals));
+
+        QString second = copyAs(fixture("periods8/vbwintbl.mdb"), folder.filePath("b"), "VBWINTBL.mdb");
+        QVERIFY(!LocationRules::acceptChosenFile(second, error));
+        QVERIFY(error.contains(QStringLiteral("ملف آخر")));
+        QVERIFY(QFile::exists(folder.filePath("b/VBWINTBL.mdb"))); // nothing renamed
+
+        QString other = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("c"), "school.mdb");
+        QVERIFY(!LocationRules::acceptChosenFile(other, error));
+    }
+
+    void startsAndStoresTheChosenFile()
+    {
+        QTemporaryDir folder;
+        const QString chosen = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("school"), "VBWINTBL.MDB");
+        const QString shot = folder.filePath("shot.png");
+        Run run = start({"--data-dir", folder.filePath("data"), "--timetable-db", chosen, "--screenshot", shot});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY(QFileInfo(shot).size() > 0);
+        QVERIFY(QFile::exists(folder.filePath("school/vbwintbl.mdb")));
+        // The next start finds the stored location by itself.
+        run = start({"--data-dir", folder.filePath("data"), "--screenshot", shot});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        // A moved file: the location is dropped and asked for again.
+        QFile::rename(folder.filePath("school/vbwintbl.mdb"), folder.filePath("school/moved.mdb"));
+        run = start({"--data-dir", folder.filePath("data"), "--screenshot", shot});
+        QVERIFY(run.status != 0);
+        QVERIFY(run.errors.contains("vbwintbl.mdb"));
+        VisitsDatabase visits;
+        QVERIFY(visits.open(folder.filePath("data")));
+        QVERIFY(!visits.hasLocation());
+    }
+
+    void badTimetableFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QFile sample(fixture("sample/vbwintbl.mdb"));
+        sample.open(QIODevice::ReadOnly);
+        const QByteArray sampleBytes = sample.readAll();
+        QTest::newRow("empty") << QByteArray() << "فارغ";
+        QTest::newRow("truncated") << sampleBytes.left(6000) << "ليس قاعدة بيانات";
+        QTest::newRow("text") << QByteArray("not a database") << "ليس قاعدة بيانات";
+        QFile legacy(fixture("legacy/zeart.mdb"));
+        legacy.open(QIODevice::ReadOnly);
+        QTest::newRow("missing table") << legacy.readAll() << "TECH";
+    }
+    void badTimetableFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QDir().mkpath(folder.filePath("school"));
+        QFile file(folder.filePath("school/vbwintbl.mdb"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        const Run run = start({"--data-dir", folder.filePath("data"), "--timetable-db", file.fileName(),
+                               "--screenshot", folder.filePath("shot.png")});
+        QVERIFY(run.status > 0);
+        QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
+        VisitsDatabase visits;
+        QVERIFY(visits.open(folder.filePath("data")));
+        QVERIFY(!visits.hasLocation()); // the bad location is not kept
+    }
+
+    void unwritableDataFolder()
+    {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath("file"));
+        blocker.open(QIODevice::WriteOnly);
+        const Run run = start({"--data-dir", folder.filePath("file/data"), "--screenshot", folder.filePath("s.png")});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.errors.contains(QStringLiteral("مجلد البيانات")));
+    }
+
+    void demoImportsTheSampleBookings()
+    {
+        QTemporaryDir folder;
+        const Run run = start({"--demo", "--data-dir", folder.filePath("demo"), "--screenshot", folder.filePath("s.png")});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY(run.errors.contains(QStringLiteral("تم استيراد 100 سجلا")));
+        VisitsDatabase visits;
+        QVERIFY(visits.open(folder.filePath("demo")));
+        QCOMPARE(visits.location(), folder.filePath("demo/vbwintbl.mdb"));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), 25);
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "test_startup.moc"

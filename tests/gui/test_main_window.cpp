@@ -1,0 +1,234 @@
+// The real windows, offscreen: every control with its caption, and the
+// painted grid against the model.
+#include "TestSupport.h"
+
+#include "gui/DesktopDocumentSink.h"
+#include "gui/GridCellWidget.h"
+#include "gui/LocationDialog.h"
+#include "gui/MainFormInventory.h"
+#include "gui/MainWindow.h"
+#include "documents/ExportCommands.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "data/DataSource.h"
+
+// Chooses an entry of a list as a user does.
+static void choose(MainWindow &window, const char *list, const QString &text)
+{
+    auto *combo = window.findChild<QComboBox *>(list);
+    combo->setCurrentIndex(combo->findText(text));
+    emit combo->activated(combo->currentIndex());
+}
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    static QString captionOf(QWidget *widget)
+    {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return button->text();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text();
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            return box->text();
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            return list->currentText();
+        return {};
+    }
+
+private slots:
+    void everyControlWithItsCaption()
+    {
+        School school("sample/vbwintbl.mdb", false);
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QCOMPARE(window.size(), QSize(1018, 675));
+        QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+        int checked = 0;
+        for (const ControlSpec &spec : MainForm::controls()) {
+            if (spec.kind == ControlSpec::Hidden)
+                continue;
+            QWidget *widget = window.findChild<QWidget *>(spec.name);
+            QVERIFY2(widget, qPrintable(spec.name));
+            if (spec.kind == ControlSpec::Button || spec.kind == ControlSpec::Label
+                || spec.kind == ControlSpec::LegendBox || spec.kind == ControlSpec::CheckBox) {
+                if (spec.name.startsWith("Label2") || spec.name.startsWith("Label3") || spec.name == "Label40")
+                    continue; // counters already show numbers
+                QCOMPARE(captionOf(widget), spec.caption);
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 50);
+        QCOMPARE(captionOf(window.findChild<QWidget *>("Command3")), QStringLiteral("     تصدير جداول المعلمين    لـ Wod"));
+        QCOMPARE(captionOf(window.findChild<QWidget *>("Combo3")), QStringLiteral("مدير المدرسة"));
+        QCOMPARE(captionOf(window.findChild<QWidget *>("DataCombo5")), QStringLiteral("الجدول الأساسي"));
+        QVERIFY(!window.findChild<QWidget *>("Command2")->isEnabled());
+        QVERIFY(window.findChild<QWidget *>("Command7")->isEnabled());
+        QVERIFY(window.findChild<QCheckBox *>("Ch1")->isChecked());
+        QVERIFY(window.findChild<QWidget *>("Label23")->isHidden());
+
+        LocationDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("اختر ملف قاعدة البيانات لبرنامج Brenvik"));
+        QCOMPARE(dialog.size(), QSize(382, 48));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command1")->text(), QStringLiteral("000"));
+        QVERIFY(dialog.findChild<QLineEdit *>("Text1")->text().isEmpty());
+    }
+
+    void paintedCellsFollowTheModel()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        choose(window, "Combo1", Weeks::Fifth);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo2", Teachers::Othman);
+        choose(window, "DataCombo3", Teachers::TalalG);
+        choose(window, "DataCombo4", Teachers::Talal);
+        QCOMPARE(p.form.text("DataCombo4"), Teachers::Talal);
+        for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
+            auto *widget = window.findChild<GridCellWidget *>(MainForm::cellName(cell));
+            QCOMPARE(widget->record(), p.grid.cells[cell]);
+            QCOMPARE(widget->isEnabled(), p.grid.cells[cell].enabled);
+        }
+        // A click on a lesson cell reaches the handler.
+        auto *lesson = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(24)));
+        QTest::mouseClick(lesson, Qt::LeftButton);
+        QCOMPARE(p.selectedCell, sampleCell(24));
+        QCOMPARE(window.findChild<QLineEdit *>("Text5")->text(), periodCaptions()[sampleCell(24) % 8]);
+        window.grab().save(QDir::temp().filePath("talvoris-teacher-view.png"));
+        emit window.findChild<QPushButton *>("Command7")->clicked();
+        QVERIFY(!window.findChild<QPushButton *>("Command7")->isEnabled());
+        window.grab().save(QDir::temp().filePath("talvoris-week-view.png"));
+    }
+
+    // In the real window: book a visit for two visitors, see it in both
+    // views, delete it, and find the tables as they were.
+    void bookAndDeleteAVisitEndToEnd()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        auto click = [&](const char *name) { QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton); };
+        auto cell = [&](int index) { return window.findChild<GridCellWidget *>(MainForm::cellName(index)); };
+        const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        const int visitorsBefore = countRows(VisitsDatabase::ConnectionName, "zearah1", {});
+
+        choose(window, "Combo1", Weeks::First);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo2", Teachers::Othman);
+        choose(window, "DataCombo4", Teachers::Talal);
+        const int lesson = sampleCell(24);
+        QTest::mouseClick(cell(lesson), Qt::LeftButton);
+        QVERIFY(window.findChild<QPushButton *>("Command2")->isEnabled());
+        click("Command2");
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore + 2);
+        QCOMPARE(cell(lesson)->record().text, QStringLiteral("المعلم لديه زوار"));
+        QCOMPARE(school.ui.beeps, 1);
+
+        click("Command7");
+        QCOMPARE(cell(lesson)->record().text, QStringLiteral("توجد زيارة"));
+
+        choose(window, "DataCombo1", Teachers::Mishal);
+        QTest::mouseClick(cell(lesson), Qt::LeftButton);
+        QVERIFY(window.findChild<QPushButton *>("Command4")->isEnabled());
+        click("Command4");
+        QCOMPARE(school.ui.messages.last().title, QStringLiteral("تحذير"));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore);
+        QCOMPARE(cell(lesson)->record().text, QStringLiteral("الأول/3\r\nالرياضيات"));
+    }
+
+    // Every export button reaches its document.
+    void exportButtons()
+    {
+        struct Kept : DocumentSink
+        {
+            QStringList names;
+            void deliver(const Docx::Document &, const QString &name) override { names << name; }
+            std::function<bool(int, int)> progress(const QString &) override { return {}; }
+        } sink;
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.setDocumentSink(&sink);
+        p.setListText("DataCombo1", Teachers::Mishal);
+        p.setListText("DataCombo2", Teachers::Othman);
+        window.render();
+        for (const char *name : {"Command11", "Command13", "Command12", "Command3", "Command9", "Command15", "Command8",
+                                 "Command21", "Command18", "Command5"})
+            QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+        QCOMPARE(sink.names.size(), 10);
+        QVERIFY(school.ui.messages.isEmpty());
+        QCOMPARE(sink.names[5], QStringLiteral("جدول المعلم ") + Teachers::Mishal);
+    }
+
+    // Enter in the term box keeps the week list; a long visited teacher's
+    // name shows from its start, whole in the tooltip.
+    void termEnterAndLongNames()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        const QStringList weeks = p.form.at("Combo1").items;
+        QVERIFY(!weeks.isEmpty());
+        auto *term = window.findChild<QComboBox *>("Combo2");
+        term->lineEdit()->selectAll();
+        QTest::keyClicks(term->lineEdit(), "2");
+        QCOMPARE(p.term(), QStringLiteral("2"));
+        QTest::keyClick(term->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.form.at("Combo1").items, weeks);
+
+        const QString longName = QStringLiteral("عبدالرحمن بن عبدالعزيز بن محمد آل الشيخ الحربي");
+        p.setText12(longName);
+        window.render();
+        auto *box = window.findChild<QLineEdit *>("Text12");
+        QCOMPARE(box->cursorPosition(), 0);
+        QCOMPARE(box->toolTip(), longName);
+    }
+
+    // A second click on an export button while its export runs (the
+    // progress dialog keeps events flowing) starts no export inside it.
+    void exportClickedTwice()
+    {
+        struct Counted : DesktopDocumentSink
+        {
+            using DesktopDocumentSink::DesktopDocumentSink;
+            int delivered = 0;
+            void deliver(const Docx::Document &, const QString &) override { ++delivered; }
+        };
+        School school;
+        MainWindow window(school.p(), school.ui);
+        Counted sink(&window, school.ui);
+        window.setDocumentSink(&sink);
+        window.render();
+        window.show();
+        for (const char *name : {"Command3", "Command11", "Command12", "Command13"}) {
+            auto *button = window.findChild<QPushButton *>(name);
+            sink.delivered = 0;
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+            QTRY_COMPARE(sink.delivered, 1);
+            QTest::qWait(50);
+            QCOMPARE(sink.delivered, 1);
+            QVERIFY(button->isEnabled());
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

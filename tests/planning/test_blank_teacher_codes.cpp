@@ -1,0 +1,81 @@
+// A timetable whose lesson rows keep blanks around the teacher code: every
+// lookup of a teacher's lessons finds them as if the code were bare.
+#include "TestSupport.h"
+
+#include "documents/TimetableDocuments.h"
+
+#include <QtTest>
+
+namespace {
+
+// What a teacher's lessons decide: the visited teacher's grid, a visitor's
+// free marks, the clicked cell's fields and the timetable document.
+struct Seen
+{
+    QVector<CellRecord> visitedGrid;
+    QVector<CellRecord> visitorGrid;
+    QString clickedClass, clickedSubject, clickedVisitors;
+    bool addVisitEnabled = false;
+    int documentLessons = 0;
+};
+
+Seen look(Planner &p)
+{
+    Seen seen;
+    p.setListText("DataCombo1", Teachers::Mishal);
+    seen.visitedGrid = {p.grid.cells.begin(), p.grid.cells.end()};
+    p.setListText("DataCombo1", Teachers::Othman);
+    p.setListText("DataCombo2", Teachers::Mishal);
+    seen.visitorGrid = {p.grid.cells.begin(), p.grid.cells.end()};
+    // TBLCOL 1: Othman teaches, and so does Mishal.
+    p.selectCell(sampleCell(1));
+    seen.clickedClass = p.form.text("Text7");
+    seen.clickedSubject = p.form.text("Text6");
+    seen.clickedVisitors = p.form.text("Text4");
+    seen.addVisitEnabled = p.form.enabled("Command2");
+    const Docx::Document document =
+        TimetableDocuments::teacher(p.lookups, p.timetableKey(), QStringLiteral("4"), Teachers::Mishal);
+    for (const Docx::Block &block : document.blocks)
+        if (const auto *table = std::get_if<Docx::Table>(&block))
+            for (int r = 2; r <= table->rowCount(); ++r)
+                for (int c = 2; c <= table->columnCount(); ++c)
+                    seen.documentLessons += !table->cell(r, c).text.trimmed().isEmpty();
+    return seen;
+}
+
+} // namespace
+
+class BlankTeacherCodesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lessonsFoundWhateverTheBlanks()
+    {
+        QTemporaryDir folder;
+        // Mishal (4) with blanks on both sides, Othman (1) on one side.
+        const QString snapshot = editedSnapshot(folder, "sample/vbwintbl.mdb",
+                                                {"UPDATE SDBMNTBC SET TCHCOD = ' ' || TCHCOD || ' ' WHERE TCHCOD = '4'",
+                                                 "UPDATE SDBMNTBC SET TCHCOD = TCHCOD || '  ' WHERE TCHCOD = '1'"});
+        QVERIFY(!snapshot.isEmpty());
+
+        School school("sample/vbwintbl.mdb", false);
+        const Seen clean = look(school.p());
+        QVERIFY(clean.documentLessons > 10);
+        QVERIFY(clean.clickedVisitors.isEmpty()); // Mishal teaches then
+        QVERIFY(!clean.clickedClass.isEmpty());
+
+        QVERIFY(school.reloadTimetable(snapshot));
+        const Seen blanks = look(school.p());
+        QCOMPARE(blanks.visitedGrid, clean.visitedGrid);
+        QCOMPARE(blanks.visitorGrid, clean.visitorGrid);
+        QCOMPARE(blanks.clickedClass, clean.clickedClass);
+        QCOMPARE(blanks.clickedSubject, clean.clickedSubject);
+        QCOMPARE(blanks.clickedVisitors, clean.clickedVisitors);
+        QCOMPARE(blanks.addVisitEnabled, clean.addVisitEnabled);
+        QCOMPARE(blanks.documentLessons, clean.documentLessons);
+    }
+};
+
+QTEST_MAIN(BlankTeacherCodesTest)
+#include "test_blank_teacher_codes.moc"
