@@ -63,15 +63,15 @@ int main(int argc, char **argv)
         Planner planner(ui);
         planner.lookups.build();
         planner.startUp();
-        fillBookings(counts[run], planner.form["DataCombo1"].items);
-        planner.setWeekText("W3");
-        const QStringList &names = planner.form["DataCombo1"].items;
-        planner.setListText("DataCombo1", names[0]);
-        planner.setListText("DataCombo2", names[1]);
-        planner.setListText("DataCombo3", names[2]);
-        planner.setListText("DataCombo4", names[3]);
+        fillBookings(counts[run], planner.state.visited.list.names);
+        planner.typeWeek("W3");
+        const QStringList &names = planner.state.visited.list.names;
+        planner.chooseTeacher(TeacherRole::Visited, names[0]);
+        planner.chooseTeacher(TeacherRole::FirstVisitor, names[1]);
+        planner.chooseTeacher(TeacherRole::SecondVisitor, names[2]);
+        planner.chooseTeacher(TeacherRole::ThirdVisitor, names[3]);
         repaint[run] = medianMilliseconds(301, [&] {
-            planner.grid.clear();
+            planner.state.grid.clear();
             planner.runOverlays();
         });
         week[run] = medianMilliseconds(301, [&] { planner.showWeek(); });

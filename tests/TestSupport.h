@@ -93,6 +93,22 @@ inline QString editedSnapshot(const QTemporaryDir &folder, const QString &timeta
     return ok ? snapshot : QString();
 }
 
+// The names of the commands of the clicked cell that are on, in a fixed order.
+inline QStringList enabledCellCommands(const CommandStates &commands)
+{
+    const std::pair<const char *, bool> all[] = {
+        {"addVisit", commands.addVisit},           {"deleteVisit", commands.deleteVisit},
+        {"addStrategy", commands.addStrategy},     {"deleteStrategy", commands.deleteStrategy},
+        {"deleteFollowUp", commands.deleteFollowUp}, {"addFollowUp", commands.addFollowUp},
+        {"reassignAdministrator", commands.reassignAdministrator},
+    };
+    QStringList on;
+    for (const auto &[name, enabled] : all)
+        if (enabled)
+            on << QString::fromLatin1(name);
+    return on;
+}
+
 namespace Teachers {
 inline const QString Mishal = QStringLiteral("مشعل عيسى الرويلي");   // code 4, mathematics
 inline const QString Othman = QStringLiteral("عثمان عطية الحربي");   // code 1

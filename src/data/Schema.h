@@ -35,8 +35,4 @@ enum BookingColumn {
 // Positions in zearah1.
 enum VisitorColumn { VrVisitor = 8, VrCell = 9, VrTimetable = 10, VisitorColumnCount = 11 };
 
-// The entry-kind markers written in place of visitor names.
-inline const QString StrategyMarker = QStringLiteral("درس فى الاستراتيجية");
-inline const QString FollowUpMarker = QStringLiteral("متابعة ادارية");
-
 } // namespace Schema

@@ -2,6 +2,7 @@
 
 #include "data/DataSource.h"
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
 #include "data/VisitsDatabase.h"
 #include "documents/VisitDates.h"
 
@@ -184,7 +185,7 @@ Docx::Document visits(const Selection &selection)
     const ListForm form{&kSchedule, visitRulesText(),
                         [](const DataSource &row) {
                             const QVariant first = row.field(Schema::BkVisitor1);
-                            return first.isNull() || first.toString().trimmed() != Schema::StrategyMarker;
+                            return first.isNull() || first.toString().trimmed() != Vocabulary::StrategyMarker;
                         },
                         scheduleCells};
     return list(Schema::Bookings, {{Schema::Term, selection.term}, {Schema::TimetableKey, selection.timetableKey}},
@@ -217,7 +218,7 @@ Docx::Document strategies(const Selection &selection)
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::TimetableKey, selection.timetableKey},
-                 {Schema::FirstVisitor, Schema::StrategyMarker}},
+                 {Schema::FirstVisitor, Vocabulary::StrategyMarker}},
                 form, selection.schoolName);
 }
 
@@ -227,7 +228,7 @@ Docx::Document followUps(const Selection &selection)
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::TimetableKey, selection.timetableKey},
-                 {Schema::FirstVisitor, Schema::FollowUpMarker}},
+                 {Schema::FirstVisitor, Vocabulary::FollowUpMarker}},
                 form, selection.schoolName);
 }
 

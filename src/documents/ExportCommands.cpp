@@ -34,7 +34,7 @@ void ExportCommands::visitedTeacher()
         return;
     }
     m_sink.deliver(TimetableDocuments::teacher(m_planner.lookups, m_planner.timetableKey(),
-                                               m_planner.form.text("Text2"), name),
+                                               m_planner.state.visited.code, name),
                    QStringLiteral("جدول المعلم ") + name);
 }
 
@@ -67,7 +67,7 @@ void ExportCommands::classesOneToPage()
 
 static BookingDocuments::Selection selectionOf(const Planner &planner, const QString &teacher = {})
 {
-    return {planner.term(), planner.timetableKey(), planner.form.text("Text15"), teacher};
+    return {planner.term(), planner.timetableKey(), planner.state.schoolName, teacher};
 }
 
 void ExportCommands::visits()
@@ -88,7 +88,7 @@ void ExportCommands::visitedTeacherVisits()
 
 void ExportCommands::visitor()
 {
-    const QString name = m_planner.form.text("DataCombo2");
+    const QString name = m_planner.state.visitors[0].name();
     if (name.isEmpty()) {
         notice(QStringLiteral("لم تختار اسم المعلم الزائر"));
         return;

@@ -2,6 +2,8 @@
 
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
+#include "data/TimetableQueries.h"
+#include "data/Vocabulary.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,7 +13,6 @@ namespace {
 
 const QString kWaiting = QStringLiteral("انتظار");
 const QString kWaitingSubject = QStringLiteral("______");
-const QString kReserve = QStringLiteral("-11");
 const QStringList kDays{"السبت", "الأحد", "الاثنين", "الثلاثاء", "الأربعاء"};
 // The teacher table has two blanks in its second and third headers.
 const QStringList kTeacherHeaders{"الأيام",         "الحصة الأولي",  "الحصة  الثانية", "الحصة  الثالثة", "الحصة الرابعة",
@@ -29,32 +30,28 @@ struct Entry
 };
 
 // The entries 1 .. 5P of one teacher's or class's lessons.
-QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey, const char *codeColumn,
+QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey, TimetableQueries::LessonsOf of,
                       const QString &code, bool markReserve)
 {
     const int cells = 5 * lookups.periodsPerDay;
     QVector<Entry> entries(cells + 1, Entry{QString(""), QString("")});
-    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND %1 = ? ORDER BY rowid")
-                      .arg(codeColumn));
-    query.addBindValue(timetableKey);
-    query.addBindValue(code.trimmed());
-    if (!query.exec())
+    QVector<TimetableQueries::Lesson> lessons;
+    QString error;
+    if (!TimetableQueries::lessons(timetableKey, of, code, lessons, error))
         return entries;
-    while (query.next()) {
-        const int k = query.value(2).toInt();
+    for (const TimetableQueries::Lesson &lesson : lessons) {
+        const int k = lesson.column;
         if (k < 1 || k > cells)
             continue;
         Entry &entry = entries[k];
-        if (markReserve && query.value(1).toString() == kReserve) {
+        if (markReserve && lesson.subject.toString() == Vocabulary::ReserveSubject) {
             entry = {kWaiting, kWaitingSubject};
             continue;
         }
         QString name;
-        if (lookups.className(query.value(0), name))
+        if (lookups.className(lesson.classCode, name))
             entry.first = name;
-        entry.second = query.value(1);
+        entry.second = lesson.subject;
     }
     return entries;
 }
@@ -128,17 +125,17 @@ bool teachers(const SchoolLookups &lookups, const QString &timetableKey, Docx::D
 {
     document = Docx::Document{};
     document.page = {false, 20, 20, 20, 20};
-    TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByTeacher);
-    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    QVector<TimetableQueries::Named> teachers;
+    QString error;
+    TimetableQueries::teachers(teachers, error);
     QVector<QPair<QString, QString>> all;
-    if (query.exec("SELECT TchCod, TchNam FROM TECH ORDER BY rowid"))
-        while (query.next())
-            all.append({query.value(0).toString(), query.value(1).toString()});
+    for (const TimetableQueries::Named &teacher : teachers)
+        all.append({teacher.code.toString(), teacher.name});
     int exportCount = 0;
     for (const auto &[code, name] : all) {
         if (progress && !progress(exportCount, int(all.size())))
             return false;
-        writeBlock(document, lookups, teacherStyle(name), gather(lookups, timetableKey, "TCHCOD", code, true));
+        writeBlock(document, lookups, teacherStyle(name), gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, code, true));
         ++exportCount;
         if (exportCount % 3 == 0) {
             document.appendPageBreak();
@@ -155,8 +152,7 @@ Docx::Document teacher(const SchoolLookups &lookups, const QString &timetableKey
 {
     Docx::Document document;
     document.page = {false, 20, 20, 20, 20};
-    TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByTeacher);
-    writeBlock(document, lookups, teacherStyle(shownName), gather(lookups, timetableKey, "TCHCOD", teacherCode, true));
+    writeBlock(document, lookups, teacherStyle(shownName), gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, teacherCode, true));
     document.appendParagraph();
     document.appendParagraph();
     return document;
@@ -168,7 +164,6 @@ bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassFor
     document = Docx::Document{};
     const bool landscape = form == ClassForm::OneToPage;
     document.page = landscape ? Docx::PageSetup{true, 60, 20, 20, 60} : Docx::PageSetup{false, 5, 20, 20, 0};
-    TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByClass);
     QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
     QVector<QPair<QString, QString>> all;
     if (query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY SQDCOD, rowid"))
@@ -180,7 +175,7 @@ bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassFor
         if (progress && !progress(index, int(all.size())))
             return false;
         const auto &[code, name] = all[index];
-        const QVector<Entry> entries = gather(lookups, timetableKey, "SQDCOD", code, false);
+        const QVector<Entry> entries = gather(lookups, timetableKey, TimetableQueries::LessonsOf::Class, code, false);
         const QString title = QStringLiteral(" جدول الصف  ") + name;
         const BlockStyle style = landscape ? BlockStyle{title, 2, 24, 24, 20, 24, false, &kClassHeaders, false}
                                            : BlockStyle{title, 1, 12, 10, 12, 16, true, &kClassHeaders, false};

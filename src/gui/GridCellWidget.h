@@ -6,13 +6,23 @@
 
 // One cell of the week grid as the user sees it: background, text colour,
 // sunken or flat frame, centred lines of bold text; a click when enabled.
+// What it shows can be read as properties and through accessibility.
 class GridCellWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(uint background READ background)
+    Q_PROPERTY(uint textColour READ textColour)
+    Q_PROPERTY(bool flat READ flat)
 public:
     GridCellWidget(int cell, QWidget *parent);
-    void show(const CellRecord &record);
-    const CellRecord &record() const { return m_record; }
+    void show(const CellState &state);
+    const CellLook &look() const { return m_look; }
+
+    QString text() const { return m_look.text; }
+    uint background() const { return m_look.background; } // 0xBBGGRR
+    uint textColour() const { return m_look.textColour; }
+    bool flat() const { return m_look.flat; }
 
 signals:
     void clicked(int cell);
@@ -23,7 +33,8 @@ protected:
 
 private:
     int m_cell;
-    CellRecord m_record;
+    CellState m_state;
+    CellLook m_look;
 };
 
 // A colour of the state as Qt draws it; system colours from the palette.

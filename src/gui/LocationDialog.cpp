@@ -13,7 +13,7 @@
 LocationDialog::LocationDialog(QWidget *parent) : QDialog(parent)
 {
     using MainForm::twipsToPixels;
-    setObjectName("Form2");
+    setObjectName(LocationForm::ObjectName);
     setWindowTitle(LocationForm::Caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setLayoutDirection(Qt::RightToLeft);
@@ -21,7 +21,7 @@ LocationDialog::LocationDialog(QWidget *parent) : QDialog(parent)
     move(twipsToPixels(LocationForm::Left), twipsToPixels(LocationForm::Top));
 
     m_path = new QLineEdit(this);
-    m_path->setObjectName("Text1");
+    m_path->setObjectName(LocationForm::PathBox);
     m_path->setGeometry(twipsToPixels(840), twipsToPixels(180), twipsToPixels(4770), twipsToPixels(360));
     QPalette palette = m_path->palette();
     const Colour grey = Colors::StrategyGrey;
@@ -29,7 +29,7 @@ LocationDialog::LocationDialog(QWidget *parent) : QDialog(parent)
     m_path->setPalette(palette);
 
     m_choose = new QPushButton(QStringLiteral("000"), this);
-    m_choose->setObjectName("Command1");
+    m_choose->setObjectName(LocationForm::ChooseButton);
     m_choose->setGeometry(twipsToPixels(120), twipsToPixels(150), twipsToPixels(600), twipsToPixels(420));
     connect(m_choose, &QPushButton::clicked, this, &LocationDialog::choose);
     // A path typed into the box and confirmed counts as a choice.

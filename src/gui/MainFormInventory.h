@@ -9,10 +9,28 @@
 // Every control of the main window: name, kind, caption at start, place and
 // size in twips (15 twips to a pixel at 96 dpi), colours and start state.
 // The window builds its widgets from it and the handlers' state starts from it.
+// What a control of the main window is for. The window connects and fills
+// its widgets by these; only the table below knows their legacy names.
+enum class Control {
+    None, // a caption that never changes
+    ExportClassesFourToPage, ExportClassesOneToPage, ExportClassesFourCopies, ExportTeachers, ExportVisitor,
+    ExportVisitedTeacherTimetable, ExportVisitedTeacherVisits, ExportFollowUps, ExportStrategies, ExportVisits,
+    AddFollowUp, AddStrategy, AddVisit, DeleteFollowUp, DeleteStrategy, DeleteVisit,
+    ChangeLocation, ClearChoice, DeleteAllBookings, ShowWeek, PreviousBooking, NextBooking, ReassignAdministrator,
+    EditWeeks,
+    VisitedList, FirstVisitorList, SecondVisitorList, ThirdVisitorList, TimetableList,
+    VisitedTermCount, VisitedWeekCount, FirstVisitorTermCount, FirstVisitorWeekCount,
+    SecondVisitorTermCount, SecondVisitorWeekCount, ThirdVisitorTermCount, ThirdVisitorWeekCount,
+    Term, Week, Administrator, Day, Date, Period, ClassName, Subject,
+    VisitedNameCaption, VisitedName, VisitorNamesCaption, VisitorNames, ReservePeriods,
+    GridCell,
+};
+
 struct ControlSpec
 {
-    enum Kind { Button, Label, TextBox, MultiLineBox, BorderlessBox, LegendBox, EditableList, BoundList, CheckBox, Hidden };
+    enum Kind { Button, Label, TextBox, MultiLineBox, BorderlessBox, LegendBox, EditableList, BoundList, CheckBox };
 
+    Control id;
     QString name;
     Kind kind;
     QString caption;
@@ -28,6 +46,7 @@ struct ControlSpec
 
 namespace MainForm {
 
+inline const QString ObjectName = QStringLiteral("Form1");
 inline constexpr int ClientWidth = 15270;
 inline constexpr int ClientHeight = 10125;
 inline constexpr int CellWidth = 1095;
@@ -39,10 +58,10 @@ int cellTop(int day);     // day 0..4
 const QVector<ControlSpec> &controls();
 const ControlSpec *find(const QString &name);
 
-// Names of the grid cells, the booking detail boxes and the booking commands.
+// The object name of a grid cell.
 QString cellName(int cell);
-const QStringList &detailBoxes();
-const QStringList &bookingCommands();
+// The export buttons.
+bool isExport(Control id);
 
 inline constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
 
@@ -51,6 +70,9 @@ inline constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
 namespace LocationForm {
 
 inline const QString Caption = QStringLiteral("اختر ملف قاعدة البيانات لبرنامج Brenvik");
+inline const QString ObjectName = QStringLiteral("Form2");
+inline const QString PathBox = QStringLiteral("Text1");
+inline const QString ChooseButton = QStringLiteral("Command1");
 inline constexpr int Left = 4680;
 inline constexpr int Top = 6195;
 inline constexpr int ClientWidth = 5730;

@@ -1,12 +1,12 @@
 #include "gui/MainWindow.h"
 
+#include "data/VisitsDatabase.h"
+#include "documents/ExportCommands.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
-#include "documents/ExportCommands.h"
-#include "planning/Planner.h"
 #include "gui/WeeksWindow.h"
-#include "data/VisitsDatabase.h"
 #include "gui/WrappingButton.h"
+#include "planning/Planner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +42,7 @@ void setColours(QWidget *widget, QPalette::ColorRole backgroundRole, Colour back
 MainWindow::MainWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     : QWidget(parent), m_planner(planner), m_ui(ui)
 {
-    setObjectName("Form1");
+    setObjectName(MainForm::ObjectName);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(MainForm::twipsToPixels(MainForm::ClientWidth), MainForm::twipsToPixels(MainForm::ClientHeight));
@@ -64,11 +64,9 @@ void MainWindow::build()
     for (const ControlSpec &spec : MainForm::controls()) {
         QWidget *control = nullptr;
         switch (spec.kind) {
-        case ControlSpec::Button: {
-            auto *button = new WrappingButton(spec.caption, this);
-            control = button;
+        case ControlSpec::Button:
+            control = new WrappingButton(spec.caption, this);
             break;
-        }
         case ControlSpec::Label: {
             auto *label = new QLabel(spec.caption, this);
             label->setAlignment(Qt::AlignCenter);
@@ -77,7 +75,7 @@ void MainWindow::build()
             break;
         }
         case ControlSpec::TextBox:
-            if (spec.name.startsWith("Text1_")) {
+            if (spec.id == Control::GridCell) {
                 auto *cell = new GridCellWidget(int(m_cells.size()), this);
                 m_cells << cell;
                 control = cell;
@@ -108,16 +106,23 @@ void MainWindow::build()
         case ControlSpec::CheckBox:
             control = new QCheckBox(spec.caption, this);
             break;
-        case ControlSpec::Hidden:
-            continue; // holders live in the state only
         }
         control->setObjectName(spec.name);
         control->setGeometry(pixels(spec));
+        control->setEnabled(spec.enabled);
+        if (!spec.visible)
+            control->hide();
+        if (qobject_cast<QLabel *>(control))
+            setColours(control, QPalette::Window, spec.background, spec.textColour);
+        else if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+                 || qobject_cast<QComboBox *>(control))
+            setColours(control, QPalette::Base, spec.background, spec.textColour);
         QFont font(QStringLiteral("Noto Sans Arabic"));
         font.setPointSizeF(spec.fontPoints);
         font.setBold(spec.bold);
         control->setFont(font);
-        m_widgets.insert(spec.name, control);
+        if (spec.id != Control::None && spec.id != Control::GridCell)
+            m_widgets.insert(spec.id, control);
     }
 }
 
@@ -129,86 +134,104 @@ void MainWindow::run(const std::function<void()> &handler)
     render();
 }
 
+void MainWindow::connectButton(Control id, const std::function<void()> &handler)
+{
+    connect(qobject_cast<QPushButton *>(widget(id)), &QPushButton::clicked, this, [this, handler] { run(handler); });
+}
+
+void MainWindow::connectList(Control id, const std::function<void(int)> &handler)
+{
+    connect(qobject_cast<QComboBox *>(widget(id)), &QComboBox::activated, this,
+            [this, handler](int index) { run([&, index] { handler(index); }); });
+}
+
 void MainWindow::connectHandlers()
 {
-    auto button = [&](const char *name, const std::function<void()> &handler) {
-        connect(qobject_cast<QPushButton *>(widget(name)), &QPushButton::clicked, this, [this, handler] { run(handler); });
-    };
     Planner &p = m_planner;
-    button("Command1", [&p] { p.clearChoice(); });
-    button("Command2", [&p] { p.addVisit(); });
-    button("Command4", [&p] { p.deleteVisit(); });
-    button("Command7", [&p] { p.showWeek(); });
-    button("Command10", [&p] { p.deleteAllBookings(); });
-    button("Command16", [&p] { p.addStrategy(); });
-    button("Command17", [&p] { p.deleteStrategy(); });
-    button("Command19", [&p] { p.deleteFollowUp(); });
-    button("Command20", [&p] { p.addFollowUp(); });
-    button("Command22", [&p] { p.reassignAdministrator(); });
-    button("Command6_0", [&p] { p.previousBooking(); });
-    button("Command6_1", [&p] { p.nextBooking(); });
-    button("CommandWeeks", [this] { openWeeksWindow(); });
-    widget("CommandWeeks")->setToolTip(QStringLiteral("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
-    button("Command14", [this] {
+    connectButton(Control::ClearChoice, [&p] { p.clearChoice(); });
+    connectButton(Control::AddVisit, [&p] { p.addVisit(); });
+    connectButton(Control::DeleteVisit, [&p] { p.deleteVisit(); });
+    connectButton(Control::ShowWeek, [&p] { p.showWeek(); });
+    connectButton(Control::DeleteAllBookings, [&p] { p.deleteAllBookings(); });
+    connectButton(Control::AddStrategy, [&p] { p.addStrategy(); });
+    connectButton(Control::DeleteStrategy, [&p] { p.deleteStrategy(); });
+    connectButton(Control::DeleteFollowUp, [&p] { p.deleteFollowUp(); });
+    connectButton(Control::AddFollowUp, [&p] { p.addFollowUp(); });
+    connectButton(Control::ReassignAdministrator, [&p] { p.reassignAdministrator(); });
+    connectButton(Control::PreviousBooking, [&p] { p.previousBooking(); });
+    connectButton(Control::NextBooking, [&p] { p.nextBooking(); });
+    connectButton(Control::EditWeeks, [this] { openWeeksWindow(); });
+    widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
+    connectButton(Control::ChangeLocation, [this] {
         if (onChangeLocation)
             onChangeLocation();
     });
-    const std::pair<const char *, void (ExportCommands::*)()> exports[] = {
-        {"Command3", &ExportCommands::teachers},
-        {"Command15", &ExportCommands::visitedTeacher},
-        {"Command11", &ExportCommands::classesFourToPage},
-        {"Command12", &ExportCommands::classesFourCopies},
-        {"Command13", &ExportCommands::classesOneToPage},
-        {"Command5", &ExportCommands::visits},
-        {"Command8", &ExportCommands::visitedTeacherVisits},
-        {"Command9", &ExportCommands::visitor},
-        {"Command18", &ExportCommands::strategies},
-        {"Command21", &ExportCommands::followUps},
+
+    const std::pair<Control, void (ExportCommands::*)()> exports[] = {
+        {Control::ExportTeachers, &ExportCommands::teachers},
+        {Control::ExportVisitedTeacherTimetable, &ExportCommands::visitedTeacher},
+        {Control::ExportClassesFourToPage, &ExportCommands::classesFourToPage},
+        {Control::ExportClassesFourCopies, &ExportCommands::classesFourCopies},
+        {Control::ExportClassesOneToPage, &ExportCommands::classesOneToPage},
+        {Control::ExportVisits, &ExportCommands::visits},
+        {Control::ExportVisitedTeacherVisits, &ExportCommands::visitedTeacherVisits},
+        {Control::ExportVisitor, &ExportCommands::visitor},
+        {Control::ExportStrategies, &ExportCommands::strategies},
+        {Control::ExportFollowUps, &ExportCommands::followUps},
     };
-    for (const auto &[name, command] : exports) {
-        m_exportButtons << widget(name);
-        button(name, [this, command] { exportDocument(command); });
+    for (const auto &[id, command] : exports) {
+        m_exportButtons << widget(id);
+        connectButton(id, [this, command] { exportDocument(command); });
     }
 
     for (GridCellWidget *cell : m_cells)
         connect(cell, &GridCellWidget::clicked, this, [this](int index) { run([&, index] { m_planner.selectCell(index); }); });
 
-    for (const char *name : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4", "DataCombo5"}) {
-        auto *list = qobject_cast<QComboBox *>(widget(name));
-        const QString listName = name;
-        connect(list, &QComboBox::activated, this,
-                [this, listName](int index) { run([&, index] { m_planner.chooseListEntry(listName, index); }); });
-    }
+    const std::pair<Control, TeacherRole> teacherLists[] = {
+        {Control::VisitedList, TeacherRole::Visited},
+        {Control::FirstVisitorList, TeacherRole::FirstVisitor},
+        {Control::SecondVisitorList, TeacherRole::SecondVisitor},
+        {Control::ThirdVisitorList, TeacherRole::ThirdVisitor},
+    };
+    for (const auto &[id, role] : teacherLists)
+        connectList(id, [&p, role = role](int index) { p.chooseTeacherEntry(role, index); });
+    connectList(Control::TimetableList, [&p](int index) { p.chooseTimetableEntry(index); });
     // Every click on the timetable list chooses the timetable again.
-    widget("DataCombo5")->installEventFilter(this);
+    widget(Control::TimetableList)->installEventFilter(this);
 
-    auto *term = qobject_cast<QComboBox *>(widget("Combo2"));
+    auto *term = qobject_cast<QComboBox *>(widget(Control::Term));
     // Enter in the term box is typing, not a choice from the list: it must
     // not refill the week list.
     term->lineEdit()->installEventFilter(this);
     connect(term, &QComboBox::textActivated, this, [this](const QString &text) { run([&, text] { m_planner.chooseTerm(text); }); });
     connect(term->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { run([&, text] { m_planner.typeTerm(text); }); });
-    auto *weekList = qobject_cast<QComboBox *>(widget("Combo1"));
+    auto *weekList = qobject_cast<QComboBox *>(widget(Control::Week));
     connect(weekList, &QComboBox::textActivated, this, [this](const QString &text) { run([&, text] { m_planner.chooseWeek(text); }); });
     connect(weekList->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { run([&, text] { m_planner.setWeekText(text); }); });
-    auto *administrator = qobject_cast<QComboBox *>(widget("Combo3"));
+            [this](const QString &text) { run([&, text] { m_planner.typeWeek(text); }); });
+    auto *administrator = qobject_cast<QComboBox *>(widget(Control::Administrator));
     connect(administrator, &QComboBox::currentTextChanged, this,
-            [this](const QString &text) { run([&, text] { m_planner.form["Combo3"].text = text; }); });
+            [this](const QString &text) { run([&, text] { m_planner.setAdministrator(text); }); });
 
-    for (const char *name : {"Text3", "Text13", "Text5", "Text7", "Text6"}) {
-        const QString boxName = name;
-        connect(qobject_cast<QLineEdit *>(widget(name)), &QLineEdit::textEdited, this,
-                [this, boxName](const QString &text) { run([&, text] { m_planner.form[boxName].text = text; }); });
+    const std::pair<Control, QString BookingDetails::*> details[] = {
+        {Control::Day, &BookingDetails::day},
+        {Control::Date, &BookingDetails::date},
+        {Control::Period, &BookingDetails::period},
+        {Control::ClassName, &BookingDetails::className},
+        {Control::Subject, &BookingDetails::subject},
+    };
+    for (const auto &[id, field] : details) {
+        connect(qobject_cast<QLineEdit *>(widget(id)), &QLineEdit::textEdited, this,
+                [this, field = field](const QString &text) { run([&, text] { m_planner.state.details.*field = text; }); });
     }
-    auto *visitors = qobject_cast<QPlainTextEdit *>(widget("Text4"));
+    auto *visitors = qobject_cast<QPlainTextEdit *>(widget(Control::VisitorNames));
     connect(visitors, &QPlainTextEdit::textChanged, this, [this, visitors] {
         QString text = visitors->toPlainText();
         text.replace('\n', QStringLiteral("\r\n"));
-        run([&, text] { m_planner.setText4(text); });
+        run([&, text] { m_planner.setVisitorNames(text); });
     });
-    connect(qobject_cast<QCheckBox *>(widget("Ch1")), &QCheckBox::clicked, this,
-            [this](bool ticked) { run([&, ticked] { m_planner.clickReservePeriods(ticked); }); });
+    connect(qobject_cast<QCheckBox *>(widget(Control::ReservePeriods)), &QCheckBox::clicked, this,
+            [this](bool ticked) { run([&, ticked] { m_planner.setReservePeriodsFree(ticked); }); });
 }
 
 void MainWindow::exportDocument(void (ExportCommands::*command)())
@@ -221,7 +244,9 @@ void MainWindow::exportDocument(void (ExportCommands::*command)())
     for (QWidget *button : std::as_const(m_exportButtons))
         button->setEnabled(false);
     ((*m_exports).*command)();
-    m_exporting = false; // render() after the handler enables them again
+    m_exporting = false;
+    for (QWidget *button : std::as_const(m_exportButtons))
+        button->setEnabled(true);
 }
 
 void MainWindow::openWeeksWindow()
@@ -234,9 +259,9 @@ void MainWindow::openWeeksWindow()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == widget("DataCombo5") && event->type() == QEvent::MouseButtonPress)
+    if (watched == widget(Control::TimetableList) && event->type() == QEvent::MouseButtonPress)
         run([this] { m_planner.clickTimetableList(); });
-    if (event->type() == QEvent::KeyPress && watched == qobject_cast<QComboBox *>(widget("Combo2"))->lineEdit()) {
+    if (event->type() == QEvent::KeyPress && watched == qobject_cast<QComboBox *>(widget(Control::Term))->lineEdit()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
@@ -250,62 +275,108 @@ void MainWindow::prepareWhileWaiting()
     grab();
 }
 
+namespace {
+
+void showList(QComboBox *list, const QStringList &items, const QString &text, int index)
+{
+    QStringList shownItems;
+    for (int i = 0; i < list->count(); ++i)
+        shownItems << list->itemText(i);
+    if (shownItems != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    if (list->isEditable()) {
+        if (list->currentText() != text)
+            list->setEditText(text);
+    } else if (list->currentIndex() != index) {
+        list->setCurrentIndex(index);
+    }
+}
+
+void showText(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    // Show a long name from its start; the tooltip holds it whole.
+    box->setCursorPosition(0);
+    if (box->isReadOnly())
+        box->setToolTip(text);
+}
+
+} // namespace
+
+void MainWindow::showControl(const ControlSpec &spec, QWidget *control)
+{
+    const PlanningState &state = m_planner.state;
+    const CommandStates &commands = state.commands;
+    auto enable = [&](bool on) { control->setEnabled(on); };
+    auto label = [&](const QString &text) { qobject_cast<QLabel *>(control)->setText(text); };
+    auto box = [&](const QString &text) { showText(qobject_cast<QLineEdit *>(control), text); };
+    auto bound = [&](const BoundList &list) {
+        showList(qobject_cast<QComboBox *>(control), list.names, list.text, list.shownIndex());
+    };
+    auto editable = [&](const EditableList &list) {
+        showList(qobject_cast<QComboBox *>(control), list.items, list.text, -1);
+    };
+    switch (spec.id) {
+    case Control::AddVisit: enable(commands.addVisit); break;
+    case Control::DeleteVisit: enable(commands.deleteVisit); break;
+    case Control::AddStrategy: enable(commands.addStrategy); break;
+    case Control::DeleteStrategy: enable(commands.deleteStrategy); break;
+    case Control::AddFollowUp: enable(commands.addFollowUp); break;
+    case Control::DeleteFollowUp: enable(commands.deleteFollowUp); break;
+    case Control::ReassignAdministrator: enable(commands.reassignAdministrator); break;
+    case Control::PreviousBooking: enable(commands.previousBooking); break;
+    case Control::NextBooking: enable(commands.nextBooking); break;
+    case Control::ShowWeek: enable(state.teacherView()); break;
+    case Control::VisitedList: bound(state.visited.list); break;
+    case Control::FirstVisitorList: bound(state.visitors[0].list); break;
+    case Control::SecondVisitorList: bound(state.visitors[1].list); break;
+    case Control::ThirdVisitorList: bound(state.visitors[2].list); break;
+    case Control::TimetableList: bound(state.timetable); break;
+    case Control::VisitedTermCount: label(state.visited.termCount); break;
+    case Control::VisitedWeekCount: label(state.visited.weekCount); break;
+    case Control::FirstVisitorTermCount: label(state.visitors[0].termCount); break;
+    case Control::FirstVisitorWeekCount: label(state.visitors[0].weekCount); break;
+    case Control::SecondVisitorTermCount: label(state.visitors[1].termCount); break;
+    case Control::SecondVisitorWeekCount: label(state.visitors[1].weekCount); break;
+    case Control::ThirdVisitorTermCount: label(state.visitors[2].termCount); break;
+    case Control::ThirdVisitorWeekCount: label(state.visitors[2].weekCount); break;
+    case Control::Term: editable(state.term); break;
+    case Control::Week: editable(state.week); break;
+    case Control::Administrator: editable(state.administrator); break;
+    case Control::Day: box(state.details.day); break;
+    case Control::Date: box(state.details.date); break;
+    case Control::Period: box(state.details.period); break;
+    case Control::ClassName: box(state.details.className); break;
+    case Control::Subject: box(state.details.subject); break;
+    case Control::VisitedName: box(state.details.visitedTeacher); break;
+    case Control::VisitedNameCaption: control->setVisible(state.details.showsVisitedCaption()); break;
+    case Control::VisitorNamesCaption: control->setVisible(state.details.showsVisitorsCaption()); break;
+    case Control::VisitorNames: {
+        auto *names = qobject_cast<QPlainTextEdit *>(control);
+        QString shown = state.details.visitors;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (names->toPlainText() != shown)
+            names->setPlainText(shown);
+        setColours(names, QPalette::Base, state.details.visitorsBackground(), spec.textColour);
+        break;
+    }
+    case Control::ReservePeriods: qobject_cast<QCheckBox *>(control)->setChecked(state.reservePeriodsFree); break;
+    default: break;
+    }
+}
+
 void MainWindow::render()
 {
     m_rendering = true;
-    setWindowTitle(m_planner.form.caption);
-    for (const ControlSpec &spec : MainForm::controls()) {
-        QWidget *control = widget(spec.name);
-        if (!control || spec.name.startsWith("Text1_"))
-            continue;
-        const ControlState &state = m_planner.form.at(spec.name);
-        control->setEnabled(state.enabled);
-        control->setVisible(state.visible);
-        if (auto *button = qobject_cast<QPushButton *>(control)) {
-            button->setText(state.text);
-        } else if (auto *label = qobject_cast<QLabel *>(control)) {
-            label->setText(state.text);
-            setColours(label, QPalette::Window, state.background, state.textColour);
-        } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
-            if (box->text() != state.text) {
-                box->setText(state.text);
-                // Show a long name from its start; the tooltip holds it whole.
-                box->setCursorPosition(0);
-                if (box->isReadOnly())
-                    box->setToolTip(state.text);
-            }
-            setColours(box, QPalette::Base, state.background, state.textColour);
-        } else if (auto *multiLine = qobject_cast<QPlainTextEdit *>(control)) {
-            QString shown = state.text;
-            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (multiLine->toPlainText() != shown)
-                multiLine->setPlainText(shown);
-            setColours(multiLine, QPalette::Base, state.background, state.textColour);
-        } else if (auto *list = qobject_cast<QComboBox *>(control)) {
-            QStringList shownItems;
-            for (int i = 0; i < list->count(); ++i)
-                shownItems << list->itemText(i);
-            if (shownItems != state.items) {
-                list->clear();
-                list->addItems(state.items);
-            }
-            if (list->isEditable()) {
-                if (list->currentText() != state.text)
-                    list->setEditText(state.text);
-            } else {
-                const int index = state.currentIndex >= 0 && state.currentIndex < state.items.size()
-                                          && state.items[state.currentIndex] == state.text
-                                      ? state.currentIndex
-                                      : int(state.items.indexOf(state.text));
-                if (list->currentIndex() != index)
-                    list->setCurrentIndex(index);
-            }
-            setColours(list, QPalette::Base, state.background, state.textColour);
-        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
-            check->setChecked(state.checked);
-        }
-    }
+    setWindowTitle(m_planner.state.caption);
+    for (const ControlSpec &spec : MainForm::controls())
+        if (QWidget *control = widget(spec.id))
+            showControl(spec, control);
     for (int cell = 0; cell < m_cells.size(); ++cell)
-        m_cells[cell]->show(m_planner.grid.cells[cell]);
+        m_cells[cell]->show(m_planner.state.grid.cells[cell]);
     m_rendering = false;
 }

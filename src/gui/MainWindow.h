@@ -2,7 +2,7 @@
 
 #include "gui/MainFormInventory.h"
 
-#include <QHash>
+#include <QMap>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -45,13 +45,16 @@ private:
     void run(const std::function<void()> &handler);
     void openWeeksWindow();
     void exportDocument(void (ExportCommands::*command)());
-    QWidget *widget(const QString &name) const { return m_widgets.value(name); }
+    void connectButton(Control id, const std::function<void()> &handler);
+    void connectList(Control id, const std::function<void(int)> &handler);
+    void showControl(const ControlSpec &spec, QWidget *control);
+    QWidget *widget(Control id) const { return m_widgets.value(id); }
 
     Planner &m_planner;
     UserInterface &m_ui;
     std::unique_ptr<DocumentSink> m_desktopSink;
     std::unique_ptr<ExportCommands> m_exports;
-    QHash<QString, QWidget *> m_widgets;
+    QMap<Control, QWidget *> m_widgets;
     QVector<GridCellWidget *> m_cells;
     bool m_rendering = false;
     bool m_exporting = false;

@@ -1,151 +1,219 @@
-// A click on a grid cell: the booking fields, the visitors' clash check,
-// the commands it enables, and the date of the clicked day.
+#include "planning/CellSelection.h"
+
+#include "data/Schema.h"
+#include "data/Vocabulary.h"
+#include "planning/Messages.h"
 #include "planning/Planner.h"
 
-#include "gui/MainFormInventory.h"
-#include "data/Schema.h"
+#include <QCoreApplication>
 
 namespace {
 
-const QStringList kTeacherViewBooked{"المعلم لديه متابعة ادارية", "المعلم لديه استراتيجية", "المعلم لديه زوار"};
-const QStringList kWeekViewBooked{"مشتركه", "متابعة ادارية", "درس فى الاستراتيجية", "توجد زيارة"};
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CellSelection", text);
+}
+
+QVector<Condition> cellConditions(const Planner &planner, int cell)
+{
+    return {{Schema::Term, planner.term()},
+            {Schema::Week, planner.week()},
+            {Schema::CellNumber, cell},
+            {Schema::TimetableKey, planner.timetableKey()}};
+}
 
 } // namespace
 
-void Planner::selectCell(int cell)
+void CellSelection::dropCellSelection()
+{
+    m_planner.state.commands.dropCellCommands();
+}
+
+void CellSelection::emptyDetails()
+{
+    m_planner.state.details = BookingDetails{};
+}
+
+void CellSelection::showBooking(const DataSource &source)
+{
+    auto text = [&](int position) { return source.field(position).toString(); };
+    BookingDetails &details = m_planner.state.details;
+    details.visitedTeacher = text(Schema::BkVisited);
+    details.day = text(Schema::BkDay);
+    details.date = text(Schema::BkDate);
+    details.period = text(Schema::BkPeriod);
+    details.className = text(Schema::BkClass);
+    details.subject = text(Schema::BkSubject);
+    details.visitors = text(Schema::BkVisitorNames);
+    m_planner.state.administrator.text = text(Schema::BkAdministrator);
+}
+
+void CellSelection::select(int cell)
 {
     if (cell < 0 || cell >= WeekGrid::CellCount)
         return;
-    selectedCell = cell;
-    selectedDay = WeekGrid::dayOf(cell);
-    form["Text3"].text = dayNames()[selectedDay];
+    PlanningState &state = m_planner.state;
+    state.selectedCell = cell;
+    state.selectedDay = WeekGrid::dayOf(cell);
+    state.details.day = Vocabulary::dayNames()[state.selectedDay];
     dropCellSelection();
-    setText4({});
+    state.details.visitors.clear();
 
-    const CellRecord &record = grid.cells[cell];
-    if (!teacherView()) {
-        if (!kWeekViewBooked.contains(record.text)) {
-            emptyDetailBoxes();
-            return;
-        }
-        m_browse.setSelection(Schema::Bookings, cellConditions(cell));
-        m_browse.refresh();
-        if (!m_browse.atEnd())
-            showBooking(m_browse);
-        form.disable("Command6_0");
-        form.enable("Command6_1", m_browse.rowCount() > 1);
+    if (!state.teacherView())
+        selectInWeekView(cell);
+    else if (isTeacherBooking(state.grid.cells[cell].status))
+        selectBookedCell(cell);
+    else
+        selectLesson(cell);
+}
+
+void CellSelection::selectInWeekView(int cell)
+{
+    PlanningState &state = m_planner.state;
+    if (!isWeekBooking(state.grid.cells[cell].status)) {
+        emptyDetails();
         return;
     }
-
-    if (kTeacherViewBooked.contains(record.text)) {
-        QVector<Condition> conditions = cellConditions(cell);
-        conditions << Condition{Schema::VisitedTeacher, visitedTeacher()};
-        m_bookings.setSelection(Schema::Bookings, conditions);
-        m_bookings.refresh();
-        m_visitors.setSelection(Schema::BookingVisitors, conditions);
-        m_visitors.refresh();
-        if (m_bookings.atEnd())
-            return; // the booking was removed meanwhile: nothing to act on
-        showBooking(m_bookings);
-        const QString kind = form.text("Text4");
-        if (kind == Schema::StrategyMarker)
-            form.enable("Command17");
-        else if (kind == Schema::FollowUpMarker)
-            form.enable("Command19");
-        else
-            form.enable("Command4");
-        form.enable("Command22");
+    DataSource &browse = m_planner.sources.browse;
+    browse.setSelection(Schema::Bookings, cellConditions(m_planner, cell));
+    if (!browse.refresh()) {
+        Messages::failure(m_planner.ui, tr("تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات."), browse.lastError());
         return;
     }
+    if (!browse.atEnd())
+        showBooking(browse);
+    state.commands.previousBooking = false;
+    state.commands.nextBooking = browse.rowCount() > 1;
+}
 
+void CellSelection::selectBookedCell(int cell)
+{
+    PlanningState &state = m_planner.state;
+    QVector<Condition> conditions = cellConditions(m_planner, cell);
+    conditions << Condition{Schema::VisitedTeacher, m_planner.visitedTeacher()};
+    DataSource &bookings = m_planner.sources.bookings;
+    DataSource &visitors = m_planner.sources.visitors;
+    bookings.setSelection(Schema::Bookings, conditions);
+    visitors.setSelection(Schema::BookingVisitors, conditions);
+    if (!bookings.refresh() || !visitors.refresh()) {
+        Messages::failure(m_planner.ui, tr("تعذرت قراءة حجز هذه الحصة من قاعدة البيانات."),
+                          bookings.lastError() + visitors.lastError());
+        return;
+    }
+    if (bookings.atEnd())
+        return; // the booking was removed meanwhile: nothing to act on
+    showBooking(bookings);
+    const QString kind = state.details.visitors;
+    if (kind == Vocabulary::StrategyMarker)
+        state.commands.deleteStrategy = true;
+    else if (kind == Vocabulary::FollowUpMarker)
+        state.commands.deleteFollowUp = true;
+    else
+        state.commands.deleteVisit = true;
+    state.commands.reassignAdministrator = true;
+}
+
+void CellSelection::selectLesson(int cell)
+{
+    PlanningState &state = m_planner.state;
+    const CellState &clicked = state.grid.cells[cell];
     // A free lesson: check each visitor whose free mark the cell carries.
-    const bool marked[3] = {record.textColour == Colors::FreeRed, record.background == Colors::FreeThisWeek,
-                            record.flat};
-    const char *lists[3] = {"DataCombo2", "DataCombo3", "DataCombo4"};
+    bool checked = true;
     for (int v = 0; v < 3; ++v) {
-        if (!marked[v])
+        if (!visitorFree(clicked, v))
             continue;
-        const QString name = form.text(lists[v]);
-        QVector<Condition> conditions = cellConditions(cell);
+        const QString name = state.visitors[v].name();
+        QVector<Condition> conditions = cellConditions(m_planner, cell);
         conditions << Condition{Schema::VisitingTeacher, name};
-        m_visitors.setSelection(Schema::BookingVisitors, conditions);
-        m_visitors.refresh();
-        if (m_visitors.atEnd()) {
-            setText4(form.text("Text4") + name + "\r\n");
+        DataSource &visitors = m_planner.sources.visitors;
+        visitors.setSelection(Schema::BookingVisitors, conditions);
+        if (!visitors.refresh()) {
+            // A check that could not run does not call the visitor free.
+            Messages::failure(m_planner.ui, tr("تعذر التحقق من ارتباطات الزائر %1 في هذه الحصة.").arg(name),
+                              visitors.lastError());
+            checked = false;
             continue;
         }
-        MessageRequest clash;
-        clash.title = QStringLiteral("تحذير");
-        clash.text = QStringLiteral(" ( الاستاذ/ ") + name + QStringLiteral(" ) مشغول فى هذه الحصة فى زيارة")
-                     + QStringLiteral(" ( الاستاذ/ ") + m_visitors.field(Schema::BkVisited).toString()
-                     + QStringLiteral(" ) انصحك بتغير الاسبوع");
-        m_ui.message(clash);
-        form.disable("Command2");
+        if (visitors.atEnd()) {
+            state.details.visitors += name + "\r\n";
+            continue;
+        }
+        Messages::clash(m_planner.ui, tr(" ( الاستاذ/ ") + name + tr(" ) مشغول فى هذه الحصة فى زيارة") + tr(" ( الاستاذ/ ")
+                                          + visitors.field(Schema::BkVisited).toString() + tr(" ) انصحك بتغير الاسبوع"));
+        state.commands.addVisit = false;
     }
     // A cell without a lesson of the visited teacher (cleared by the clear
     // command or a timetable click) has nothing a booking could record.
-    const bool holdsLesson = !visitedTeacher().isEmpty() && !record.text.isEmpty();
-    if (holdsLesson && !form.text("Text4").isEmpty()) {
-        form.enable("Command2");
-    } else if (holdsLesson) {
-        form.enable("Command16");
-        form.enable("Command20");
+    const bool holdsLesson = !m_planner.visitedTeacher().isEmpty() && clicked.status != SlotStatus::Empty;
+    if (holdsLesson && checked && !state.details.visitors.isEmpty()) {
+        state.commands.addVisit = true;
+    } else if (holdsLesson && checked) {
+        state.commands.addStrategy = true;
+        state.commands.addFollowUp = true;
     }
 
-    form["Text5"].text = periodCaptions()[cell - WeekGrid::Periods * selectedDay];
+    state.details.period = Vocabulary::periodCaptions()[cell - WeekGrid::Periods * state.selectedDay];
 
-    form["Text2"].text = form.boundValue("DataCombo1").toString();
-    loadLessons(form["Text2"].text, ReserveRule::None);
-    const int t = test_zp2(cell, selectedDay, lookups.periodsPerDay);
-    if (cellData.contains(t + 1)) {
-        const LessonEntry &entry = cellData[t + 1];
-        form["Text7"].text = entry.classText.toString();
-        form["Text6"].text = lookups.subjectName(entry.subjectValue);
+    state.visited.code = state.visited.list.boundValue().toString();
+    m_planner.overlays.loadLessons(state.visited.code, Overlays::ReserveRule::None);
+    const CellData &lessons = m_planner.overlays.lessons();
+    const int t = test_zp2(cell, state.selectedDay, m_planner.lookups.periodsPerDay);
+    if (lessons.contains(t + 1)) {
+        state.details.className = lessons[t + 1].classText.toString();
+        state.details.subject = m_planner.lookups.subjectName(lessons[t + 1].subjectValue);
     }
-    setText12(visitedTeacher());
+    state.details.visitedTeacher = m_planner.visitedTeacher();
 
-    bool ok = false;
-    const double termValue = termNumber(ok);
-    if (ok && m_weeks.refresh()) {
-        for (; !m_weeks.atEnd(); m_weeks.moveNext()) {
-            const QVariant rowTerm = m_weeks.field(Schema::WeekTerm);
-            if (!rowTerm.isNull() && rowTerm.toDouble() == termValue) {
-                form["Text13"].text = cellDate();
+    double term = 0;
+    DataSource &weeks = m_planner.sources.weeks;
+    if (m_planner.termAndWeek.termNumber(term) && weeks.refresh()) {
+        for (; !weeks.atEnd(); weeks.moveNext()) {
+            const QVariant rowTerm = weeks.field(Schema::WeekTerm);
+            if (!rowTerm.isNull() && rowTerm.toDouble() == term) {
+                state.details.date = m_planner.cellDate();
                 break;
             }
         }
     }
 }
 
-void Planner::dropCellSelection()
+void CellSelection::previousBooking()
 {
-    for (const QString &command : MainForm::bookingCommands())
-        form.disable(command);
+    DataSource &browse = m_planner.sources.browse;
+    CommandStates &commands = m_planner.state.commands;
+    if (browse.atBeginning())
+        return;
+    browse.movePrevious();
+    if (browse.atBeginning()) {
+        // Nothing before the shown row: stay on it.
+        browse.moveNext();
+        commands.previousBooking = false;
+        return;
+    }
+    commands.nextBooking = true;
+    showBooking(browse);
+    browse.movePrevious();
+    if (browse.atBeginning())
+        commands.previousBooking = false;
+    browse.moveNext();
 }
 
-QString Planner::cellDate() const
+void CellSelection::nextBooking()
 {
-    int parts[6];
-    for (int i = 0; i < 6; ++i) {
-        bool ok = false;
-        parts[i] = weekDates[i].toString().toInt(&ok);
-        if (weekDates[i].isNull() || !ok)
-            return {}; // a week without its dates has no date to give
+    DataSource &browse = m_planner.sources.browse;
+    CommandStates &commands = m_planner.state.commands;
+    if (browse.atEnd())
+        return;
+    browse.moveNext();
+    if (browse.atEnd()) {
+        browse.movePrevious();
+        commands.nextBooking = false;
+        return;
     }
-    const auto [startDay, startMonth, startYear, endDay, endMonth, endYear] =
-        std::tuple(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
-    int year = startYear, month = startMonth, day = startDay + selectedDay;
-    if (startDay >= endDay) {
-        // The week runs into the next month, whose predecessor has 29 or 30 days.
-        const int firstMonthLength = (30 - startDay) + endDay == 4 ? 30 : 29;
-        if (startDay + selectedDay > firstMonthLength) {
-            year = endYear;
-            month = endMonth;
-            day = startDay + selectedDay - firstMonthLength;
-        }
-    }
-    return QStringLiteral("%1/%2/%3")
-        .arg(year, 4, 10, QChar('0'))
-        .arg(month, 2, 10, QChar('0'))
-        .arg(day, 2, 10, QChar('0'));
+    commands.previousBooking = true;
+    showBooking(browse);
+    browse.moveNext();
+    if (browse.atEnd())
+        commands.nextBooking = false;
+    browse.movePrevious();
 }

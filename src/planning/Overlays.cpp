@@ -1,123 +1,115 @@
-// The teacher overlays: the visited teacher's lessons and booking status,
-// and each visitor's free lessons, each on a cell property of its own.
-#include "planning/Planner.h"
+#include "planning/Overlays.h"
 
 #include "data/Schema.h"
-#include "data/TimetableDatabase.h"
+#include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
+#include "data/Vocabulary.h"
+#include "planning/Messages.h"
+#include "planning/Planner.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
-const QString kWaitingClass = QStringLiteral("انتظار");
-const QString kWaitingSubject = QStringLiteral("001");
-const QString kReserveSubject = QStringLiteral("-11");
-
-bool isBookedBackground(Colour background)
+QString tr(const char *text)
 {
-    return background == Colors::FollowUpBlue || background == Colors::StrategyGrey
-           || background == Colors::VisitorsPink;
+    return QCoreApplication::translate("Overlays", text);
 }
 
-struct VisitorSlot
+QString count(int rows)
 {
-    const char *list, *termCounter, *weekCounter, *codeField;
-};
-
-const VisitorSlot kVisitors[] = {
-    {"DataCombo2", "Label30", "Label29", "Text8"},
-    {"DataCombo3", "Label36", "Label35", "Text9"},
-    {"DataCombo4", "Label40", "Label39", "Text10"},
-};
+    return rows < 0 ? QStringLiteral("?") : QString::number(rows);
+}
 
 } // namespace
 
-void Planner::runOverlays()
+void Overlays::run()
 {
-    dc1();
-    dc2();
-    dc3();
-    dc4();
+    visitedOverlay();
+    for (int visitor = 0; visitor < 3; ++visitor)
+        visitorOverlay(visitor);
 }
 
-void Planner::loadLessons(const QVariant &teacherCode, ReserveRule rule)
+bool Overlays::loadLessons(const QString &teacherCode, ReserveRule rule)
 {
     // Entries a teacher's rows do not cover must not keep an earlier
     // teacher's lesson: start from empty entries.
+    const SchoolLookups &lookups = m_planner.lookups;
     const int lastColumn = 5 * lookups.periodsPerDay;
-    cellData.ensureSize(lastColumn);
+    m_lessons.ensureSize(lastColumn);
     for (int k = 1; k <= lastColumn; ++k)
-        cellData[k].clear();
+        m_lessons[k].clear();
 
-    // No teacher chosen: the scan finds nothing, and needs no index yet.
-    if (!teacherCode.toString().trimmed().isEmpty())
-        TimetableDatabase::ensureLessonIndex(TimetableDatabase::ByTeacher);
-    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
-    query.setForwardOnly(true);
-    query.prepare("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND TCHCOD = ? ORDER BY rowid");
-    query.addBindValue(timetableKey());
-    query.addBindValue(teacherCode.toString().trimmed());
-    if (!query.exec())
-        return;
-    while (query.next()) {
-        const int k = query.value(2).toInt();
+    QVector<TimetableQueries::Lesson> rows;
+    QString error;
+    if (!TimetableQueries::lessons(m_planner.timetableKey(), TimetableQueries::LessonsOf::Teacher, teacherCode, rows,
+                                   error)) {
+        Messages::failure(m_planner.ui, tr("تعذرت قراءة حصص المعلم من جدول المدرسة."), error);
+        return false;
+    }
+    for (const TimetableQueries::Lesson &lesson : rows) {
+        const int k = lesson.column;
         if (k < 1 || k > lastColumn)
             continue; // outside the school week; reported once at start
-        LessonEntry &entry = cellData[k];
-        const QVariant subject = query.value(1);
-        const bool reserve = subject.isNull() || subject.toString() == kReserveSubject;
+        LessonEntry &entry = m_lessons[k];
+        const bool reserve = lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject;
         if (reserve && rule == ReserveRule::AsFree) {
             entry.classText = QVariant();
             entry.subjectValue = QVariant();
             entry.classSet = entry.subjectSet = true;
         } else if (reserve && rule == ReserveRule::AsWaiting) {
-            entry.classText = kWaitingClass;
-            entry.subjectValue = kWaitingSubject;
+            entry.classText = Vocabulary::WaitingClass;
+            entry.subjectValue = Vocabulary::WaitingSubject;
             entry.classSet = entry.subjectSet = true;
         } else {
             QString name;
-            if (lookups.className(query.value(0), name)) {
+            if (lookups.className(lesson.classCode, name)) {
                 entry.classText = name;
                 entry.classSet = true;
             }
-            entry.subjectValue = subject;
+            entry.subjectValue = lesson.subject;
             entry.subjectSet = true;
         }
     }
+    return true;
 }
 
-void Planner::dc1()
+void Overlays::visitedOverlay()
 {
+    PlanningState &state = m_planner.state;
     // The grid is painted anew: the cell clicked before is no longer what
     // the booking commands would act on.
-    dropCellSelection();
-    const QString teacher = visitedTeacher();
+    m_planner.cells.dropCellSelection();
+    const QString teacher = m_planner.visitedTeacher();
     if (teacher.isEmpty())
         return;
 
-    QVector<Condition> counted{{Schema::Term, term()},
+    QVector<Condition> counted{{Schema::Term, m_planner.term()},
                                {Schema::VisitedTeacher, teacher},
-                               {Schema::TimetableKey, timetableKey()},
-                               {Schema::FirstVisitor, Schema::StrategyMarker, Condition::NotEqual},
-                               {Schema::FirstVisitor, Schema::FollowUpMarker, Condition::NotEqual}};
-    form["Label27"].text = QString::number(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, counted));
-    counted << Condition{Schema::Week, week()};
-    form["Label28"].text = QString::number(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, counted));
+                               {Schema::TimetableKey, m_planner.timetableKey()},
+                               {Schema::FirstVisitor, Vocabulary::StrategyMarker, Condition::NotEqual},
+                               {Schema::FirstVisitor, Vocabulary::FollowUpMarker, Condition::NotEqual}};
+    state.visited.termCount = count(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, counted));
+    counted << Condition{Schema::Week, m_planner.week()};
+    state.visited.weekCount = count(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, counted));
 
-    form["Text2"].text = form.boundValue("DataCombo1").toString();
-    loadLessons(form["Text2"].text, ReserveRule::AsFree);
+    state.visited.code = state.visited.list.boundValue().toString();
+    if (!loadLessons(state.visited.code, ReserveRule::AsFree))
+        return;
 
     // One query for the whole week: the kind of the first booking per cell.
     QHash<int, QString> firstBookingNames;
     DataSource bookings(VisitsDatabase::ConnectionName);
-    bookings.setSelection(Schema::Bookings, {{Schema::Term, term()},
-                                             {Schema::Week, week()},
+    bookings.setSelection(Schema::Bookings, {{Schema::Term, m_planner.term()},
+                                             {Schema::Week, m_planner.week()},
                                              {Schema::VisitedTeacher, teacher},
-                                             {Schema::TimetableKey, timetableKey()}});
-    ++bookingQueries;
-    bookings.refresh();
+                                             {Schema::TimetableKey, m_planner.timetableKey()}});
+    ++m_planner.bookingQueries;
+    if (!bookings.refresh()) {
+        Messages::failure(m_planner.ui, tr("تعذرت قراءة الزيارات من قاعدة البيانات."), bookings.lastError());
+        return;
+    }
     for (; !bookings.atEnd(); bookings.moveNext()) {
         const QVariant cellNumber = bookings.field(Schema::BkCell);
         if (cellNumber.isNull())
@@ -127,78 +119,77 @@ void Planner::dc1()
             firstBookingNames.insert(cell, bookings.field(Schema::BkVisitorNames).toString());
     }
 
+    const SchoolLookups &lookups = m_planner.lookups;
     for (int t = 0; t <= lookups.lastCellIndex; ++t) {
         const int c = test_zp(t, lookups.periodsPerDay);
         if (c < 0)
             continue;
-        CellRecord &cell = grid.cells[c];
-        const LessonEntry &entry = cellData[t + 1];
+        CellState &cell = state.grid.cells[c];
+        const LessonEntry &entry = m_lessons[t + 1];
         if (!entry.occupied()) {
-            cell.text.clear();
+            // The cell keeps whatever colour it had.
+            cell.status = SlotStatus::Empty;
+            cell.lesson.clear();
             cell.enabled = false;
             continue;
         }
         cell.enabled = true;
+        cell.second = SecondVisitorMark::None; // its own background again
+        cell.lesson.clear();
         const auto booking = firstBookingNames.constFind(c);
         if (booking == firstBookingNames.constEnd()) {
-            cell.text = entry.classText.toString() + "\r\n" + lookups.subjectName(entry.subjectValue);
-            cell.background = Colors::WindowBackground;
-        } else if (booking.value() == Schema::StrategyMarker) {
-            cell.text = QStringLiteral("المعلم لديه استراتيجية");
-            cell.background = Colors::StrategyGrey;
-        } else if (booking.value() == Schema::FollowUpMarker) {
-            cell.text = QStringLiteral("المعلم لديه متابعة ادارية");
-            cell.background = Colors::FollowUpBlue;
+            cell.status = SlotStatus::Lesson;
+            cell.lesson = entry.classText.toString() + "\r\n" + lookups.subjectName(entry.subjectValue);
+        } else if (booking.value() == Vocabulary::StrategyMarker) {
+            cell.status = SlotStatus::HasStrategy;
+        } else if (booking.value() == Vocabulary::FollowUpMarker) {
+            cell.status = SlotStatus::HasFollowUp;
         } else {
-            cell.text = QStringLiteral("المعلم لديه زوار");
-            cell.background = Colors::VisitorsPink;
+            cell.status = SlotStatus::HasVisitors;
         }
     }
 }
 
-void Planner::visitorOverlay(int visitor)
+void Overlays::visitorOverlay(int visitor)
 {
-    const VisitorSlot &slot = kVisitors[visitor - 1];
-    form.disable("Command4");
-    if (visitor == 1)
-        form["Text2"].text = form.boundValue("DataCombo1").toString();
+    PlanningState &state = m_planner.state;
+    TeacherChoice &choice = state.visitors[visitor];
+    state.commands.deleteVisit = false;
+    if (visitor == 0)
+        state.visited.code = state.visited.list.boundValue().toString();
 
-    const QString name = form.text(slot.list);
-    QVector<Condition> counted{{Schema::Term, term()},
+    const QString name = choice.name();
+    QVector<Condition> counted{{Schema::Term, m_planner.term()},
                                {Schema::VisitingTeacher, name},
-                               {Schema::TimetableKey, timetableKey()}};
-    form[slot.termCounter].text =
-        QString::number(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
-    counted << Condition{Schema::Week, week()};
-    form[slot.weekCounter].text =
-        QString::number(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
+                               {Schema::TimetableKey, m_planner.timetableKey()}};
+    choice.termCount = count(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
+    counted << Condition{Schema::Week, m_planner.week()};
+    choice.weekCount = count(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
 
-    form[slot.codeField].text = form.boundValue(slot.list).toString();
-    loadLessons(form[slot.codeField].text, form["Ch1"].checked ? ReserveRule::AsFree : ReserveRule::AsWaiting);
+    choice.code = choice.list.boundValue().toString();
+    // A visitor whose lessons cannot be read is marked nowhere, never free.
+    if (!loadLessons(choice.code, state.reservePeriodsFree ? ReserveRule::AsFree : ReserveRule::AsWaiting))
+        return;
 
     const bool chosen = !name.isEmpty();
+    const SchoolLookups &lookups = m_planner.lookups;
     for (int t = 0; t <= lookups.lastCellIndex; ++t) {
         const int c = test_zp(t, lookups.periodsPerDay);
         if (c < 0)
             continue;
-        CellRecord &cell = grid.cells[c];
-        const bool busy = cell.text.isEmpty() || cellData[t + 1].occupied();
+        CellState &cell = state.grid.cells[c];
+        const bool busy = cell.status == SlotStatus::Empty || m_lessons[t + 1].occupied();
         if (!busy && !chosen)
             continue;
         switch (visitor) {
+        case 0:
+            cell.first = busy ? VisitorMark::Busy : VisitorMark::Free;
+            break;
         case 1:
-            cell.textColour = busy ? Colors::Black : Colors::FreeRed;
+            cell.markSecondVisitor(!busy);
             break;
         case 2:
-            if (busy) {
-                if (!isBookedBackground(cell.background))
-                    cell.background = Colors::WindowBackground;
-            } else {
-                cell.background = isBookedBackground(cell.background) ? Colors::OtherWeekGreen : Colors::FreeThisWeek;
-            }
-            break;
-        case 3:
-            cell.flat = !busy;
+            cell.third = busy ? VisitorMark::Busy : VisitorMark::Free;
             break;
         }
     }

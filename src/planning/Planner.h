@@ -1,128 +1,97 @@
 #pragma once
 
-#include "planning/FormState.h"
-#include "planning/UserInterface.h"
 #include "data/DataSource.h"
 #include "data/SchoolLookups.h"
-#include "planning/WeekGrid.h"
+#include "planning/BookingCommands.h"
+#include "planning/CellSelection.h"
+#include "planning/Overlays.h"
+#include "planning/PlanningState.h"
+#include "planning/TeacherSelection.h"
+#include "planning/TermAndWeek.h"
+#include "planning/UserInterface.h"
+#include "planning/WeekView.h"
 
-#include <QHash>
-#include <array>
 #include <functional>
 
-// The main window's logic: its shared state (controls, grid, cellData, the
-// chosen week's dates, the selected cell) and every handler, as plain calls
-// that tests drive without a window. The Qt window renders the state after
-// each handler and forwards clicks and edits.
+// The planning screen without a window: its state and the handlers, one
+// class per job, over the same state and data sources. The window shows
+// the state after each handler and forwards clicks and edits; tests drive
+// the same calls.
 class Planner
 {
 public:
     explicit Planner(UserInterface &ui);
 
-    FormState form;
-    WeekGrid grid;
-    CellData cellData;
+    PlanningState state;
     SchoolLookups lookups;
 
-    // weekStartDay, weekStartMonth, weekStartYear, weekEndDay, weekEndMonth,
-    // weekEndYear; each may be null.
-    std::array<QVariant, 6> weekDates;
-    int selectedCell = 0;
-    int selectedDay = 0;
-
-    // Start-up of the main window once both databases are open: lookups,
-    // lists, the week list of term "1", the first week, the first timetable.
+    // Start-up once both databases are open: the lists, the week list of
+    // term "1", its first week, the first timetable.
     bool startUp();
 
     // Term and week.
-    void typeTerm(const QString &text);   // typing: the week list stays
-    void chooseTerm(const QString &text); // chosen from the list: refill
-    void fillWeekList();
-    void setWeekText(const QString &text); // typed or set by the program
-    void chooseWeek(const QString &text);  // chosen from the list
-    void weekChange(bool clearDetails);
+    void typeTerm(const QString &text) { termAndWeek.typeTerm(text); }
+    void chooseTerm(const QString &text) { termAndWeek.chooseTerm(text); }
+    void typeWeek(const QString &text) { termAndWeek.typeWeek(text); }
+    void chooseWeek(const QString &text) { termAndWeek.chooseWeek(text); }
 
-    // Display rules of Text12 and Text4.
-    void setText12(const QString &text);
-    void setText4(const QString &text);
+    // Timetable and teachers.
+    void chooseTimetable(const QString &name) { teachers.chooseTimetable(name); }
+    void chooseTimetableEntry(int index) { teachers.chooseTimetableEntry(index); }
+    void clickTimetableList() { teachers.clickTimetableList(); }
+    void chooseTeacher(TeacherRole role, const QString &name) { teachers.chooseTeacher(role, name); }
+    void chooseTeacherEntry(TeacherRole role, int index) { teachers.chooseTeacherEntry(role, index); }
+    void clearChoice() { teachers.clearChoice(); }
+    void setReservePeriodsFree(bool free) { teachers.setReservePeriodsFree(free); }
 
-    // Timetable and teachers. List texts set here run their change handling.
-    void setListText(const QString &list, const QString &text);
-    // The user chose the entry at index (entries may share a text).
-    void chooseListEntry(const QString &list, int index);
-    void clickTimetableList();
-    void clearChoice();       // Command1
-    void previousBooking();   // Command6(0)
-    void nextBooking();       // Command6(1)
-    void clickReservePeriods(bool ticked); // Ch1
+    // The grid.
+    void runOverlays() { overlays.run(); }
+    void showWeek() { weekView.show(); }
+    void selectCell(int cell) { cells.select(cell); }
+    void previousBooking() { cells.previousBooking(); }
+    void nextBooking() { cells.nextBooking(); }
+    QString cellDate() const { return termAndWeek.cellDate(state.selectedDay); }
 
-    // Grid.
-    void dc1();
-    void dc2() { visitorOverlay(1); }
-    void dc3() { visitorOverlay(2); }
-    void dc4() { visitorOverlay(3); }
-    void runOverlays();
-    void showWeek(); // Command7
-    void selectCell(int cell);
-    // Disables every command that acts on the clicked cell; anything that
-    // changes what the grid shows calls it, until the next click.
-    void dropCellSelection();
-    QString cellDate() const;
+    // Fields the user edits.
+    void setAdministrator(const QString &name) { state.administrator.text = name; }
+    void setVisitorNames(const QString &names) { state.details.visitors = names; }
 
     // Bookings.
-    void addVisit();              // Command2
-    void deleteVisit();           // Command4
-    void deleteAllBookings();     // Command10
-    void addStrategy();           // Command16
-    void deleteStrategy();        // Command17
-    void addFollowUp();           // Command20
-    void deleteFollowUp();        // Command19
-    void reassignAdministrator(); // Command22
+    void addVisit() { bookings.addVisit(); }
+    void deleteVisit() { bookings.deleteVisit(); }
+    void deleteAllBookings() { bookings.deleteAll(); }
+    void addStrategy() { bookings.addStrategy(); }
+    void deleteStrategy() { bookings.deleteStrategy(); }
+    void addFollowUp() { bookings.addFollowUp(); }
+    void deleteFollowUp() { bookings.deleteFollowUp(); }
+    void reassignAdministrator() { bookings.reassignAdministrator(); }
 
-    bool teacherView() const { return form.enabled("Command7"); }
-    QString term() const { return form.text("Combo2"); }
-    QString week() const { return form.text("Combo1"); }
-    QString timetableKey() const { return form.text("Text11"); }
-    QString visitedTeacher() const { return form.text("DataCombo1"); }
+    QString term() const { return state.term.text; }
+    QString week() const { return state.week.text; }
+    QString timetableKey() const { return state.timetableKey; }
+    QString visitedTeacher() const { return state.visited.name(); }
+    bool teacherView() const { return state.teacherView(); }
 
-    // Counts the queries the overlays and the week view send (for checks).
+    // Counts the booking queries the overlays and the week view send.
     int bookingQueries = 0;
     // Runs between a booking's row and its visitor rows, inside the write's
     // transaction; lets a test stop a process in the middle of a booking.
     std::function<void()> betweenBookingRows;
 
-private:
-    enum class ReserveRule { AsFree, AsWaiting, None };
+    // What the handlers share besides the state.
+    UserInterface &ui;
+    struct Sources
+    {
+        DataSource weeks;    // week_code
+        DataSource bookings; // the clicked cell's bookings of the visited teacher
+        DataSource visitors; // and their visitor rows
+        DataSource browse;   // the week-view cell's bookings, stepped through
+    } sources;
 
-    void loadLessons(const QVariant &teacherCode, ReserveRule rule);
-    void visitorOverlay(int visitor);
-    void listChanged(const QString &list);
-    void warnOfSharedTeacherNames(const QStringList &names);
-    void chooseTimetable();
-    void visitedTeacherChanged();
-    void visitorChanged();
-    void emptyDetailBoxes();
-    void showBooking(const DataSource &source);
-    bool weekDatesComplete() const;
-    double termNumber(bool &ok) const;
-
-    QVector<Condition> cellConditions(int cell) const; // term, week, cell, timetable
-    QVector<QVariant> bookingBase() const;             // positions 0 to 7
-    bool writeBooking(const QVector<QVariant> &booking, const QVector<QVariant> &visitorRows);
-    void addMarkedBooking(const QString &marker);
-    bool deleteSelectedBooking(const QString &confirmation, const QString &commandToDisable);
-    bool confirm(const QString &text);
-    void reportWriteFailure();
-    void reloadAfterRollback();
-    bool administratorClash();
-    void showAdministratorClash();
-    void selectVisitedBookingsOfCell();
-
-    UserInterface &m_ui;
-    DataSource m_weeks;    // Data1
-    DataSource m_bookings; // Data2
-    DataSource m_visitors; // Data3
-    // The bookings of the week-view cell that the browse commands step
-    // through; no other handler replaces it.
-    DataSource m_browse;
+    TermAndWeek termAndWeek;
+    TeacherSelection teachers;
+    Overlays overlays;
+    CellSelection cells;
+    BookingCommands bookings;
+    WeekView weekView;
 };

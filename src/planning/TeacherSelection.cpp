@@ -1,123 +1,165 @@
-// The timetable and teacher lists, the clear command and the browse commands.
+#include "planning/TeacherSelection.h"
+
+#include "data/TimetableQueries.h"
+#include "planning/Messages.h"
 #include "planning/Planner.h"
 
-#include "data/Schema.h"
+#include <QCoreApplication>
+#include <QSet>
 
-void Planner::setListText(const QString &list, const QString &text)
+namespace {
+
+constexpr TeacherRole kAllRoles[] = {TeacherRole::Visited, TeacherRole::FirstVisitor, TeacherRole::SecondVisitor,
+                                     TeacherRole::ThirdVisitor};
+
+// Shows text in the list; the chosen entry is the first of that text.
+bool showText(BoundList &list, const QString &text)
 {
-    ControlState &control = form[list];
-    if (control.text == text)
-        return;
-    control.text = text;
-    control.currentIndex = int(control.items.indexOf(text));
-    listChanged(list);
+    if (list.text == text)
+        return false;
+    list.text = text;
+    list.index = int(list.names.indexOf(text));
+    return true;
 }
 
-void Planner::chooseListEntry(const QString &list, int index)
+bool showEntry(BoundList &list, int index)
 {
-    ControlState &control = form[list];
-    if (index < 0 || index >= control.items.size() || index == control.currentIndex)
-        return;
-    control.text = control.items[index];
-    control.currentIndex = index;
-    listChanged(list);
+    if (index < 0 || index >= list.names.size() || index == list.index)
+        return false;
+    list.text = list.names[index];
+    list.index = index;
+    return true;
 }
 
-void Planner::listChanged(const QString &list)
+} // namespace
+
+TeacherChoice &TeacherSelection::choice(TeacherRole role)
 {
-    if (list == "DataCombo5") {
-        chooseTimetable();
-        form.enable("Command7");
-    } else if (list == "DataCombo1") {
+    PlanningState &state = m_planner.state;
+    return role == TeacherRole::Visited ? state.visited : state.visitors[int(role) - 1];
+}
+
+bool TeacherSelection::fillLists()
+{
+    PlanningState &state = m_planner.state;
+    QVector<TimetableQueries::Named> timetables, teachers;
+    QString error;
+    if (!TimetableQueries::timetables(timetables, error) || !TimetableQueries::teachers(teachers, error))
+        return false;
+    state.timetable = BoundList{};
+    for (const TimetableQueries::Named &timetable : timetables) {
+        state.timetable.codes << timetable.code;
+        state.timetable.names << timetable.name;
+    }
+    BoundList roster;
+    for (const TimetableQueries::Named &teacher : teachers) {
+        roster.codes << teacher.code;
+        roster.names << teacher.name;
+    }
+    for (TeacherRole role : kAllRoles)
+        choice(role).list = roster;
+    warnOfSharedNames(roster.names);
+    return true;
+}
+
+void TeacherSelection::warnOfSharedNames(const QStringList &names)
+{
+    // Bookings store teachers by name: two teachers of one name share
+    // their bookings, counters and clash checks.
+    QStringList shared;
+    QSet<QString> seen;
+    for (const QString &name : names) {
+        if (seen.contains(name) && !shared.contains(name))
+            shared << name;
+        seen.insert(name);
+    }
+    if (shared.isEmpty())
+        return;
+    Messages::notice(m_planner.ui,
+                     QCoreApplication::translate("TeacherSelection",
+                                                 "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
+                                                 "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
+                                                 "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
+                         .arg(shared.join(QStringLiteral("\r\n"))));
+}
+
+void TeacherSelection::chooseTimetable(const QString &name)
+{
+    if (showText(m_planner.state.timetable, name))
+        timetableChosen();
+}
+
+void TeacherSelection::chooseTimetableEntry(int index)
+{
+    if (showEntry(m_planner.state.timetable, index))
+        timetableChosen();
+}
+
+void TeacherSelection::timetableChosen()
+{
+    clickTimetableList();
+    m_planner.state.mode = GridMode::Teacher;
+}
+
+void TeacherSelection::clickTimetableList()
+{
+    PlanningState &state = m_planner.state;
+    m_planner.cells.dropCellSelection();
+    state.timetableKey = TimetableQueries::timetableKey(state.timetable.boundValue());
+    for (TeacherRole role : kAllRoles)
+        chooseTeacher(role, {});
+    state.grid.clear();
+}
+
+void TeacherSelection::chooseTeacher(TeacherRole role, const QString &name)
+{
+    if (showText(choice(role).list, name))
+        teacherChosen(role);
+}
+
+void TeacherSelection::chooseTeacherEntry(TeacherRole role, int index)
+{
+    if (showEntry(choice(role).list, index))
+        teacherChosen(role);
+}
+
+void TeacherSelection::teacherChosen(TeacherRole role)
+{
+    if (role == TeacherRole::Visited)
         visitedTeacherChanged();
-    } else if (list == "DataCombo2" || list == "DataCombo3" || list == "DataCombo4") {
+    else
         visitorChanged();
-    }
 }
 
-void Planner::clickTimetableList()
+void TeacherSelection::visitedTeacherChanged()
 {
-    chooseTimetable();
+    PlanningState &state = m_planner.state;
+    for (TeacherRole role : {TeacherRole::FirstVisitor, TeacherRole::SecondVisitor, TeacherRole::ThirdVisitor})
+        chooseTeacher(role, {});
+    state.grid.clear();
+    m_planner.overlays.visitedOverlay();
+    m_planner.cells.emptyDetails();
+    if (!m_planner.visitedTeacher().isEmpty())
+        state.mode = GridMode::Teacher;
 }
 
-void Planner::chooseTimetable()
+void TeacherSelection::visitorChanged()
 {
-    dropCellSelection();
-    form["Text11"].text = "000" + form.boundValue("DataCombo5").toString();
-    for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4"})
-        setListText(list, {});
-    grid.clear();
+    m_planner.state.commands.deleteVisit = false;
+    if (!m_planner.visitedTeacher().isEmpty())
+        m_planner.overlays.run();
 }
 
-void Planner::visitedTeacherChanged()
+void TeacherSelection::clearChoice()
 {
-    form.disable("Command4");
-    // The reassign command acts on the clicked teacher's booking: once the
-    // teacher changes, that booking is no longer the one shown.
-    form.disable("Command22");
-    for (const char *list : {"DataCombo2", "DataCombo3", "DataCombo4"})
-        setListText(list, {});
-    grid.clear();
-    dc1();
-    emptyDetailBoxes();
-    if (!visitedTeacher().isEmpty())
-        form.enable("Command7");
+    m_planner.cells.dropCellSelection();
+    for (TeacherRole role : kAllRoles)
+        chooseTeacher(role, {});
+    m_planner.state.grid.clear();
 }
 
-void Planner::visitorChanged()
+void TeacherSelection::setReservePeriodsFree(bool free)
 {
-    form.disable("Command4");
-    if (!visitedTeacher().isEmpty())
-        runOverlays();
-}
-
-void Planner::clearChoice()
-{
-    dropCellSelection();
-    for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4"})
-        setListText(list, {});
-    grid.clear();
-}
-
-void Planner::clickReservePeriods(bool ticked)
-{
-    form["Ch1"].checked = ticked;
-    runOverlays();
-}
-
-void Planner::previousBooking()
-{
-    if (m_browse.atBeginning())
-        return;
-    m_browse.movePrevious();
-    if (m_browse.atBeginning()) {
-        // Nothing before the shown row: stay on it.
-        m_browse.moveNext();
-        form.disable("Command6_0");
-        return;
-    }
-    form.enable("Command6_1");
-    showBooking(m_browse);
-    m_browse.movePrevious();
-    if (m_browse.atBeginning())
-        form.disable("Command6_0");
-    m_browse.moveNext();
-}
-
-void Planner::nextBooking()
-{
-    if (m_browse.atEnd())
-        return;
-    m_browse.moveNext();
-    if (m_browse.atEnd()) {
-        m_browse.movePrevious();
-        form.disable("Command6_1");
-        return;
-    }
-    form.enable("Command6_0");
-    showBooking(m_browse);
-    m_browse.moveNext();
-    if (m_browse.atEnd())
-        form.disable("Command6_1");
-    m_browse.movePrevious();
+    m_planner.state.reservePeriodsFree = free;
+    m_planner.overlays.run();
 }

@@ -1,18 +1,21 @@
 #include "planning/WeekGrid.h"
 
-WeekGrid::WeekGrid()
+QVector<CellLook> WeekGrid::looks() const
 {
-    for (CellRecord &cell : cells)
-        cell.text = QStringLiteral("Text1");
+    QVector<CellLook> all;
+    all.reserve(CellCount);
+    for (const CellState &cell : cells)
+        all << lookOf(cell);
+    return all;
 }
 
 void WeekGrid::clearCell(int cell)
 {
-    CellRecord &record = cells[cell];
-    record.text.clear();
-    record.background = Colors::WindowBackground;
-    record.textColour = Colors::Black;
-    record.flat = false;
+    CellState &state = cells[cell];
+    const bool enabled = state.enabled;
+    state = CellState{};
+    state.status = SlotStatus::Empty;
+    state.enabled = enabled;
 }
 
 void WeekGrid::clear()
@@ -40,19 +43,6 @@ int test_zp2(int cell, int day, int periodsPerDay)
     // Within the first periodsPerDay cells the day is 0 and both branches
     // agree; the single formula also holds for days longer than the grid.
     return cell - (WeekGrid::Periods - periodsPerDay) * day;
-}
-
-const QStringList &dayNames()
-{
-    static const QStringList names{"السبت", "الاحد", "الاثنين", "الثلاثاء", "الاربعاء"};
-    return names;
-}
-
-const QStringList &periodCaptions()
-{
-    static const QStringList captions{"الحصة الاولي",  "الحصة الثانية", "الحصة الثالثة", "الحصة الرابعة",
-                                      "الحصة الخامسة", "الحصة السادسة", "الحصة السابعة", "الحصة الثامنة"};
-    return captions;
 }
 
 bool LessonEntry::occupied() const

@@ -1,25 +1,12 @@
 #pragma once
 
-#include "planning/Colors.h"
+#include "planning/SlotStatus.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <array>
-
-// One cell of the week grid. Its status is exactly these values; readers
-// compare them, never ranges.
-struct CellRecord
-{
-    QString text;
-    Colour background = Colors::WindowBackground;
-    Colour textColour = Colors::Black;
-    bool flat = false; // false: the sunken 3D look
-    bool enabled = false;
-
-    bool operator==(const CellRecord &) const = default;
-};
 
 // The days-by-periods grid: 5 days top to bottom, 8 periods right to left.
 // CellIndex = day * 8 + period - 1.
@@ -29,11 +16,12 @@ struct WeekGrid
     static constexpr int Periods = 8;
     static constexpr int CellCount = Days * Periods;
 
-    std::array<CellRecord, CellCount> cells;
+    std::array<CellState, CellCount> cells;
 
-    WeekGrid();
+    CellLook look(int cell) const { return lookOf(cells[cell]); }
+    QVector<CellLook> looks() const;
 
-    // Empty text, window background, black text, 3D; enabled flags stay.
+    // Empty, without marks; enabled flags stay.
     void clear();
     void clearCell(int cell);
 
@@ -46,10 +34,6 @@ struct WeekGrid
 int test_zp(int timetableIndex, int periodsPerDay);
 // CellIndex of row day to TimetableIndex.
 int test_zp2(int cell, int day, int periodsPerDay);
-
-// The day names by row and the period captions by column.
-const QStringList &dayNames();
-const QStringList &periodCaptions();
 
 // One entry of cellData: the lesson at one TBLCOL. Each value is unset
 // (invalid QVariant), NULL, a text or a number.

@@ -1,21 +1,26 @@
-// The week view: every booking of the week in the chosen timetable.
-#include "planning/Planner.h"
+#include "planning/WeekView.h"
 
 #include "data/Schema.h"
+#include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
+#include "data/Vocabulary.h"
+#include "planning/Messages.h"
+#include "planning/Planner.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
-void Planner::showWeek()
+void WeekView::show()
 {
-    form.disable("Command7");
-    dropCellSelection();
-    form["Text11"].text = "000" + form.boundValue("DataCombo5").toString();
-    for (const char *list : {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4"}) {
-        setListText(list, {});
-        form.enable(list);
-    }
+    PlanningState &state = m_planner.state;
+    state.mode = GridMode::Week;
+    m_planner.cells.dropCellSelection();
+    state.timetableKey = TimetableQueries::timetableKey(state.timetable.boundValue());
+    for (TeacherRole role : {TeacherRole::Visited, TeacherRole::FirstVisitor, TeacherRole::SecondVisitor,
+                             TeacherRole::ThirdVisitor})
+        m_planner.chooseTeacher(role, {});
 
     // The week's bookings counted per cell from the index alone, then the
     // kind of each cell that holds exactly one: the cost follows the cells,
@@ -31,12 +36,15 @@ void Planner::showWeek()
     counts.setForwardOnly(true);
     counts.prepare(QStringLiteral(R"(SELECT "رقم_الحصة", COUNT(*), MIN(rowid) FROM zearah
         WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ? GROUP BY "رقم_الحصة")"));
-    counts.addBindValue(term());
-    counts.addBindValue(week());
-    counts.addBindValue(timetableKey());
-    ++bookingQueries;
+    counts.addBindValue(m_planner.term());
+    counts.addBindValue(m_planner.week());
+    counts.addBindValue(m_planner.timetableKey());
+    ++m_planner.bookingQueries;
     QStringList singleRows;
-    if (counts.exec()) {
+    if (!counts.exec()) {
+        Messages::failure(m_planner.ui, QCoreApplication::translate("WeekView", "تعذرت قراءة زيارات الأسبوع من قاعدة البيانات."),
+                          counts.lastError().text());
+    } else {
         while (counts.next()) {
             const int c = counts.value(0).toInt();
             if (c < 0 || c >= WeekGrid::CellCount || counts.value(0).isNull())
@@ -58,29 +66,27 @@ void Planner::showWeek()
     }
 
     for (int c = 0; c < WeekGrid::CellCount; ++c) {
-        CellRecord &cell = grid.cells[c];
+        CellState &cell = state.grid.cells[c];
         if (byCell[c].count == 1) {
+            // The first and third visitors' marks stay; the background is the booking's.
             const QString &names = byCell[c].firstNames;
-            if (names == Schema::StrategyMarker) {
-                cell.text = Schema::StrategyMarker;
-                cell.background = Colors::StrategyGrey;
-            } else if (names == Schema::FollowUpMarker) {
-                cell.text = Schema::FollowUpMarker;
-                cell.background = Colors::FollowUpBlue;
-            } else {
-                cell.text = QStringLiteral("توجد زيارة");
-                cell.background = Colors::VisitorsPink;
-            }
+            if (names == Vocabulary::StrategyMarker)
+                cell.status = SlotStatus::WeekStrategy;
+            else if (names == Vocabulary::FollowUpMarker)
+                cell.status = SlotStatus::WeekFollowUp;
+            else
+                cell.status = SlotStatus::WeekVisit;
+            cell.lesson.clear();
+            cell.second = SecondVisitorMark::None;
             cell.enabled = true;
             continue;
         }
-        grid.clearCell(c);
+        state.grid.clearCell(c);
         if (byCell[c].count > 1) {
-            cell.text = QStringLiteral("مشتركه");
-            cell.background = Colors::WeekShared;
+            cell.status = SlotStatus::WeekShared;
             cell.enabled = true;
         }
     }
-    form.disable("Command6_0");
-    form.disable("Command6_1");
+    state.commands.previousBooking = false;
+    state.commands.nextBooking = false;
 }

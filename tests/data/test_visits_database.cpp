@@ -4,6 +4,7 @@
 
 #include "data/DataSource.h"
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -111,11 +112,11 @@ private slots:
         VisitsDatabase visits;
         QVERIFY(visits.open(folder.path()));
         visits.importLegacy(fixture("legacy/zeart.mdb"));
-        const QVector<Condition> notMarkers{{Schema::FirstVisitor, Schema::StrategyMarker, Condition::NotEqual},
-                                            {Schema::FirstVisitor, Schema::FollowUpMarker, Condition::NotEqual}};
+        const QVector<Condition> notMarkers{{Schema::FirstVisitor, Vocabulary::StrategyMarker, Condition::NotEqual},
+                                            {Schema::FirstVisitor, Vocabulary::FollowUpMarker, Condition::NotEqual}};
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, notMarkers), 20);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings,
-                           {{Schema::FirstVisitor, Schema::FollowUpMarker, Condition::NotEqual}}),
+                           {{Schema::FirstVisitor, Vocabulary::FollowUpMarker, Condition::NotEqual}}),
                  22);
         // The cell number compares as a number.
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {{Schema::CellNumber, 11}}), 2);

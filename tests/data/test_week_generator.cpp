@@ -88,9 +88,9 @@ private slots:
             QCOMPARE(HijriCalendar::toGregorian(first)->dayOfWeek(), int(Qt::Saturday));
             QCOMPARE(HijriCalendar::toGregorian(last)->dayOfWeek(), int(Qt::Wednesday));
             for (int part = 0; part < 6; ++part)
-                planner.weekDates[part] = weeks[w].dates[part].toInt();
+                planner.termAndWeek.weekDates[part] = weeks[w].dates[part].toInt();
             for (int day = 0; day < 5; ++day) {
-                planner.selectedDay = day;
+                planner.state.selectedDay = day;
                 const QDate gregorian = HijriCalendar::toGregorian(year.start)->addDays(7 * w + day);
                 QCOMPARE(planner.cellDate(), HijriCalendar::text(*HijriCalendar::fromGregorian(gregorian)));
             }

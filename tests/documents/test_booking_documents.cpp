@@ -5,6 +5,7 @@
 
 #include "data/DataSource.h"
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
 #include "documents/BookingDocuments.h"
 #include "documents/DocxWriter.h"
 #include "documents/ExportCommands.h"
@@ -80,8 +81,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             book(QStringLiteral("T%1").arg(i), "V", "V\r\n", QStringLiteral("1447/03/0%1").arg(i + 1), i);
         // Strategy lessons take no row, even with blanks around the marker.
-        book("S", QStringLiteral(" درس فى الاستراتيجية "), Schema::StrategyMarker, "1447/03/01", 9);
-        book("S2", Schema::StrategyMarker, Schema::StrategyMarker, "1447/03/01", 10);
+        book("S", QStringLiteral(" درس فى الاستراتيجية "), Vocabulary::StrategyMarker, "1447/03/01", 9);
+        book("S2", Vocabulary::StrategyMarker, Vocabulary::StrategyMarker, "1447/03/01", 10);
         ReadDocument read = readBack(BookingDocuments::visits(selection()));
         QCOMPARE(read.tables.size(), 1);
         QCOMPARE(read.pageBreaks, 0);
@@ -113,8 +114,8 @@ private slots:
     {
         School school("sample/vbwintbl.mdb", false);
         book("T", "V", "V\r\n", "1447/03/02", 1);
-        book("T", Schema::StrategyMarker, Schema::StrategyMarker, "1447/03/02", 2);
-        book("T", Schema::FollowUpMarker, Schema::FollowUpMarker, "1447/03/02", 3);
+        book("T", Vocabulary::StrategyMarker, Vocabulary::StrategyMarker, "1447/03/02", 2);
+        book("T", Vocabulary::FollowUpMarker, Vocabulary::FollowUpMarker, "1447/03/02", 3);
         const Docx::Document documents[] = {
             BookingDocuments::visits(selection()),
             BookingDocuments::visitedTeacher(selection("T")),
@@ -162,7 +163,7 @@ private slots:
         int followUps = 0;
         for (const ReadTable &table : read.tables)
             for (const QStringList &row : table.rows)
-                followUps += row.value(1) == Schema::FollowUpMarker;
+                followUps += row.value(1) == Vocabulary::FollowUpMarker;
         QCOMPARE(followUps, 2);
         // Mishal is visited twice.
         read = readBack(BookingDocuments::visitedTeacher(selection(Teachers::Mishal)));
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(read.tables[0].rows[3][0], QString());
         // A visited teacher's strategy lesson is listed with its marker.
         read = readBack(BookingDocuments::visitedTeacher(selection(QStringLiteral("صالح زايد الأحمدي"))));
-        QCOMPARE(read.tables[0].rows[1][1], Schema::StrategyMarker);
+        QCOMPARE(read.tables[0].rows[1][1], Vocabulary::StrategyMarker);
         // The strategy lessons and the follow-ups, no rules under them.
         read = readBack(BookingDocuments::strategies(selection()));
         QCOMPARE(read.paragraphs.first(), QStringLiteral("جـــدول الاستراتيجيات"));
@@ -189,9 +190,9 @@ private slots:
         School school;
         Planner &p = school.p();
         p.chooseWeek(Weeks::Third);
-        p.setListText("DataCombo1", Teachers::Talal); // booking 5: a follow-up at cell 1
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Talal); // booking 5: a follow-up at cell 1
         p.selectCell(1);
-        p.form["Combo3"].text = QStringLiteral("وكيل المدرسة الثاني");
+        p.state.administrator.text = QStringLiteral("وكيل المدرسة الثاني");
         p.reassignAdministrator();
         const ReadTable table = readBack(BookingDocuments::followUps(selection())).tables[0];
         QCOMPARE(table.rows[1][0], Teachers::Talal);

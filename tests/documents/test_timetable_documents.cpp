@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(school.ui.messages.size(), 1);
         QCOMPARE(school.ui.messages[0].text, QStringLiteral("لم تختار اسم المعلم"));
         QCOMPARE(school.ui.messages[0].icon, MessageRequest::Warning);
-        school.p().setListText("DataCombo1", Teachers::Mishal);
+        school.p().chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
         commands.visitedTeacher();
         QCOMPARE(sink.delivered.size(), 1);
         QCOMPARE(std::get<Docx::Paragraph>(sink.delivered[0].second.blocks[0]).text,

@@ -2,6 +2,7 @@
 // painted grid against the model.
 #include "TestSupport.h"
 
+#include "data/Vocabulary.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
 #include "gui/LocationDialog.h"
@@ -24,6 +25,7 @@ static void choose(MainWindow &window, const char *list, const QString &text)
     auto *combo = window.findChild<QComboBox *>(list);
     combo->setCurrentIndex(combo->findText(text));
     emit combo->activated(combo->currentIndex());
+    emit combo->textActivated(text);
 }
 
 class MainWindowTest : public QObject
@@ -54,8 +56,6 @@ private slots:
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
         int checked = 0;
         for (const ControlSpec &spec : MainForm::controls()) {
-            if (spec.kind == ControlSpec::Hidden)
-                continue;
             QWidget *widget = window.findChild<QWidget *>(spec.name);
             QVERIFY2(widget, qPrintable(spec.name));
             if (spec.kind == ControlSpec::Button || spec.kind == ControlSpec::Label
@@ -94,17 +94,25 @@ private slots:
         choose(window, "DataCombo2", Teachers::Othman);
         choose(window, "DataCombo3", Teachers::TalalG);
         choose(window, "DataCombo4", Teachers::Talal);
-        QCOMPARE(p.form.text("DataCombo4"), Teachers::Talal);
+        QCOMPARE(p.state.visitors[2].list.text, Teachers::Talal);
         for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
             auto *widget = window.findChild<GridCellWidget *>(MainForm::cellName(cell));
-            QCOMPARE(widget->record(), p.grid.cells[cell]);
-            QCOMPARE(widget->isEnabled(), p.grid.cells[cell].enabled);
+            QCOMPARE(widget->look(), p.state.grid.look(cell));
+            QCOMPARE(widget->isEnabled(), p.state.grid.look(cell).enabled);
+            // Readable without knowing the class: properties and accessibility.
+            QCOMPARE(widget->property("text").toString(), p.state.grid.look(cell).text);
+            QCOMPARE(widget->property("background").toUInt(), p.state.grid.look(cell).background);
+            QCOMPARE(widget->property("textColour").toUInt(), p.state.grid.look(cell).textColour);
+            QCOMPARE(widget->property("flat").toBool(), p.state.grid.look(cell).flat);
+            QCOMPARE(widget->accessibleDescription(), describe(p.state.grid.cells[cell]));
         }
+        auto *booked = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(28)));
+        QCOMPARE(booked->accessibleName(), QStringLiteral("المعلم لديه زوار"));
         // A click on a lesson cell reaches the handler.
         auto *lesson = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(24)));
         QTest::mouseClick(lesson, Qt::LeftButton);
-        QCOMPARE(p.selectedCell, sampleCell(24));
-        QCOMPARE(window.findChild<QLineEdit *>("Text5")->text(), periodCaptions()[sampleCell(24) % 8]);
+        QCOMPARE(p.state.selectedCell, sampleCell(24));
+        QCOMPARE(window.findChild<QLineEdit *>("Text5")->text(), Vocabulary::periodCaptions()[sampleCell(24) % 8]);
         window.grab().save(QDir::temp().filePath("talvoris-teacher-view.png"));
         emit window.findChild<QPushButton *>("Command7")->clicked();
         QVERIFY(!window.findChild<QPushButton *>("Command7")->isEnabled());
@@ -135,11 +143,11 @@ private slots:
         click("Command2");
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore + 2);
-        QCOMPARE(cell(lesson)->record().text, QStringLiteral("المعلم لديه زوار"));
+        QCOMPARE(cell(lesson)->look().text, QStringLiteral("المعلم لديه زوار"));
         QCOMPARE(school.ui.beeps, 1);
 
         click("Command7");
-        QCOMPARE(cell(lesson)->record().text, QStringLiteral("توجد زيارة"));
+        QCOMPARE(cell(lesson)->look().text, QStringLiteral("توجد زيارة"));
 
         choose(window, "DataCombo1", Teachers::Mishal);
         QTest::mouseClick(cell(lesson), Qt::LeftButton);
@@ -148,7 +156,7 @@ private slots:
         QCOMPARE(school.ui.messages.last().title, QStringLiteral("تحذير"));
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah1", {}), visitorsBefore);
-        QCOMPARE(cell(lesson)->record().text, QStringLiteral("الأول/3\r\nالرياضيات"));
+        QCOMPARE(cell(lesson)->look().text, QStringLiteral("الأول/3\r\nالرياضيات"));
     }
 
     // Every export button reaches its document.
@@ -164,8 +172,8 @@ private slots:
         Planner &p = school.p();
         MainWindow window(p, school.ui);
         window.setDocumentSink(&sink);
-        p.setListText("DataCombo1", Teachers::Mishal);
-        p.setListText("DataCombo2", Teachers::Othman);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
         window.render();
         for (const char *name : {"Command11", "Command13", "Command12", "Command3", "Command9", "Command15", "Command8",
                                  "Command21", "Command18", "Command5"})
@@ -184,17 +192,17 @@ private slots:
         MainWindow window(p, school.ui);
         window.render();
         window.show();
-        const QStringList weeks = p.form.at("Combo1").items;
+        const QStringList weeks = p.state.week.items;
         QVERIFY(!weeks.isEmpty());
         auto *term = window.findChild<QComboBox *>("Combo2");
         term->lineEdit()->selectAll();
         QTest::keyClicks(term->lineEdit(), "2");
         QCOMPARE(p.term(), QStringLiteral("2"));
         QTest::keyClick(term->lineEdit(), Qt::Key_Return);
-        QCOMPARE(p.form.at("Combo1").items, weeks);
+        QCOMPARE(p.state.week.items, weeks);
 
         const QString longName = QStringLiteral("عبدالرحمن بن عبدالعزيز بن محمد آل الشيخ الحربي");
-        p.setText12(longName);
+        p.state.details.visitedTeacher = longName;
         window.render();
         auto *box = window.findChild<QLineEdit *>("Text12");
         QCOMPARE(box->cursorPosition(), 0);

@@ -104,8 +104,8 @@ private slots:
         QVERIFY(checked);
 
         // Closed: the week list of the term again, the first week chosen.
-        QCOMPARE(p.form.at("Combo1").items.size(), 17);
-        QCOMPARE(p.form.at("Combo1").items.at(1), QStringLiteral("الاسبوع الثاني")); // the unsaved rename is gone
+        QCOMPARE(p.state.week.items.size(), 17);
+        QCOMPARE(p.state.week.items.at(1), QStringLiteral("الاسبوع الثاني")); // the unsaved rename is gone
         QCOMPARE(window.findChild<QComboBox *>("Combo1")->count(), 17);
         QCOMPARE(window.findChild<QComboBox *>("Combo1")->currentText(), Weeks::First);
         QCOMPARE(window.windowTitle(),

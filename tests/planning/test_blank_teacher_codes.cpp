@@ -12,8 +12,8 @@ namespace {
 // free marks, the clicked cell's fields and the timetable document.
 struct Seen
 {
-    QVector<CellRecord> visitedGrid;
-    QVector<CellRecord> visitorGrid;
+    QVector<CellLook> visitedGrid;
+    QVector<CellLook> visitorGrid;
     QString clickedClass, clickedSubject, clickedVisitors;
     bool addVisitEnabled = false;
     int documentLessons = 0;
@@ -22,17 +22,17 @@ struct Seen
 Seen look(Planner &p)
 {
     Seen seen;
-    p.setListText("DataCombo1", Teachers::Mishal);
-    seen.visitedGrid = {p.grid.cells.begin(), p.grid.cells.end()};
-    p.setListText("DataCombo1", Teachers::Othman);
-    p.setListText("DataCombo2", Teachers::Mishal);
-    seen.visitorGrid = {p.grid.cells.begin(), p.grid.cells.end()};
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+    seen.visitedGrid = p.state.grid.looks();
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
+    p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Mishal);
+    seen.visitorGrid = p.state.grid.looks();
     // TBLCOL 1: Othman teaches, and so does Mishal.
     p.selectCell(sampleCell(1));
-    seen.clickedClass = p.form.text("Text7");
-    seen.clickedSubject = p.form.text("Text6");
-    seen.clickedVisitors = p.form.text("Text4");
-    seen.addVisitEnabled = p.form.enabled("Command2");
+    seen.clickedClass = p.state.details.className;
+    seen.clickedSubject = p.state.details.subject;
+    seen.clickedVisitors = p.state.details.visitors;
+    seen.addVisitEnabled = p.state.commands.addVisit;
     const Docx::Document document =
         TimetableDocuments::teacher(p.lookups, p.timetableKey(), QStringLiteral("4"), Teachers::Mishal);
     for (const Docx::Block &block : document.blocks)

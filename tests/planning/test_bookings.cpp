@@ -4,6 +4,7 @@
 
 #include "data/DataSource.h"
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -41,10 +42,10 @@ class BookingsTest : public QObject
                         const QString &second = {}, const QString &third = {})
     {
         p.chooseWeek(week);
-        p.setListText("DataCombo1", visited);
-        p.setListText("DataCombo2", first);
-        p.setListText("DataCombo3", second);
-        p.setListText("DataCombo4", third);
+        p.chooseTeacher(TeacherRole::Visited, visited);
+        p.chooseTeacher(TeacherRole::FirstVisitor, first);
+        p.chooseTeacher(TeacherRole::SecondVisitor, second);
+        p.chooseTeacher(TeacherRole::ThirdVisitor, third);
     }
 
 private slots:
@@ -54,8 +55,8 @@ private slots:
         Planner &p = school.p();
         prepare(p, Weeks::Fifth, Teachers::Mishal, Teachers::Othman, Ibrahim, Teachers::Talal);
         p.selectCell(Cell24);
-        QCOMPARE(p.form.text("Text4"), Teachers::Othman + "\r\n" + Teachers::Talal + "\r\n");
-        p.form["Text7"].text = QStringLiteral("edited"); // stored as edited
+        QCOMPARE(p.state.details.visitors, Teachers::Othman + "\r\n" + Teachers::Talal + "\r\n");
+        p.state.details.className = QStringLiteral("edited"); // stored as edited
         p.addVisit();
         QCOMPARE(bookings(), 26);
         QCOMPARE(visitorRows(), 45);
@@ -69,9 +70,9 @@ private slots:
         QCOMPARE(row[Schema::BkTimetable].toString(), QStringLiteral("0001"));
         QCOMPARE(row[Schema::BkAdministrator].toString(), Principal);
         QCOMPARE(school.ui.beeps, 1);
-        QCOMPARE(p.grid.cells[Cell24].text, QStringLiteral("المعلم لديه زوار"));
-        QCOMPARE(p.form.text("Text4"), QString()); // the repaint emptied the fields
-        QVERIFY(!p.form.enabled("Command2"));
+        QCOMPARE(p.state.grid.look(Cell24).text, QStringLiteral("المعلم لديه زوار"));
+        QCOMPARE(p.state.details.visitors, QString()); // the repaint emptied the fields
+        QVERIFY(!p.state.commands.addVisit);
     }
 
     void emptiedVisitorsBoxStoresOnlyVisitorRows()
@@ -80,7 +81,7 @@ private slots:
         Planner &p = school.p();
         prepare(p, Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
         p.selectCell(Cell24);
-        p.setText4({});
+        p.setVisitorNames({});
         p.addVisit();
         QCOMPARE(bookings(), 25);
         QCOMPARE(visitorRows(), 44);
@@ -92,10 +93,10 @@ private slots:
         QTest::addColumn<int>("tblcol");
         QTest::addColumn<QString>("week");
         QTest::addColumn<QString>("visited");
-        QTest::newRow("visit") << "Command4" << 28 << Weeks::Fifth << Teachers::Mishal;
-        QTest::newRow("strategy") << "Command17" << 7 << Weeks::Fifth << QStringLiteral("صالح زايد الأحمدي");
-        QTest::newRow("follow-up") << "Command19" << 7 << Weeks::Sixth << QStringLiteral("خالد محسن اللحياني");
-        QTest::newRow("everything") << "Command10" << 0 << Weeks::Fifth << Teachers::Mishal;
+        QTest::newRow("visit") << "deleteVisit" << 28 << Weeks::Fifth << Teachers::Mishal;
+        QTest::newRow("strategy") << "deleteStrategy" << 7 << Weeks::Fifth << QStringLiteral("صالح زايد الأحمدي");
+        QTest::newRow("follow-up") << "deleteFollowUp" << 7 << Weeks::Sixth << QStringLiteral("خالد محسن اللحياني");
+        QTest::newRow("everything") << "deleteAllBookings" << 0 << Weeks::Fifth << Teachers::Mishal;
     }
     void cancelChangesNothing()
     {
@@ -108,14 +109,14 @@ private slots:
         prepare(p, week, visited);
         if (tblcol)
             p.selectCell(sampleCell(tblcol));
-        if (command != "Command10")
-            QVERIFY(p.form.enabled(command));
+        if (command != "deleteAllBookings")
+            QVERIFY(enabledCellCommands(p.state.commands).contains(command));
         auto run = [&] {
-            if (command == "Command4")
+            if (command == "deleteVisit")
                 p.deleteVisit();
-            else if (command == "Command17")
+            else if (command == "deleteStrategy")
                 p.deleteStrategy();
-            else if (command == "Command19")
+            else if (command == "deleteFollowUp")
                 p.deleteFollowUp();
             else
                 p.deleteAllBookings();
@@ -141,13 +142,13 @@ private slots:
         Planner &p = school.p();
         prepare(p, Weeks::Fourth, QStringLiteral("عبدالمجيد سعود القحطاني")); // booking 9, cell 11
         p.selectCell(11);
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("عبدالمجيد سعود القحطاني"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("عبدالمجيد سعود القحطاني"));
         p.deleteVisit();
         QCOMPARE(bookings(), 24);
         QCOMPARE(visitorRows(), 42);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {{Schema::CellNumber, 11}}), 1);
-        QCOMPARE(p.grid.cells[11].text, QStringLiteral("الثالث/2\r\nالقرآن الكريم"));
-        QVERIFY(!p.form.enabled("Command4"));
+        QCOMPARE(p.state.grid.look(11).text, QStringLiteral("الثالث/2\r\nالقرآن الكريم"));
+        QVERIFY(!p.state.commands.deleteVisit);
     }
 
     // A delete that fails half-way is rolled back; pressing again deletes
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(school.ui.messages.last().icon, MessageRequest::Warning);
         QCOMPARE(bookings(), 25);
         QCOMPARE(visitorRows(), 43);
-        QVERIFY(p.form.enabled("Command4"));
+        QVERIFY(p.state.commands.deleteVisit);
 
         QVERIFY(query.exec("DROP TRIGGER refuse"));
         p.deleteVisit();
@@ -180,15 +181,15 @@ private slots:
         p.selectCell(Cell24);
         p.addStrategy();
         const QVector<QVariant> row = lastBooking();
-        QCOMPARE(row[Schema::BkVisitor1].toString(), Schema::StrategyMarker);
+        QCOMPARE(row[Schema::BkVisitor1].toString(), Vocabulary::StrategyMarker);
         QVERIFY(row[Schema::BkVisitor2].isNull() && row[Schema::BkVisitor3].isNull());
-        QCOMPARE(row[Schema::BkVisitorNames].toString(), Schema::StrategyMarker);
+        QCOMPARE(row[Schema::BkVisitorNames].toString(), Vocabulary::StrategyMarker);
         QCOMPARE(row[Schema::BkAdministrator].toString(), Principal);
         QCOMPARE(visitorRows(), 44);
-        QCOMPARE(p.grid.cells[Cell24].text, QStringLiteral("المعلم لديه استراتيجية"));
-        QVERIFY(!p.form.enabled("Command16") && !p.form.enabled("Command20"));
+        QCOMPARE(p.state.grid.look(Cell24).text, QStringLiteral("المعلم لديه استراتيجية"));
+        QVERIFY(!p.state.commands.addStrategy && !p.state.commands.addFollowUp);
         p.selectCell(Cell24);
-        QVERIFY(p.form.enabled("Command17"));
+        QVERIFY(p.state.commands.deleteStrategy);
         p.deleteStrategy();
         QCOMPARE(bookings(), 25);
         QCOMPARE(visitorRows(), 43);
@@ -202,7 +203,7 @@ private slots:
         p.selectCell(0);
         p.addFollowUp();
         QCOMPARE(bookings(), 26);
-        QCOMPARE(p.grid.cells[0].text, QStringLiteral("المعلم لديه متابعة ادارية"));
+        QCOMPARE(p.state.grid.look(0).text, QStringLiteral("المعلم لديه متابعة ادارية"));
 
         prepare(p, Weeks::First, Abdulilah);
         p.selectCell(0);
@@ -211,14 +212,14 @@ private slots:
         QCOMPARE(school.ui.messages.size(), 1);
         QCOMPARE(school.ui.messages[0].text, QStringLiteral(" ( مدير المدرسة ) مشغول فى هذه الحصة فى زيارة  ( الاستاذ/ "
                                                             "مشعل عيسى الرويلي ) انصحك بتغير الاسبوع"));
-        QVERIFY(p.form.enabled("Command20")); // another administrator may be tried
-        p.form["Combo3"].text = Deputy;
+        QVERIFY(p.state.commands.addFollowUp); // another administrator may be tried
+        p.state.administrator.text = Deputy;
         p.addFollowUp();
         QCOMPARE(bookings(), 27);
 
         // The same administrator in another week or timetable is free.
         prepare(p, QStringLiteral("الاسبوع الثاني"), Abdulilah);
-        p.form["Combo3"].text = Principal;
+        p.state.administrator.text = Principal;
         p.selectCell(0);
         p.addFollowUp();
         QCOMPARE(bookings(), 28);
@@ -234,27 +235,27 @@ private slots:
         p.addFollowUp(); // the principal follows Mishal
         prepare(p, Weeks::First, Abdulilah);
         p.selectCell(0);
-        p.form["Combo3"].text = Deputy;
+        p.state.administrator.text = Deputy;
         p.addFollowUp();
         p.selectCell(0);
-        QVERIFY(p.form.enabled("Command22"));
+        QVERIFY(p.state.commands.reassignAdministrator);
         // To a busy administrator: refused, the box shows the stored one.
-        p.form["Combo3"].text = Principal;
+        p.state.administrator.text = Principal;
         p.reassignAdministrator();
         QCOMPARE(school.ui.messages.size(), 1);
-        QCOMPARE(p.form.text("Combo3"), Deputy);
+        QCOMPARE(p.state.administrator.text, Deputy);
         QCOMPARE(lastBooking()[Schema::BkAdministrator].toString(), Deputy);
-        QVERIFY(!p.form.enabled("Command22"));
+        QVERIFY(!p.state.commands.reassignAdministrator);
         // To a free one: stored.
         p.selectCell(0);
-        p.form["Combo3"].text = QStringLiteral("وكيل المدرسة الثاني");
+        p.state.administrator.text = QStringLiteral("وكيل المدرسة الثاني");
         p.reassignAdministrator();
         QCOMPARE(lastBooking()[Schema::BkAdministrator].toString(), QStringLiteral("وكيل المدرسة الثاني"));
         // Changing the visited teacher switches the command off.
         p.selectCell(0);
-        QVERIFY(p.form.enabled("Command22"));
-        p.setListText("DataCombo1", Teachers::Mishal);
-        QVERIFY(!p.form.enabled("Command22"));
+        QVERIFY(p.state.commands.reassignAdministrator);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        QVERIFY(!p.state.commands.reassignAdministrator);
     }
 
     void deleteEverything()
@@ -262,11 +263,11 @@ private slots:
         School school;
         Planner &p = school.p();
         prepare(p, Weeks::Fifth, Teachers::Mishal);
-        const auto before = p.grid.cells;
+        const auto before = p.state.grid.cells;
         p.deleteAllBookings();
         QCOMPARE(bookings(), 0);
         QCOMPARE(visitorRows(), 0);
-        QVERIFY(p.grid.cells == before); // not repainted
+        QVERIFY(p.state.grid.cells == before); // not repainted
         QCOMPARE(school.ui.beeps, 1);
     }
 
@@ -304,8 +305,8 @@ static int killMidBooking(const QString &folderPath)
     p.lookups.build();
     p.startUp();
     p.chooseWeek(Weeks::Fifth);
-    p.setListText("DataCombo1", Teachers::Mishal);
-    p.setListText("DataCombo2", Teachers::Othman);
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+    p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
     p.selectCell(Cell24);
     p.betweenBookingRows = [] { std::raise(SIGKILL); };
     p.addVisit();

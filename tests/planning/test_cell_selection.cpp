@@ -21,20 +21,13 @@ class CellSelectionTest : public QObject
                        const QString &third = {})
     {
         p.chooseWeek(Weeks::Fifth);
-        p.setListText("DataCombo1", visited);
-        p.setListText("DataCombo2", first);
-        p.setListText("DataCombo3", second);
-        p.setListText("DataCombo4", third);
+        p.chooseTeacher(TeacherRole::Visited, visited);
+        p.chooseTeacher(TeacherRole::FirstVisitor, first);
+        p.chooseTeacher(TeacherRole::SecondVisitor, second);
+        p.chooseTeacher(TeacherRole::ThirdVisitor, third);
     }
 
-    static QStringList enabledCommands(const Planner &p)
-    {
-        QStringList on;
-        for (const QString command : {"Command2", "Command4", "Command16", "Command17", "Command19", "Command20", "Command22"})
-            if (p.form.enabled(command))
-                on << command;
-        return on;
-    }
+    static QStringList enabledCommands(const Planner &p) { return enabledCellCommands(p.state.commands); }
 
 private slots:
     void cellDates_data()
@@ -61,8 +54,8 @@ private slots:
         School school;
         Planner &p = school.p();
         for (int i = 0; i < 6; ++i)
-            p.weekDates[i] = dates[i];
-        p.selectedDay = day;
+            p.termAndWeek.weekDates[i] = dates[i];
+        p.state.selectedDay = day;
         QCOMPARE(p.cellDate(), expected);
     }
 
@@ -72,14 +65,14 @@ private slots:
         Planner &p = school.p();
         choose(p, Teachers::Mishal, Teachers::Othman);
         p.selectCell(Cell24);
-        QCOMPARE(p.form.text("Text3"), QStringLiteral("الثلاثاء"));
-        QCOMPARE(p.form.text("Text13"), QStringLiteral("1447/04/03")); // week 5 runs from 30/3 into month 4
-        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة الثالثة"));
-        QCOMPARE(p.form.text("Text7"), QStringLiteral("الأول/3"));
-        QCOMPARE(p.form.text("Text6"), QStringLiteral("الرياضيات"));
-        QCOMPARE(p.form.text("Text12"), Teachers::Mishal);
-        QCOMPARE(p.form.text("Text4"), Teachers::Othman + "\r\n");
-        QCOMPARE(enabledCommands(p), QStringList{"Command2"});
+        QCOMPARE(p.state.details.day, QStringLiteral("الثلاثاء"));
+        QCOMPARE(p.state.details.date, QStringLiteral("1447/04/03")); // week 5 runs from 30/3 into month 4
+        QCOMPARE(p.state.details.period, QStringLiteral("الحصة الثالثة"));
+        QCOMPARE(p.state.details.className, QStringLiteral("الأول/3"));
+        QCOMPARE(p.state.details.subject, QStringLiteral("الرياضيات"));
+        QCOMPARE(p.state.details.visitedTeacher, Teachers::Mishal);
+        QCOMPARE(p.state.details.visitors, Teachers::Othman + "\r\n");
+        QCOMPARE(enabledCommands(p), QStringList{"addVisit"});
         QVERIFY(school.ui.messages.isEmpty());
     }
 
@@ -96,8 +89,8 @@ private slots:
         QCOMPARE(warning.buttons, MessageRequest::OkOnly);
         QCOMPARE(warning.text, QStringLiteral(" ( الاستاذ/ حسن ظافر الشهراني ) مشغول فى هذه الحصة فى زيارة ( الاستاذ/ "
                                               "مشعل سعود المري ) انصحك بتغير الاسبوع"));
-        QCOMPARE(p.form.text("Text4"), Teachers::Othman + "\r\n");
-        QCOMPARE(enabledCommands(p), QStringList{"Command2"});
+        QCOMPARE(p.state.details.visitors, Teachers::Othman + "\r\n");
+        QCOMPARE(enabledCommands(p), QStringList{"addVisit"});
     }
 
     void onlyMarkedVisitorBusy()
@@ -107,8 +100,8 @@ private slots:
         choose(p, Teachers::Mishal, Hassan);
         p.selectCell(Cell24);
         QCOMPARE(school.ui.messages.size(), 1);
-        QCOMPARE(p.form.text("Text4"), QString());
-        QCOMPARE(enabledCommands(p), (QStringList{"Command16", "Command20"}));
+        QCOMPARE(p.state.details.visitors, QString());
+        QCOMPARE(enabledCommands(p), (QStringList{"addStrategy", "addFollowUp"}));
     }
 
     void noMarkNoQuery()
@@ -118,7 +111,7 @@ private slots:
         choose(p, Teachers::Mishal);
         p.selectCell(Cell24);
         QVERIFY(school.ui.messages.isEmpty());
-        QCOMPARE(enabledCommands(p), (QStringList{"Command16", "Command20"}));
+        QCOMPARE(enabledCommands(p), (QStringList{"addStrategy", "addFollowUp"}));
     }
 
     // Anything that repaints the grid leaves no command acting on the cell
@@ -146,17 +139,17 @@ private slots:
         p.selectCell(Cell24);
         p.addFollowUp();
         p.selectCell(Cell24);
-        QCOMPARE(enabledCommands(p), (QStringList{"Command19", "Command22"}));
+        QCOMPARE(enabledCommands(p), (QStringList{"deleteFollowUp", "reassignAdministrator"}));
         const std::function<void()> changes[] = {
             [&] { p.chooseWeek(Weeks::Sixth); },
             [&] { p.chooseTerm(QStringLiteral("2")); },
-            [&] { p.setListText("DataCombo5", QStringLiteral("جدول رمضان")); },
-            [&] { p.setListText("DataCombo1", Teachers::Othman); },
-            [&] { p.setListText("DataCombo2", Teachers::Othman); },
-            [&] { p.clickReservePeriods(false); },
+            [&] { p.chooseTimetable(QStringLiteral("جدول رمضان")); },
+            [&] { p.chooseTeacher(TeacherRole::Visited, Teachers::Othman); },
+            [&] { p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman); },
+            [&] { p.setReservePeriodsFree(false); },
             [&] { p.clearChoice(); },
             [&] { p.showWeek(); },
-            [&] { p.setWeekText(QStringLiteral("اسبوع مكتوب")); },
+            [&] { p.typeWeek(QStringLiteral("اسبوع مكتوب")); },
         };
         changes[change]();
         QCOMPARE(enabledCommands(p), QStringList());
@@ -171,7 +164,7 @@ private slots:
             Planner &p = school.p();
             choose(p, Teachers::Mishal);
             clickTimetable ? p.clickTimetableList() : p.clearChoice();
-            QVERIFY(p.grid.cells[Cell24].enabled);
+            QVERIFY(p.state.grid.look(Cell24).enabled);
             p.selectCell(Cell24);
             QCOMPARE(enabledCommands(p), QStringList());
         }
@@ -183,12 +176,12 @@ private slots:
         Planner &p = school.p();
         choose(p, Teachers::Mishal);
         p.selectCell(39);
-        QCOMPARE(p.selectedDay, 4);
-        QCOMPARE(p.form.text("Text3"), QStringLiteral("الاربعاء"));
-        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة الثامنة"));
+        QCOMPARE(p.state.selectedDay, 4);
+        QCOMPARE(p.state.details.day, QStringLiteral("الاربعاء"));
+        QCOMPARE(p.state.details.period, QStringLiteral("الحصة الثامنة"));
         p.selectCell(8);
-        QCOMPARE(p.form.text("Text3"), QStringLiteral("الاحد"));
-        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة الاولي"));
+        QCOMPARE(p.state.details.day, QStringLiteral("الاحد"));
+        QCOMPARE(p.state.details.period, QStringLiteral("الحصة الاولي"));
     }
 
     void bookedCellShowsTheStoredBooking()
@@ -197,12 +190,12 @@ private slots:
         Planner &p = school.p();
         choose(p, Teachers::Mishal);
         p.selectCell(sampleCell(28)); // booking 10
-        QCOMPARE(p.form.text("Text13"), QStringLiteral("1447/04/03"));
-        QCOMPARE(p.form.text("Text5"), QStringLiteral("الحصة السابعة"));
-        QCOMPARE(p.form.text("Text4"),
+        QCOMPARE(p.state.details.date, QStringLiteral("1447/04/03"));
+        QCOMPARE(p.state.details.period, QStringLiteral("الحصة السابعة"));
+        QCOMPARE(p.state.details.visitors,
                  QStringLiteral("عبدالإله أحمد القرني\r\nعبدالرحمن ظافر السلمي\r\n"));
-        QCOMPARE(p.form.text("Combo3"), QStringLiteral("مدير المدرسة"));
-        QCOMPARE(enabledCommands(p), (QStringList{"Command4", "Command22"}));
+        QCOMPARE(p.state.administrator.text, QStringLiteral("مدير المدرسة"));
+        QCOMPARE(enabledCommands(p), (QStringList{"deleteVisit", "reassignAdministrator"}));
     }
 };
 

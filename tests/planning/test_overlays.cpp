@@ -4,6 +4,7 @@
 
 #include "data/DataSource.h"
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
 
 #include <QtTest>
 
@@ -16,7 +17,7 @@ class OverlaysTest : public QObject
     {
         Planner &p = school.p();
         p.chooseWeek(week);
-        p.setListText("DataCombo1", Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
     }
 
 private slots:
@@ -26,23 +27,23 @@ private slots:
         chooseMishal(school);
         const Planner &p = school.p();
         QCOMPARE(p.timetableKey(), QStringLiteral("0001"));
-        QCOMPARE(p.form.text("Text2"), QStringLiteral("4"));
+        QCOMPARE(p.state.visited.code, QStringLiteral("4"));
         // TBLCOL 17: Monday, period 3: class 101, mathematics.
-        QCOMPARE(p.grid.cells[sampleCell(17)],
-                 (CellRecord{"الأول/1\r\nالرياضيات", Colors::WindowBackground, Colors::Black, false, true}));
+        QCOMPARE(p.state.grid.look(sampleCell(17)),
+                 (CellLook{"الأول/1\r\nالرياضيات", Colors::WindowBackground, Colors::Black, false, true}));
         // TBLCOL 28 holds booking 10, a visit.
-        QCOMPARE(p.grid.cells[sampleCell(28)],
-                 (CellRecord{"المعلم لديه زوار", Colors::VisitorsPink, Colors::Black, false, true}));
+        QCOMPARE(p.state.grid.look(sampleCell(28)),
+                 (CellLook{"المعلم لديه زوار", Colors::VisitorsPink, Colors::Black, false, true}));
         // Reserve (3), NULL subject (35) and no row (2): no lesson.
         for (int tblcol : {3, 35, 2}) {
-            QCOMPARE(p.grid.cells[sampleCell(tblcol)].text, QString());
-            QVERIFY(!p.grid.cells[sampleCell(tblcol)].enabled);
+            QCOMPARE(p.state.grid.look(sampleCell(tblcol)).text, QString());
+            QVERIFY(!p.state.grid.look(sampleCell(tblcol)).enabled);
         }
         // The eighth column is never painted.
         for (int cell : {7, 15, 23, 31, 39})
-            QCOMPARE(p.grid.cells[cell].text, QString());
-        QCOMPARE(p.form.text("Label27"), QStringLiteral("2"));
-        QCOMPARE(p.form.text("Label28"), QStringLiteral("1"));
+            QCOMPARE(p.state.grid.look(cell).text, QString());
+        QCOMPARE(p.state.visited.termCount, QStringLiteral("2"));
+        QCOMPARE(p.state.visited.weekCount, QStringLiteral("1"));
     }
 
     // A booking whose period number is NULL belongs to no cell.
@@ -51,16 +52,16 @@ private slots:
         School school;
         chooseMishal(school);
         Planner &p = school.p();
-        const WeekGrid before = p.grid;
-        QVERIFY(p.grid.cells[0].enabled);
+        const QVector<CellLook> before = p.state.grid.looks();
+        QVERIFY(p.state.grid.look(0).enabled);
         DataSource bookings(VisitsDatabase::ConnectionName);
         bookings.setTable(Schema::Bookings);
         QVERIFY(bookings.addRow({"1", Weeks::Fifth, {}, {}, {}, {}, {}, Teachers::Mishal, {}, {}, {},
-                                 Schema::StrategyMarker, {}, QVariant(), "0001"}));
+                                 Vocabulary::StrategyMarker, {}, QVariant(), "0001"}));
         p.chooseWeek(Weeks::Fifth);
-        QCOMPARE(p.grid.cells, before.cells);
+        QCOMPARE(p.state.grid.looks(), before);
         p.showWeek();
-        QCOMPARE(p.grid.cells[0].text, QString());
+        QCOMPARE(p.state.grid.look(0).text, QString());
     }
 
     void strategyAndFollowUpStatus()
@@ -68,15 +69,15 @@ private slots:
         School school;
         Planner &p = school.p();
         p.chooseWeek(Weeks::Sixth);
-        p.setListText("DataCombo1", QStringLiteral("خالد محسن اللحياني")); // booking 23: follow-up, cell 6
-        QCOMPARE(p.grid.cells[6].text, QStringLiteral("المعلم لديه متابعة ادارية"));
-        QCOMPARE(p.grid.cells[6].background, Colors::FollowUpBlue);
+        p.chooseTeacher(TeacherRole::Visited, QStringLiteral("خالد محسن اللحياني")); // booking 23: follow-up, cell 6
+        QCOMPARE(p.state.grid.look(6).text, QStringLiteral("المعلم لديه متابعة ادارية"));
+        QCOMPARE(p.state.grid.look(6).background, Colors::FollowUpBlue);
         p.chooseWeek(Weeks::Fifth);
-        p.setListText("DataCombo1", QStringLiteral("صالح زايد الأحمدي")); // booking 15: strategy, cell 6
-        QCOMPARE(p.grid.cells[6].text, QStringLiteral("المعلم لديه استراتيجية"));
-        QCOMPARE(p.grid.cells[6].background, Colors::StrategyGrey);
+        p.chooseTeacher(TeacherRole::Visited, QStringLiteral("صالح زايد الأحمدي")); // booking 15: strategy, cell 6
+        QCOMPARE(p.state.grid.look(6).text, QStringLiteral("المعلم لديه استراتيجية"));
+        QCOMPARE(p.state.grid.look(6).background, Colors::StrategyGrey);
         // His only booking is that strategy lesson, which is not counted.
-        QCOMPARE(p.form.text("Label27"), QStringLiteral("0"));
+        QCOMPARE(p.state.visited.termCount, QStringLiteral("0"));
     }
 
     void countersLeaveOutVisitsWithoutFirstVisitor()
@@ -85,13 +86,13 @@ private slots:
         Planner &p = school.p();
         p.chooseWeek(Weeks::Third);
         // Teacher 23 has bookings 4 (second visitor only), 8 and 18.
-        p.setListText("DataCombo1", QStringLiteral("عبدالمجيد صالح السبيعي"));
-        QCOMPARE(p.form.text("Label27"), QStringLiteral("2"));
-        QCOMPARE(p.form.text("Label28"), QStringLiteral("0"));
+        p.chooseTeacher(TeacherRole::Visited, QStringLiteral("عبدالمجيد صالح السبيعي"));
+        QCOMPARE(p.state.visited.termCount, QStringLiteral("2"));
+        QCOMPARE(p.state.visited.weekCount, QStringLiteral("0"));
         // Visitors count every zearah1 row under their name.
-        p.setListText("DataCombo3", QStringLiteral("معاذ حامد البلوي"));
-        QCOMPARE(p.form.text("Label36"), QStringLiteral("2"));
-        QCOMPARE(p.form.text("Label35"), QStringLiteral("1"));
+        p.chooseTeacher(TeacherRole::SecondVisitor, QStringLiteral("معاذ حامد البلوي"));
+        QCOMPARE(p.state.visitors[1].termCount, QStringLiteral("2"));
+        QCOMPARE(p.state.visitors[1].weekCount, QStringLiteral("1"));
     }
 
     void visitorMarks()
@@ -99,10 +100,10 @@ private slots:
         School school;
         chooseMishal(school);
         Planner &p = school.p();
-        p.setListText("DataCombo2", Teachers::Othman);  // lessons at 1, 6, 17, 23, 30
-        p.setListText("DataCombo3", Teachers::TalalG);  // lesson at 28 and 5
-        p.setListText("DataCombo4", Teachers::Othman);
-        const auto &cells = p.grid.cells;
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);  // lessons at 1, 6, 17, 23, 30
+        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::TalalG);  // lesson at 28 and 5
+        p.chooseTeacher(TeacherRole::ThirdVisitor, Teachers::Othman);
+        QVector<CellLook> cells = p.state.grid.looks();
         // Lesson 24: all three free.
         QCOMPARE(cells[sampleCell(24)].textColour, Colors::FreeRed);
         QCOMPARE(cells[sampleCell(24)].background, Colors::FreeThisWeek);
@@ -123,7 +124,8 @@ private slots:
         QVERIFY(!cells[sampleCell(2)].flat);
 
         // A free second visitor on a booked cell: free in another week.
-        p.setListText("DataCombo3", Teachers::Othman);
+        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::Othman);
+        cells = p.state.grid.looks();
         QCOMPARE(cells[sampleCell(28)].background, Colors::OtherWeekGreen);
         QCOMPARE(cells[sampleCell(28)].text, QStringLiteral("المعلم لديه زوار"));
     }
@@ -133,13 +135,13 @@ private slots:
         School school;
         chooseMishal(school);
         Planner &p = school.p();
-        p.setListText("DataCombo2", Teachers::Talal); // reserve at 11, 31, 32
-        QCOMPARE(p.grid.cells[sampleCell(11)].textColour, Colors::FreeRed);
-        p.clickReservePeriods(false);
-        QCOMPARE(p.grid.cells[sampleCell(11)].textColour, Colors::Black);
-        QCOMPARE(p.grid.cells[sampleCell(31)].textColour, Colors::Black);
-        p.clickReservePeriods(true);
-        QCOMPARE(p.grid.cells[sampleCell(31)].textColour, Colors::FreeRed);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Talal); // reserve at 11, 31, 32
+        QCOMPARE(p.state.grid.look(sampleCell(11)).textColour, Colors::FreeRed);
+        p.setReservePeriodsFree(false);
+        QCOMPARE(p.state.grid.look(sampleCell(11)).textColour, Colors::Black);
+        QCOMPARE(p.state.grid.look(sampleCell(31)).textColour, Colors::Black);
+        p.setReservePeriodsFree(true);
+        QCOMPARE(p.state.grid.look(sampleCell(31)).textColour, Colors::FreeRed);
     }
 
     void choosingTheVisitedTeacherRemovesMarks()
@@ -147,11 +149,11 @@ private slots:
         School school;
         chooseMishal(school);
         Planner &p = school.p();
-        p.setListText("DataCombo2", Teachers::Othman);
-        p.setListText("DataCombo3", Teachers::Othman);
-        p.setListText("DataCombo1", Teachers::Othman);
-        QCOMPARE(p.form.text("DataCombo2"), QString());
-        for (const CellRecord &cell : p.grid.cells) {
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::Othman);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
+        QCOMPARE(p.state.visitors[0].list.text, QString());
+        for (const CellLook &cell : p.state.grid.looks()) {
             QCOMPARE(cell.textColour, Colors::Black);
             QVERIFY(!cell.flat);
             QVERIFY(cell.background != Colors::FreeThisWeek && cell.background != Colors::OtherWeekGreen);
@@ -162,9 +164,9 @@ private slots:
     {
         School school;
         Planner &p = school.p();
-        const auto before = p.grid.cells;
-        p.setListText("DataCombo2", Teachers::Othman);
-        QVERIFY(p.grid.cells == before);
+        const auto before = p.state.grid.cells;
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+        QVERIFY(p.state.grid.cells == before);
     }
 
     // One query per teacher and week, not one per cell.

@@ -15,14 +15,14 @@ private slots:
         School school;
         Planner &p = school.p();
         p.chooseWeek(Weeks::Fifth);
-        p.setListText("DataCombo1", Teachers::Mishal);
-        p.setListText("DataCombo2", Teachers::Othman);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
         p.clickTimetableList(); // the same timetable, clicked
         QCOMPARE(p.visitedTeacher(), QString());
-        QCOMPARE(p.form.text("DataCombo2"), QString());
-        for (const CellRecord &cell : p.grid.cells)
+        QCOMPARE(p.state.visitors[0].list.text, QString());
+        for (const CellLook &cell : p.state.grid.looks())
             QCOMPARE(cell.text, QString());
-        p.setListText("DataCombo5", QStringLiteral("جدول رمضان"));
+        p.chooseTimetable(QStringLiteral("جدول رمضان"));
         QCOMPARE(p.timetableKey(), QStringLiteral("00012"));
         QVERIFY(p.teacherView());
     }
@@ -44,21 +44,21 @@ private slots:
         QCOMPARE(school.ui.messages.size(), 1);
         QVERIFY(school.ui.messages[0].text.contains(Teachers::Mishal));
 
-        const QStringList &teachers = p.form["DataCombo1"].items;
+        const QStringList &teachers = p.state.visited.list.names;
         const int second = int(teachers.lastIndexOf(Teachers::Mishal));
         QVERIFY(second > teachers.indexOf(Teachers::Mishal));
-        p.chooseListEntry("DataCombo1", second);
-        QCOMPARE(p.form.text("Text2"), QStringLiteral("5"));
-        p.chooseListEntry("DataCombo1", int(teachers.indexOf(Teachers::Mishal)));
-        QCOMPARE(p.form.text("Text2"), QStringLiteral("4"));
-        p.chooseListEntry("DataCombo2", second);
-        QCOMPARE(p.form.text("Text8"), QStringLiteral("5"));
+        p.chooseTeacherEntry(TeacherRole::Visited, second);
+        QCOMPARE(p.state.visited.code, QStringLiteral("5"));
+        p.chooseTeacherEntry(TeacherRole::Visited, int(teachers.indexOf(Teachers::Mishal)));
+        QCOMPARE(p.state.visited.code, QStringLiteral("4"));
+        p.chooseTeacherEntry(TeacherRole::FirstVisitor, second);
+        QCOMPARE(p.state.visitors[0].code, QStringLiteral("5"));
 
         const QString firstKey = p.timetableKey();
-        p.chooseListEntry("DataCombo5", 1);
-        QCOMPARE(p.form.text("DataCombo5"), p.form["DataCombo5"].items[0]);
+        p.chooseTimetableEntry(1);
+        QCOMPARE(p.state.timetable.text, p.state.timetable.names[0]);
         QVERIFY(p.timetableKey() != firstKey);
-        QCOMPARE(p.timetableKey(), "000" + p.form["DataCombo5"].values[1].toString());
+        QCOMPARE(p.timetableKey(), "000" + p.state.timetable.codes[1].toString());
     }
 
     void clearChoiceKeepsTheViewButton()
@@ -66,13 +66,13 @@ private slots:
         School school;
         Planner &p = school.p();
         p.showWeek();
-        QVERIFY(!p.form.enabled("Command7"));
+        QVERIFY(!p.teacherView());
         p.clearChoice();
-        QVERIFY(!p.form.enabled("Command7"));
-        p.setListText("DataCombo1", Teachers::Mishal);
+        QVERIFY(!p.teacherView());
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
         p.clearChoice();
-        QVERIFY(p.form.enabled("Command7"));
-        for (const CellRecord &cell : p.grid.cells)
+        QVERIFY(p.teacherView());
+        for (const CellLook &cell : p.state.grid.looks())
             QCOMPARE(cell.text, QString());
     }
 
@@ -86,30 +86,30 @@ private slots:
                              {}, "v\r\n", "مدير المدرسة", 2, "0001"});
         Planner &p = school.p();
         p.showWeek();
-        QCOMPARE(p.grid.cells[2].text, QStringLiteral("مشتركه"));
+        QCOMPARE(p.state.grid.look(2).text, QStringLiteral("مشتركه"));
         p.selectCell(2);
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("A"));
-        QVERIFY(!p.form.enabled("Command6_0"));
-        QVERIFY(p.form.enabled("Command6_1"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("A"));
+        QVERIFY(!p.state.commands.previousBooking);
+        QVERIFY(p.state.commands.nextBooking);
         p.nextBooking();
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("B"));
-        QVERIFY(p.form.enabled("Command6_0") && p.form.enabled("Command6_1"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("B"));
+        QVERIFY(p.state.commands.previousBooking && p.state.commands.nextBooking);
         p.nextBooking();
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("C"));
-        QVERIFY(p.form.enabled("Command6_0"));
-        QVERIFY(!p.form.enabled("Command6_1"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("C"));
+        QVERIFY(p.state.commands.previousBooking);
+        QVERIFY(!p.state.commands.nextBooking);
         p.nextBooking(); // past the end: nothing changes, nothing is read
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("C"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("C"));
         p.previousBooking();
         p.previousBooking();
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("A"));
-        QVERIFY(!p.form.enabled("Command6_0"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("A"));
+        QVERIFY(!p.state.commands.previousBooking);
         p.previousBooking();
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("A"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("A"));
         // Another handler's selection does not move the browsing.
-        p.setListText("DataCombo1", Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
         p.nextBooking();
-        QCOMPARE(p.form.text("Text12"), QStringLiteral("B"));
+        QCOMPARE(p.state.details.visitedTeacher, QStringLiteral("B"));
     }
 };
 

@@ -50,10 +50,10 @@ private slots:
     void clearKeepsEnabledFlags()
     {
         WeekGrid grid;
-        QCOMPARE(grid.cells[0].text, QStringLiteral("Text1"));
-        grid.cells[3] = {"x", Colors::VisitorsPink, Colors::FreeRed, true, true};
+        QCOMPARE(grid.look(0).text, QStringLiteral("Text1"));
+        grid.cells[3] = {SlotStatus::HasVisitors, {}, VisitorMark::Free, SecondVisitorMark::FreeOtherWeek, VisitorMark::Free, true};
         grid.clear();
-        QCOMPARE(grid.cells[3], (CellRecord{"", Colors::WindowBackground, Colors::Black, false, true}));
+        QCOMPARE(grid.look(3), (CellLook{"", Colors::WindowBackground, Colors::Black, false, true}));
         QVERIFY(!grid.cells[4].enabled);
     }
 

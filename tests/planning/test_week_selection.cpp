@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
 
 #include <QtTest>
 
@@ -21,11 +22,11 @@ private slots:
         School school;
         const Planner &p = school.p();
         QCOMPARE(p.week(), Weeks::First);
-        QCOMPARE(p.form.at("Combo1").items.size(), 16);
-        QCOMPARE(p.form.at("Combo1").items.last(), Weeks::Fifth); // table order
-        QCOMPARE(p.form.caption, captionOf("2 / 3 / 1447", "6 / 3 / 1447"));
-        QCOMPARE(p.form.text("Text15"), QStringLiteral("متوسطة الأندلس النموذجية"));
-        QCOMPARE(p.form.text("DataCombo5"), QStringLiteral("الجدول الأساسي"));
+        QCOMPARE(p.state.week.items.size(), 16);
+        QCOMPARE(p.state.week.items.last(), Weeks::Fifth); // table order
+        QCOMPARE(p.state.caption, captionOf("2 / 3 / 1447", "6 / 3 / 1447"));
+        QCOMPARE(p.state.schoolName, QStringLiteral("متوسطة الأندلس النموذجية"));
+        QCOMPARE(p.state.timetable.text, QStringLiteral("الجدول الأساسي"));
         QVERIFY(p.teacherView());
     }
 
@@ -48,7 +49,7 @@ private slots:
         Planner &p = school.p();
         p.chooseTerm(term);
         p.chooseWeek(week);
-        QCOMPARE(p.form.caption, caption);
+        QCOMPARE(p.state.caption, caption);
     }
 
     void termTwoListsOnlyItsWeeks()
@@ -56,7 +57,7 @@ private slots:
         School school;
         Planner &p = school.p();
         p.chooseTerm("2");
-        QCOMPARE(p.form.at("Combo1").items.size(), 15);
+        QCOMPARE(p.state.week.items.size(), 15);
         QCOMPARE(p.week(), Weeks::First);
     }
 
@@ -65,27 +66,27 @@ private slots:
         School school;
         Planner &p = school.p();
         p.chooseWeek(Weeks::Third);
-        p.setWeekText(QStringLiteral("اسبوع غير موجود"));
-        QCOMPARE(p.form.caption, captionOf("16 / 3 / 1447", "20 / 3 / 1447"));
+        p.typeWeek(QStringLiteral("اسبوع غير موجود"));
+        QCOMPARE(p.state.caption, captionOf("16 / 3 / 1447", "20 / 3 / 1447"));
         // A kept part that is missing gives the notice.
         p.chooseTerm("2");
         p.chooseWeek(Weeks::Sixth);
-        p.setWeekText(QStringLiteral("اسبوع"));
-        QCOMPARE(p.form.caption, QStringLiteral(" لم تسجل تاريخ هذا الاسبوع فى معارف "));
+        p.typeWeek(QStringLiteral("اسبوع"));
+        QCOMPARE(p.state.caption, QStringLiteral(" لم تسجل تاريخ هذا الاسبوع فى معارف "));
     }
 
     void choosingKeepsDetailsTypingEmptiesThem()
     {
         School school;
         Planner &p = school.p();
-        p.form["Text7"].text = "class";
-        p.setText12("teacher");
-        QVERIFY(p.form.at("Label23").visible);
+        p.state.details.className = "class";
+        p.state.details.visitedTeacher = "teacher";
+        QVERIFY(p.state.details.showsVisitedCaption());
         p.chooseWeek(Weeks::Third);
-        QCOMPARE(p.form.text("Text7"), QStringLiteral("class"));
-        p.setWeekText(Weeks::Third);
-        QCOMPARE(p.form.text("Text7"), QString());
-        QVERIFY(!p.form.at("Label23").visible);
+        QCOMPARE(p.state.details.className, QStringLiteral("class"));
+        p.typeWeek(Weeks::Third);
+        QCOMPARE(p.state.details.className, QString());
+        QVERIFY(!p.state.details.showsVisitedCaption());
     }
 
     void text4DisplayRule_data()
@@ -94,8 +95,8 @@ private slots:
         QTest::addColumn<quint32>("background");
         QTest::addColumn<bool>("captionVisible");
         QTest::newRow("visitors") << "a\r\n" << quint32(Colors::VisitorsPink) << true;
-        QTest::newRow("follow-up") << Schema::FollowUpMarker << quint32(Colors::FollowUpBlue) << false;
-        QTest::newRow("strategy") << Schema::StrategyMarker << quint32(Colors::StrategyGrey) << false;
+        QTest::newRow("follow-up") << Vocabulary::FollowUpMarker << quint32(Colors::FollowUpBlue) << false;
+        QTest::newRow("strategy") << Vocabulary::StrategyMarker << quint32(Colors::StrategyGrey) << false;
         QTest::newRow("empty") << "" << quint32(Colors::ButtonFace) << true;
     }
     void text4DisplayRule()
@@ -105,9 +106,9 @@ private slots:
         QFETCH(bool, captionVisible);
         School school;
         Planner &p = school.p();
-        p.setText4(text);
-        QCOMPARE(p.form.at("Text4").background, background);
-        QCOMPARE(p.form.at("Label19").visible, captionVisible);
+        p.setVisitorNames(text);
+        QCOMPARE(p.state.details.visitorsBackground(), background);
+        QCOMPARE(p.state.details.showsVisitorsCaption(), captionVisible);
     }
 
     void weekChangeInWeekViewFollowsTheTeacherChoice()
@@ -116,11 +117,11 @@ private slots:
         Planner &p = school.p();
         p.showWeek();
         p.chooseWeek(Weeks::Fourth);
-        QCOMPARE(p.grid.cells[11].text, QStringLiteral("مشتركه"));
-        p.setListText("DataCombo1", Teachers::Mishal);
+        QCOMPARE(p.state.grid.look(11).text, QStringLiteral("مشتركه"));
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
         QVERIFY(p.teacherView());
         p.chooseWeek(Weeks::Fifth);
-        QCOMPARE(p.grid.cells[sampleCell(28)].text, QStringLiteral("المعلم لديه زوار"));
+        QCOMPARE(p.state.grid.look(sampleCell(28)).text, QStringLiteral("المعلم لديه زوار"));
     }
 };
 

@@ -108,15 +108,15 @@ private slots:
         QCOMPARE(rows[2].dates, (std::array<QString, 6>{"17", "3", "1447", "21", "", "1447"}));
 
         p.chooseTerm(p.term());
-        const QStringList list = p.form.at("Combo1").items;
+        const QStringList list = p.state.week.items;
         QCOMPARE(list.size(), 16);
         QVERIFY(!list.contains(Weeks::Fourth));
         QCOMPARE(list.mid(14), (QStringList{Weeks::Fifth, "الاسبوع السابع عشر"}));
         p.chooseWeek("الاسبوع السابع عشر");
-        QCOMPARE(p.form.caption,
+        QCOMPARE(p.state.caption,
                  QStringLiteral("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ 7 / 4 / 1447 وحتى تاريخ 11 / 4 / 1447"));
         p.chooseWeek(Weeks::Third);
-        QCOMPARE(p.form.caption, QStringLiteral(" لم تسجل تاريخ هذا الاسبوع فى معارف "));
+        QCOMPARE(p.state.caption, QStringLiteral(" لم تسجل تاريخ هذا الاسبوع فى معارف "));
     }
 
     // A renamed week takes its bookings along, after a question that says
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(rows.size(), 18);
         QCOMPARE(rows.last().weekId.toInt(), 33);
         school.p().chooseTerm("2");
-        QCOMPARE(school.p().form.at("Combo1").items.size(), 2);
+        QCOMPARE(school.p().state.week.items.size(), 2);
 
         // A malformed file changes nothing.
         QVERIFY(csv.open(QIODevice::WriteOnly));

@@ -1,0 +1,72 @@
+#include "data/TimetableQueries.h"
+
+#include "data/TimetableDatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace TimetableQueries {
+namespace {
+
+QSqlDatabase snapshot()
+{
+    return QSqlDatabase::database(TimetableDatabase::ConnectionName, false);
+}
+
+bool named(const char *sql, QVector<Named> &found, QString &error)
+{
+    found.clear();
+    QSqlQuery query(snapshot());
+    query.setForwardOnly(true);
+    if (!query.exec(QString::fromLatin1(sql))) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        found << Named{query.value(0), query.value(1).toString()};
+    return true;
+}
+
+} // namespace
+
+QString timetableKey(const QVariant &timetableNumber)
+{
+    return QStringLiteral("000") + timetableNumber.toString();
+}
+
+bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVector<Lesson> &found, QString &error)
+{
+    found.clear();
+    const QString bare = code.trimmed();
+    if (bare.isEmpty())
+        return true; // nobody chosen: no lessons, and no index needed yet
+    TimetableDatabase::ensureLessonIndex(of == LessonsOf::Teacher ? TimetableDatabase::ByTeacher
+                                                                  : TimetableDatabase::ByClass);
+    QSqlQuery query(snapshot());
+    query.setForwardOnly(true);
+    query.prepare(of == LessonsOf::Teacher
+                      ? QStringLiteral("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND TCHCOD = ? ORDER BY rowid")
+                      : QStringLiteral("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND SQDCOD = ? ORDER BY rowid"));
+    query.addBindValue(timetableKey);
+    query.addBindValue(bare);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        found << Lesson{query.value(0), query.value(1), query.value(2).toInt()};
+    return true;
+}
+
+bool timetables(QVector<Named> &found, QString &error)
+{
+    return named("SELECT TBLNBR, TBLNAM FROM SDBTBNMC ORDER BY rowid", found, error);
+}
+
+bool teachers(QVector<Named> &found, QString &error)
+{
+    return named("SELECT TchCod, TchNam FROM TECH ORDER BY rowid", found, error);
+}
+
+} // namespace TimetableQueries

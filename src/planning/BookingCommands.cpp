@@ -1,0 +1,240 @@
+#include "planning/BookingCommands.h"
+
+#include "data/Schema.h"
+#include "data/VisitsDatabase.h"
+#include "data/Vocabulary.h"
+#include "planning/Messages.h"
+#include "planning/Planner.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BookingCommands", text);
+}
+
+} // namespace
+
+QVector<QVariant> BookingCommands::bookingBase() const
+{
+    const BookingDetails &details = m_planner.state.details;
+    return {m_planner.term(), m_planner.week(), details.day,       details.date,
+            details.period,   details.className, details.subject, m_planner.visitedTeacher()};
+}
+
+bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames)
+{
+    DataSource &bookings = m_planner.sources.bookings;
+    DataSource &visitors = m_planner.sources.visitors;
+    // The booking row and its visitor rows land together or not at all.
+    const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
+        if (!booking.isEmpty()) {
+            bookings.setTable(Schema::Bookings);
+            if (!bookings.addRow(booking))
+                return false;
+        }
+        if (m_planner.betweenBookingRows)
+            m_planner.betweenBookingRows();
+        visitors.setTable(Schema::BookingVisitors);
+        for (const QVariant &name : visitorNames) {
+            QVector<QVariant> row = bookingBase();
+            row << name << m_planner.state.selectedCell << m_planner.timetableKey();
+            if (!visitors.addRow(row))
+                return false;
+        }
+        return true;
+    });
+    if (!written) {
+        const QString detail = bookings.lastError() + visitors.lastError();
+        reloadAfterRollback();
+        reportWriteFailure(detail);
+    }
+    return written;
+}
+
+void BookingCommands::reloadAfterRollback()
+{
+    // The cursors moved past rows the rollback brought back: read the same
+    // selections again, so that a retry acts on every row the user saw.
+    m_planner.sources.bookings.refresh();
+    m_planner.sources.visitors.refresh();
+}
+
+void BookingCommands::reportWriteFailure(const QString &detail)
+{
+    Messages::failure(m_planner.ui, tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."), detail);
+}
+
+void BookingCommands::addVisit()
+{
+    PlanningState &state = m_planner.state;
+    // The marks are read from the cell now, not from the names in the box.
+    const CellState &cell = state.grid.cells[state.selectedCell];
+    QVector<QVariant> booking;
+    if (!state.details.visitors.isEmpty()) {
+        booking = bookingBase();
+        for (int v = 0; v < 3; ++v)
+            booking << (visitorFree(cell, v) ? QVariant(state.visitors[v].name()) : QVariant());
+        booking << state.details.visitors << state.administrator.text << state.selectedCell << m_planner.timetableKey();
+    }
+    QVector<QVariant> visitors;
+    for (int v = 0; v < 3; ++v)
+        if (visitorFree(cell, v))
+            visitors << state.visitors[v].name();
+    if (!write(booking, visitors))
+        return;
+    state.commands.addVisit = false;
+    m_planner.termAndWeek.weekChange(true);
+    m_planner.ui.beep();
+}
+
+void BookingCommands::addMarkedBooking(const QString &marker)
+{
+    // A strategy lesson or a follow-up: the marker stands in for the visitors.
+    PlanningState &state = m_planner.state;
+    QVector<QVariant> booking = bookingBase();
+    booking << marker << QVariant() << QVariant() << marker << state.administrator.text << state.selectedCell
+            << m_planner.timetableKey();
+    if (!write(booking, {marker}))
+        return;
+    state.commands.addStrategy = false;
+    state.commands.addFollowUp = false;
+    m_planner.termAndWeek.weekChange(true);
+    m_planner.ui.beep();
+}
+
+bool BookingCommands::deleteClickedBooking(const QString &confirmation)
+{
+    if (!Messages::confirm(m_planner.ui, confirmation))
+        return false;
+    DataSource &bookings = m_planner.sources.bookings;
+    DataSource &visitors = m_planner.sources.visitors;
+    const bool deleted = inTransaction(VisitsDatabase::ConnectionName,
+                                       [&] { return bookings.deleteToEnd() && visitors.deleteToEnd(); });
+    if (!deleted) {
+        const QString detail = bookings.lastError() + visitors.lastError();
+        reloadAfterRollback();
+        reportWriteFailure(detail);
+        return false;
+    }
+    m_planner.termAndWeek.weekChange(true);
+    m_planner.ui.beep();
+    return true;
+}
+
+void BookingCommands::deleteVisit()
+{
+    if (deleteClickedBooking(tr("سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك")))
+        m_planner.state.commands.deleteVisit = false;
+}
+
+void BookingCommands::deleteAll()
+{
+    if (!Messages::confirm(m_planner.ui, tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك")))
+        return;
+    QString detail;
+    const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+        const bool done = query.exec("DELETE FROM zearah") && query.exec("DELETE FROM zearah1");
+        detail = query.lastError().text();
+        return done;
+    });
+    if (!deleted) {
+        reportWriteFailure(detail);
+        return;
+    }
+    // The cursors of the clicked cell end up on empty selections.
+    DataSource &bookings = m_planner.sources.bookings;
+    DataSource &visitors = m_planner.sources.visitors;
+    bookings.setTable(Schema::Bookings);
+    bookings.refresh();
+    visitors.setTable(Schema::BookingVisitors);
+    visitors.refresh();
+    m_planner.ui.beep();
+}
+
+void BookingCommands::addStrategy()
+{
+    addMarkedBooking(Vocabulary::StrategyMarker);
+}
+
+void BookingCommands::deleteStrategy()
+{
+    if (deleteClickedBooking(tr("سوف يقوم البرنامج بحذف هذه \r\nالاسترتيجية هل أنت متأكد من ذلك")))
+        m_planner.state.commands.deleteStrategy = false;
+}
+
+// An administrator has at most one follow-up per period.
+bool BookingCommands::administratorClash()
+{
+    const QVector<Condition> conditions{{Schema::Term, m_planner.term()},
+                                        {Schema::Week, m_planner.week()},
+                                        {Schema::CellNumber, m_planner.state.selectedCell},
+                                        {Schema::Administrator, m_planner.state.administrator.text},
+                                        {Schema::FirstVisitor, Vocabulary::FollowUpMarker},
+                                        {Schema::TimetableKey, m_planner.timetableKey()}};
+    DataSource &bookings = m_planner.sources.bookings;
+    bookings.setSelection(Schema::Bookings, conditions);
+    if (!bookings.refresh()) {
+        // A check that could not run is no all-clear.
+        Messages::failure(m_planner.ui, tr("تعذر التحقق من متابعات الإداري في هذه الحصة."), bookings.lastError());
+        return true;
+    }
+    if (bookings.atEnd())
+        return false;
+    showAdministratorClash();
+    return true;
+}
+
+void BookingCommands::showAdministratorClash()
+{
+    Messages::clash(m_planner.ui, tr(" ( ") + m_planner.state.administrator.text + tr(" ) مشغول فى هذه الحصة فى زيارة ")
+                                      + tr(" ( الاستاذ/ ")
+                                      + m_planner.sources.bookings.field(Schema::BkVisited).toString()
+                                      + tr(" ) انصحك بتغير الاسبوع"));
+}
+
+void BookingCommands::selectVisitedBookingsOfCell()
+{
+    QVector<Condition> conditions{{Schema::Term, m_planner.term()},
+                                  {Schema::Week, m_planner.week()},
+                                  {Schema::CellNumber, m_planner.state.selectedCell},
+                                  {Schema::TimetableKey, m_planner.timetableKey()},
+                                  {Schema::VisitedTeacher, m_planner.visitedTeacher()}};
+    m_planner.sources.bookings.setSelection(Schema::Bookings, conditions);
+    m_planner.sources.bookings.refresh();
+}
+
+void BookingCommands::addFollowUp()
+{
+    if (!administratorClash())
+        addMarkedBooking(Vocabulary::FollowUpMarker);
+}
+
+void BookingCommands::deleteFollowUp()
+{
+    if (deleteClickedBooking(tr("سوف يقوم البرنامج بحذف هذه \r\nالمتابعة الادارية هل أنت متأكد من ذلك")))
+        m_planner.state.commands.deleteFollowUp = false;
+}
+
+void BookingCommands::reassignAdministrator()
+{
+    PlanningState &state = m_planner.state;
+    DataSource &bookings = m_planner.sources.bookings;
+    if (!administratorClash()) {
+        selectVisitedBookingsOfCell();
+        // Nothing to change when the clicked teacher's booking is gone.
+        if (!bookings.atEnd() && !bookings.editCurrent(Schema::BkAdministrator, state.administrator.text))
+            reportWriteFailure(bookings.lastError());
+    } else {
+        selectVisitedBookingsOfCell();
+        if (!bookings.atEnd())
+            state.administrator.text = bookings.field(Schema::BkAdministrator).toString();
+    }
+    state.commands.reassignAdministrator = false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class Planner;
+
+// The commands that write bookings: visits, strategy lessons, follow-ups
+// and the observing administrator. Each write is one transaction.
+class BookingCommands
+{
+public:
+    explicit BookingCommands(Planner &planner) : m_planner(planner) {}
+
+    void addVisit();
+    void deleteVisit();
+    void deleteAll();
+    void addStrategy();
+    void deleteStrategy();
+    void addFollowUp();
+    void deleteFollowUp();
+    void reassignAdministrator();
+
+private:
+    QVector<QVariant> bookingBase() const; // positions 0 to 7
+    bool write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames);
+    void addMarkedBooking(const QString &marker);
+    bool deleteClickedBooking(const QString &confirmation);
+    void reloadAfterRollback();
+    void reportWriteFailure(const QString &detail);
+    // True when the administrator already follows up another lesson of the
+    // period (after saying so), or when that could not be checked.
+    bool administratorClash();
+    void showAdministratorClash();
+    void selectVisitedBookingsOfCell();
+
+    Planner &m_planner;
+};

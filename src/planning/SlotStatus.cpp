@@ -1,0 +1,119 @@
+#include "planning/SlotStatus.h"
+
+#include "data/Vocabulary.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+Colour statusBackground(SlotStatus status)
+{
+    switch (status) {
+    case SlotStatus::HasVisitors:
+    case SlotStatus::WeekVisit:
+        return Colors::VisitorsPink;
+    case SlotStatus::HasStrategy:
+    case SlotStatus::WeekStrategy:
+        return Colors::StrategyGrey;
+    case SlotStatus::HasFollowUp:
+    case SlotStatus::WeekFollowUp:
+        return Colors::FollowUpBlue;
+    case SlotStatus::WeekShared:
+        return Colors::WeekShared;
+    default:
+        return Colors::WindowBackground;
+    }
+}
+
+QString statusText(const CellState &cell)
+{
+    switch (cell.status) {
+    case SlotStatus::Unpainted: return QStringLiteral("Text1");
+    case SlotStatus::Empty: return {};
+    case SlotStatus::Lesson: return cell.lesson;
+    case SlotStatus::HasVisitors: return QCoreApplication::translate("Grid", "المعلم لديه زوار");
+    case SlotStatus::HasStrategy: return QCoreApplication::translate("Grid", "المعلم لديه استراتيجية");
+    case SlotStatus::HasFollowUp: return QCoreApplication::translate("Grid", "المعلم لديه متابعة ادارية");
+    case SlotStatus::WeekVisit: return QCoreApplication::translate("Grid", "توجد زيارة");
+    case SlotStatus::WeekStrategy: return Vocabulary::StrategyMarker;
+    case SlotStatus::WeekFollowUp: return Vocabulary::FollowUpMarker;
+    case SlotStatus::WeekShared: return QCoreApplication::translate("Grid", "مشتركه");
+    }
+    return {};
+}
+
+} // namespace
+
+bool isBooked(SlotStatus status)
+{
+    return isTeacherBooking(status) || status == SlotStatus::WeekVisit || status == SlotStatus::WeekStrategy
+           || status == SlotStatus::WeekFollowUp;
+}
+
+bool isTeacherBooking(SlotStatus status)
+{
+    return status == SlotStatus::HasVisitors || status == SlotStatus::HasStrategy || status == SlotStatus::HasFollowUp;
+}
+
+bool isWeekBooking(SlotStatus status)
+{
+    return status == SlotStatus::WeekVisit || status == SlotStatus::WeekStrategy || status == SlotStatus::WeekFollowUp
+           || status == SlotStatus::WeekShared;
+}
+
+bool showsBookingColour(const CellState &cell)
+{
+    return cell.second == SecondVisitorMark::None && isBooked(cell.status);
+}
+
+void CellState::markSecondVisitor(bool free)
+{
+    const bool booked = showsBookingColour(*this);
+    if (free)
+        second = booked ? SecondVisitorMark::FreeOtherWeek : SecondVisitorMark::FreeThisWeek;
+    else
+        second = booked ? SecondVisitorMark::None : SecondVisitorMark::Cleared;
+}
+
+CellLook lookOf(const CellState &cell)
+{
+    CellLook look;
+    look.text = statusText(cell);
+    look.enabled = cell.enabled;
+    look.textColour = cell.first == VisitorMark::Free ? Colors::FreeRed : Colors::Black;
+    look.flat = cell.third == VisitorMark::Free;
+    switch (cell.second) {
+    case SecondVisitorMark::None: look.background = statusBackground(cell.status); break;
+    case SecondVisitorMark::FreeThisWeek: look.background = Colors::FreeThisWeek; break;
+    case SecondVisitorMark::FreeOtherWeek: look.background = Colors::OtherWeekGreen; break;
+    case SecondVisitorMark::Cleared: look.background = Colors::WindowBackground; break;
+    }
+    return look;
+}
+
+bool visitorFree(const CellState &cell, int visitor)
+{
+    switch (visitor) {
+    case 0: return cell.first == VisitorMark::Free;
+    case 1: return cell.second == SecondVisitorMark::FreeThisWeek;
+    default: return cell.third == VisitorMark::Free;
+    }
+}
+
+QString describe(const CellState &cell)
+{
+    QString words;
+    switch (cell.status) {
+    case SlotStatus::Unpainted:
+    case SlotStatus::Empty: words = QCoreApplication::translate("Grid", "لا حصة"); break;
+    case SlotStatus::Lesson: words = QCoreApplication::translate("Grid", "حصة غير محجوزة"); break;
+    default: words = statusText(cell); break;
+    }
+    const QString ordinals[3] = {QCoreApplication::translate("Grid", "الزائر الأول"),
+                                 QCoreApplication::translate("Grid", "الزائر الثاني"),
+                                 QCoreApplication::translate("Grid", "الزائر الثالث")};
+    for (int visitor = 0; visitor < 3; ++visitor)
+        if (visitorFree(cell, visitor))
+            words += QCoreApplication::translate("Grid", "، %1 متاح").arg(ordinals[visitor]);
+    return words;
+}

@@ -1,0 +1,143 @@
+#include "planning/TermAndWeek.h"
+
+#include "data/Schema.h"
+#include "planning/Messages.h"
+#include "planning/Planner.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString datePart(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TermAndWeek", text);
+}
+
+} // namespace
+
+void TermAndWeek::typeTerm(const QString &text)
+{
+    m_planner.state.term.text = text;
+}
+
+void TermAndWeek::chooseTerm(const QString &text)
+{
+    m_planner.state.term.text = text;
+    fillWeekList();
+}
+
+bool TermAndWeek::termNumber(double &number) const
+{
+    bool ok = false;
+    number = m_planner.term().trimmed().toDouble(&ok);
+    return ok;
+}
+
+void TermAndWeek::fillWeekList()
+{
+    EditableList &weeks = m_planner.state.week;
+    weeks.items.clear();
+    double term = 0;
+    DataSource &source = m_planner.sources.weeks;
+    // A term box that holds no number is a term without weeks.
+    if (termNumber(term)) {
+        if (!source.refresh())
+            Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), source.lastError());
+        for (; !source.atEnd(); source.moveNext()) {
+            const QVariant rowTerm = source.field(Schema::WeekTerm);
+            if (!rowTerm.isNull() && rowTerm.toDouble() == term)
+                weeks.items << source.field(Schema::WeekName).toString();
+        }
+    }
+    typeWeek(weeks.items.isEmpty() ? QString() : weeks.items.first());
+}
+
+void TermAndWeek::typeWeek(const QString &text)
+{
+    m_planner.state.week.text = text;
+    weekChange(true);
+}
+
+void TermAndWeek::chooseWeek(const QString &text)
+{
+    m_planner.state.week.text = text;
+    weekChange(false);
+}
+
+void TermAndWeek::weekChange(bool clearDetails)
+{
+    PlanningState &state = m_planner.state;
+    if (clearDetails)
+        m_planner.cells.emptyDetails();
+    state.grid.clear();
+    state.commands.deleteVisit = false;
+
+    double term = 0;
+    const QString weekName = m_planner.week().trimmed();
+    DataSource &source = m_planner.sources.weeks;
+    if (termNumber(term)) {
+        if (!source.refresh())
+            Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), source.lastError());
+        for (; !source.atEnd(); source.moveNext()) {
+            const QVariant rowTerm = source.field(Schema::WeekTerm);
+            if (rowTerm.isNull() || rowTerm.toDouble() != term || source.field(Schema::WeekName).toString() != weekName)
+                continue;
+            for (int part = 0; part < 6; ++part)
+                weekDates[part] = source.field(3 + part);
+        }
+    }
+    const QString start = datePart(weekDates[0]) + " / " + datePart(weekDates[1]) + " / " + datePart(weekDates[2]);
+    const QString end = datePart(weekDates[3]) + " / " + datePart(weekDates[4]) + " / " + datePart(weekDates[5]);
+    if (state.week.items.isEmpty())
+        state.caption = tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
+    else if (weekDatesComplete())
+        state.caption = tr("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ ") + start + tr(" وحتى تاريخ ") + end;
+    else
+        state.caption = tr(" لم تسجل تاريخ هذا الاسبوع فى معارف ");
+
+    m_planner.overlays.run();
+    if (!m_planner.visitedTeacher().isEmpty())
+        state.mode = GridMode::Teacher;
+    if (!state.teacherView())
+        m_planner.weekView.show();
+}
+
+bool TermAndWeek::weekDatesComplete() const
+{
+    for (const QVariant &part : weekDates)
+        if (part.isNull() || part.toString().isEmpty())
+            return false;
+    return true;
+}
+
+QString TermAndWeek::cellDate(int selectedDay) const
+{
+    int parts[6];
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        parts[i] = weekDates[i].toString().toInt(&ok);
+        if (weekDates[i].isNull() || !ok)
+            return {}; // a week without its dates has no date to give
+    }
+    const auto [startDay, startMonth, startYear, endDay, endMonth, endYear] =
+        std::tuple(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+    int year = startYear, month = startMonth, day = startDay + selectedDay;
+    if (startDay >= endDay) {
+        // The week runs into the next month, whose predecessor has 29 or 30 days.
+        const int firstMonthLength = (30 - startDay) + endDay == 4 ? 30 : 29;
+        if (startDay + selectedDay > firstMonthLength) {
+            year = endYear;
+            month = endMonth;
+            day = startDay + selectedDay - firstMonthLength;
+        }
+    }
+    return QStringLiteral("%1/%2/%3")
+        .arg(year, 4, 10, QChar('0'))
+        .arg(month, 2, 10, QChar('0'))
+        .arg(day, 2, 10, QChar('0'));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+class Planner;
+
+// The term box and the week list: the weeks of the term, the week change
+// with its caption, and the dates of the chosen week.
+class TermAndWeek
+{
+public:
+    explicit TermAndWeek(Planner &planner) : m_planner(planner) {}
+
+    void typeTerm(const QString &text);   // typing: the week list stays
+    void chooseTerm(const QString &text); // chosen from the list: refill
+    void fillWeekList();
+    void typeWeek(const QString &text);   // typed or set by the program
+    void chooseWeek(const QString &text); // chosen from the list
+    void weekChange(bool clearDetails);
+
+    // The term box as a number; false when it holds none.
+    bool termNumber(double &number) const;
+    // The date of a day (0 Saturday .. 4) of the chosen week, "yyyy/MM/dd";
+    // empty when the week has no complete dates.
+    QString cellDate(int day) const;
+
+    // start day, month, year, end day, month, year; each may be null.
+    std::array<QVariant, 6> weekDates;
+
+private:
+    bool weekDatesComplete() const;
+
+    Planner &m_planner;
+};
