@@ -9,6 +9,7 @@
 #include "documents/DocxWriter.h"
 #include "documents/TimetableDocuments.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -66,9 +67,9 @@ int runExportCommand(const QStringList &arguments)
     const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
                             "visits",   "visited-teacher", "visitor", "strategies",  "followups"};
     if (!kinds.contains(kind))
-        return failWith(QStringLiteral("نوع المستند غير معروف: %1 (المتاح: %2)").arg(kind, kinds.join(", ")));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)").arg(kind, kinds.join(", ")));
     if (!parser.isSet(output))
-        return failWith(QStringLiteral("حدد ملف المستند بالخيار --output"));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
 
     VisitsDatabase visits;
     int importedRows = -1;
@@ -76,7 +77,7 @@ int runExportCommand(const QStringList &arguments)
         return failWith(visits.errorMessage());
     const QString location = visits.location();
     if (location.isEmpty() || !LocationRules::isValid(location))
-        return failWith(QStringLiteral("لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
     TimetableDatabase school;
     if (!school.load(location.trimmed()))
         return failWith(school.errorMessage());
@@ -84,14 +85,14 @@ int runExportCommand(const QStringList &arguments)
     lookups.build();
     const QString key = timetableKeyFor(parser.value(timetable));
     if (key.isEmpty())
-        return failWith(QStringLiteral("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)));
 
     Docx::Document document;
     const BookingDocuments::Selection selection{parser.value(term), key, lookups.schoolName, parser.value(teacher)};
     if ((kind == "visited-teacher" || kind == "visitor" || kind == "teacher") && parser.value(teacher).isEmpty())
-        return failWith(QStringLiteral("حدد اسم المعلم بالخيار --teacher"));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "حدد اسم المعلم بالخيار --teacher"));
     if ((kind == "visited-teacher" || kind == "visitor") && teacherCodeFor(selection.teacher).isEmpty())
-        return failWith(QStringLiteral("لا يوجد معلم بالاسم: %1").arg(selection.teacher));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
     if (kind == "visits") {
         document = BookingDocuments::visits(selection);
     } else if (kind == "visited-teacher") {
@@ -108,7 +109,7 @@ int runExportCommand(const QStringList &arguments)
         const QString name = parser.value(teacher);
         const QString code = teacherCodeFor(name);
         if (name.isEmpty() || code.isEmpty())
-            return failWith(QStringLiteral("لا يوجد معلم بالاسم: %1").arg(name));
+            return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(name));
         document = TimetableDocuments::teacher(lookups, key, code, name);
     } else {
         const auto form = kind == "classes"       ? TimetableDocuments::ClassForm::FourToPage

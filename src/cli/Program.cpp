@@ -1,5 +1,7 @@
 #include "cli/Program.h"
 
+#include "planning/Messages.h"
+
 #include "gui/LocationDialog.h"
 #include "data/LocationRules.h"
 #include "gui/MainWindow.h"
@@ -65,7 +67,7 @@ int runProgram(const ProgramOptions &options)
     QtUserInterface ui(interactive);
     auto fail = [&](const QString &text) {
         if (interactive)
-            ui.message({QStringLiteral("تنبيه"), text, MessageRequest::Warning});
+            Messages::notice(ui, text);
         else
             printError(text);
         return 1;
@@ -80,22 +82,20 @@ int runProgram(const ProgramOptions &options)
         // The demo never touches the user's own data.
         demoFolder = std::make_unique<QTemporaryDir>(QDir::temp().filePath("talvoris-demo-XXXXXX"));
         if (!demoFolder->isValid())
-            return fail(QStringLiteral("تعذر إنشاء مجلد مؤقت للمدرسة النموذجية"));
+            return fail(QCoreApplication::translate("Program", "تعذر إنشاء مجلد مؤقت للمدرسة النموذجية"));
         dataDir = demoFolder->path();
     }
     if (useSample && !prepareSampleFolder(dataDir))
-        return fail(QStringLiteral("تعذر نسخ ملفات المدرسة النموذجية إلى %1").arg(dataDir));
+        return fail(QCoreApplication::translate("Program", "تعذر نسخ ملفات المدرسة النموذجية إلى %1").arg(dataDir));
 
     VisitsDatabase visits;
     int importedRows = -1;
     if (!visits.openWithLegacy(dataDir, importedRows))
         return fail(visits.errorMessage());
     if (importedRows >= 0) {
-        ui.message({QStringLiteral("تنبيه"),
-                    QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).")
-                        .arg(importedRows)
-                        .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)),
-                    MessageRequest::Information});
+        Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
+                                      .arg(importedRows)
+                                      .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
     }
 
     QString requested = options.timetableDb;
@@ -124,7 +124,7 @@ int runProgram(const ProgramOptions &options)
             return 1;
         }
         if (!visits.replaceLocation(requested))
-            return fail(QStringLiteral("تعذر حفظ مكان قاعدة بيانات المدرسة"));
+            return fail(QCoreApplication::translate("Program", "تعذر حفظ مكان قاعدة بيانات المدرسة"));
     }
 
     while (!timetable.isLoaded()) {
@@ -139,7 +139,7 @@ int runProgram(const ProgramOptions &options)
             visits.deleteFirstLocation();
         }
         if (!interactive)
-            return fail(QStringLiteral("لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)"));
+            return fail(QCoreApplication::translate("Program", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)"));
         LocationDialog dialog;
         QSettings settings;
         dialog.initialFolder = settings.value("timetableProgramFolder", QDir::homePath()).toString();
@@ -150,7 +150,7 @@ int runProgram(const ProgramOptions &options)
             if (!timetable.load(path))
                 return timetable.errorMessage();
             if (!visits.addLocation(path))
-                return QStringLiteral("تعذر حفظ مكان قاعدة بيانات المدرسة");
+                return QCoreApplication::translate("Program", "تعذر حفظ مكان قاعدة بيانات المدرسة");
             settings.setValue("timetableProgramFolder", QFileInfo(path).absolutePath());
             return {};
         };
@@ -159,22 +159,19 @@ int runProgram(const ProgramOptions &options)
     }
 
     if (!planner.lookups.build())
-        return fail(QStringLiteral("تعذرت قراءة بيانات المدرسة"));
+        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
     if (!planner.lookups.leftOut.isEmpty()) {
-        ui.message({QStringLiteral("تنبيه"),
-                    QStringLiteral("بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
-                        + planner.lookups.leftOut.join("\r\n"),
-                    MessageRequest::Information});
+        Messages::information(ui, QCoreApplication::translate("Program", "بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
+                                      + planner.lookups.leftOut.join("\r\n"));
     }
     if (!planner.startUp())
-        return fail(QStringLiteral("تعذرت قراءة بيانات المدرسة"));
+        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
 
     ui.setParent(&window);
     bool changeLocation = false;
     window.onChangeLocation = [&] {
-        ui.message({QStringLiteral("تنبيه"),
-                    QStringLiteral("سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \r\nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة"),
-                    MessageRequest::Warning});
+        Messages::notice(ui, QCoreApplication::translate(
+                                 "Program", "سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \r\nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة"));
         changeLocation = true;
         window.close();
     };
@@ -184,7 +181,7 @@ int runProgram(const ProgramOptions &options)
         window.show();
         QCoreApplication::processEvents();
         if (!window.grab().save(options.screenshot)) {
-            printError(QStringLiteral("تعذر حفظ الصورة: %1").arg(options.screenshot));
+            printError(QCoreApplication::translate("Program", "تعذر حفظ الصورة: %1").arg(options.screenshot));
             return 1;
         }
         return 0;

@@ -38,7 +38,7 @@ bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
         return false;
     }
     if (importedRows >= 0)
-        say(QStringLiteral("تم استيراد %1 سجلا من البيانات القديمة (%2).")
+        say(QCoreApplication::translate("WeeksCommand", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
                 .arg(importedRows)
                 .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
     return true;
@@ -58,7 +58,7 @@ int generate(WeeksStore &store, const QString &term, const QString &start, const
     rows += added;
     if (!store.save(rows))
         return failWith(store.errorMessage());
-    say(QStringLiteral("الأسابيع المضافة إلى الفصل %1: %2، من %3 إلى %4.")
+    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المضافة إلى الفصل %1: %2، من %3 إلى %4.")
             .arg(request.term)
             .arg(added.size())
             .arg(added.first().name, added.last().name));
@@ -70,7 +70,7 @@ int import(WeeksStore &store, const QString &file)
     QVector<WeekRecord> imported;
     QString error;
     if (!WeeksCsv::readFile(file, imported, error))
-        return failWith(QStringLiteral("%1: %2\nلم يستورد شيء.").arg(file, error));
+        return failWith(QCoreApplication::translate("WeeksCommand", "%1: %2\nلم يستورد شيء.").arg(file, error));
     QVector<WeekRecord> rows;
     if (!store.load(rows))
         return failWith(store.errorMessage());
@@ -81,8 +81,8 @@ int import(WeeksStore &store, const QString &file)
     });
     rows += imported;
     if (!store.save(rows))
-        return failWith(store.errorMessage() + QStringLiteral("\nلم يستورد شيء."));
-    say(QStringLiteral("الأسابيع المستوردة من %1: %2.").arg(file).arg(imported.size()));
+        return failWith(store.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));
+    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المستوردة من %1: %2.").arg(file).arg(imported.size()));
     return 0;
 }
 
@@ -98,7 +98,7 @@ int exportTo(WeeksStore &store, const QString &file, const QString &term)
     QString error;
     if (!WeeksCsv::writeFile(file, rows, error))
         return failWith(error);
-    say(QStringLiteral("الأسابيع المصدرة إلى %1: %2.").arg(file).arg(rows.size()));
+    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المصدرة إلى %1: %2.").arg(file).arg(rows.size()));
     return 0;
 }
 
@@ -131,18 +131,18 @@ int runWeeksCommand(int argc, char **argv)
     const QString action = positional.value(1);
     const bool withFile = action == "import" || action == "export";
     if (action != "generate" && !withFile)
-        return failWith(QStringLiteral("اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)").arg(action));
+        return failWith(QCoreApplication::translate("WeeksCommand", "اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)").arg(action));
     if (withFile && positional.size() != 3)
-        return failWith(QStringLiteral("حدد ملف CSV واحدا: talvoris weeks %1 FILE.csv").arg(action));
+        return failWith(QCoreApplication::translate("WeeksCommand", "حدد ملف CSV واحدا: talvoris weeks %1 FILE.csv").arg(action));
     if (!withFile && positional.size() != 2)
-        return failWith(QStringLiteral("الأمر generate لا يأخذ ملفا"));
+        return failWith(QCoreApplication::translate("WeeksCommand", "الأمر generate لا يأخذ ملفا"));
     if (action == "generate") {
         for (const QCommandLineOption *required : {&term, &start, &count})
             if (!parser.isSet(*required))
-                return failWith(QStringLiteral("الخيار --%1 مطلوب").arg(required->names().first()));
+                return failWith(QCoreApplication::translate("WeeksCommand", "الخيار --%1 مطلوب").arg(required->names().first()));
     }
     if (action == "import" && parser.isSet(term))
-        return failWith(QStringLiteral("الاستيراد يأخذ الفصول من الملف، بلا --term"));
+        return failWith(QCoreApplication::translate("WeeksCommand", "الاستيراد يأخذ الفصول من الملف، بلا --term"));
 
     VisitsDatabase visits;
     QString error;

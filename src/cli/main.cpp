@@ -5,7 +5,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QLocale>
+#include <QTranslator>
 #include <clocale>
+
+// The interface language's translation, when the program carries one.
+static void installTranslation(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("talvoris"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(translator);
+}
 
 int main(int argc, char **argv)
 {
@@ -17,6 +27,7 @@ int main(int argc, char **argv)
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
+        installTranslation(app);
         return runExportCommand(QCoreApplication::arguments());
     }
 
@@ -25,6 +36,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Talvoris");
     QApplication::setOrganizationName("Talvoris");
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    installTranslation(app);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
 
     QCommandLineParser parser;

@@ -1,5 +1,6 @@
 #include "data/LocationRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,12 +24,12 @@ bool acceptChosenFile(QString &path, QString &error)
 {
     const QFileInfo chosen(path.trimmed());
     if (!chosen.isFile()) {
-        error = QStringLiteral("الملف المختار غير موجود: %1").arg(path);
+        error = QCoreApplication::translate("LocationRules", "الملف المختار غير موجود: %1").arg(path);
         return false;
     }
     const QString name = chosen.fileName();
     if (name.compare(FileName, Qt::CaseInsensitive) != 0) {
-        error = QStringLiteral("اسم ملف قاعدة بيانات المدرسة يجب أن يكون %1، والملف المختار اسمه %2").arg(FileName, name);
+        error = QCoreApplication::translate("LocationRules", "اسم ملف قاعدة بيانات المدرسة يجب أن يكون %1، والملف المختار اسمه %2").arg(FileName, name);
         return false;
     }
     const QDir folder = chosen.absoluteDir();
@@ -41,7 +42,7 @@ bool acceptChosenFile(QString &path, QString &error)
             return false;
         }
         if (!QFile::rename(chosen.absoluteFilePath(), target)) {
-            error = QStringLiteral("تعذرت إعادة تسمية الملف %1 إلى %2").arg(name, FileName);
+            error = QCoreApplication::translate("LocationRules", "تعذرت إعادة تسمية الملف %1 إلى %2").arg(name, FileName);
             return false;
         }
     }

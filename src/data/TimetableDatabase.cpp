@@ -3,6 +3,7 @@
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QFile>
 #include <QSqlDatabase>
@@ -56,7 +57,7 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile)
     m_file = mdbFile;
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
     if (!m_snapshotFolder->isValid()) {
-        m_error = QStringLiteral("تعذر إنشاء مجلد مؤقت لنسخة قاعدة بيانات المدرسة");
+        m_error = QCoreApplication::translate("TimetableDatabase", "تعذر إنشاء مجلد مؤقت لنسخة قاعدة بيانات المدرسة");
         return false;
     }
     m_reader = std::make_unique<AccessReader>();
@@ -89,7 +90,7 @@ bool TimetableDatabase::loadSnapshot(const QString &snapshotFile)
     m_file = snapshotFile;
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
     if (!m_snapshotFolder->isValid() || !QFile::copy(snapshotFile, m_snapshotFolder->filePath("timetable.sqlite"))) {
-        m_error = QStringLiteral("تعذر إنشاء نسخة قاعدة بيانات المدرسة");
+        m_error = QCoreApplication::translate("TimetableDatabase", "تعذر إنشاء نسخة قاعدة بيانات المدرسة");
         return false;
     }
     return openSnapshot(snapshotFile);
@@ -104,14 +105,14 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
                           : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
     db.setDatabaseName(snapshot);
     if (!db.open()) {
-        m_error = QStringLiteral("تعذر فتح نسخة قاعدة بيانات المدرسة");
+        m_error = QCoreApplication::translate("TimetableDatabase", "تعذر فتح نسخة قاعدة بيانات المدرسة");
         return false;
     }
     for (const QString &table : requiredTables()) {
         const QSqlRecord record = db.record(table);
         for (const QString &column : requiredColumns().value(table)) {
             if (record.indexOf(column) < 0) {
-                m_error = QStringLiteral("الجدول %1 في قاعدة بيانات المدرسة لا يحتوي على العمود %2: %3")
+                m_error = QCoreApplication::translate("TimetableDatabase", "الجدول %1 في قاعدة بيانات المدرسة لا يحتوي على العمود %2: %3")
                               .arg(table, column, mdbFile);
                 db.close();
                 return false;
@@ -120,7 +121,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     }
     // The timetable list shows the second column of SDBTBNMC.
     if (db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
-        m_error = QStringLiteral("العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1").arg(mdbFile);
+        m_error = QCoreApplication::translate("TimetableDatabase", "العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1").arg(mdbFile);
         db.close();
         return false;
     }
@@ -130,7 +131,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     QSqlQuery trim(db);
     if (!trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
                    "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
-        m_error = QStringLiteral("تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1").arg(trim.lastError().text());
+        m_error = QCoreApplication::translate("TimetableDatabase", "تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1").arg(trim.lastError().text());
         db.close();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "data/DataSource.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ bool VisitsDatabase::open(const QString &dataDir)
     m_error.clear();
     QDir dir(dataDir);
     if (!dir.exists() && !QDir().mkpath(dataDir)) {
-        m_error = QStringLiteral("تعذر إنشاء مجلد البيانات: %1").arg(dataDir);
+        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر إنشاء مجلد البيانات: %1").arg(dataDir);
         return false;
     }
     m_path = dir.absoluteFilePath(FileName);
@@ -66,11 +67,11 @@ bool VisitsDatabase::open(const QString &dataDir)
         // Probe the folder first: SQLite would only fail at the first write.
         QTemporaryFile probe(dir.absoluteFilePath("probe-XXXXXX"));
         if (!probe.open()) {
-            m_error = QStringLiteral("لا يمكن الكتابة في مجلد البيانات: %1").arg(dataDir);
+            m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1").arg(dataDir);
             return false;
         }
     } else if (!QFileInfo(m_path).isWritable()) {
-        m_error = QStringLiteral("لا يمكن الكتابة في قاعدة بيانات الزيارات: %1").arg(m_path);
+        m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في قاعدة بيانات الزيارات: %1").arg(m_path);
         return false;
     }
     QSqlDatabase db = QSqlDatabase::contains(ConnectionName)
@@ -78,12 +79,12 @@ bool VisitsDatabase::open(const QString &dataDir)
                           : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
     db.setDatabaseName(m_path);
     if (!db.open()) {
-        m_error = QStringLiteral("تعذر فتح قاعدة بيانات الزيارات: %1").arg(m_path);
+        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر فتح قاعدة بيانات الزيارات: %1").arg(m_path);
         return false;
     }
     m_open = true;
     if (!createSchema()) {
-        m_error = QStringLiteral("قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1").arg(m_path);
+        m_error = QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1").arg(m_path);
         close();
         return false;
     }
@@ -145,7 +146,7 @@ int VisitsDatabase::importLegacy(const QString &mdbFile)
         return true;
     });
     if (!ok) {
-        m_error = QStringLiteral("تعذر استيراد البيانات القديمة من %1").arg(mdbFile);
+        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر استيراد البيانات القديمة من %1").arg(mdbFile);
         return -1;
     }
     return imported;
@@ -165,7 +166,7 @@ bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
     const QString message = m_error;
     close();
     QFile::remove(m_path);
-    m_error = message + QStringLiteral("\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.").arg(legacy);
+    m_error = message + QCoreApplication::translate("VisitsDatabase", "\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.").arg(legacy);
     return false;
 }
 

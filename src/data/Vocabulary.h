@@ -37,4 +37,8 @@ inline const QString ReserveSubject = QStringLiteral("-11");
 inline const QString WaitingClass = QStringLiteral("انتظار");
 inline const QString WaitingSubject = QStringLiteral("001");
 
+// The name the program gives the week of that number: "الاسبوع الاول" ...
+// "الاسبوع التاسع والتسعون"; past 99, "الاسبوع" and the digits.
+QString ordinalWeekName(int number);
+
 } // namespace Vocabulary

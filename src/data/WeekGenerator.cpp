@@ -1,8 +1,9 @@
 #include "data/WeekGenerator.h"
 
-#include "data/WeekNames.h"
+#include "data/Vocabulary.h"
 #include "data/WeekRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -34,12 +35,12 @@ QString checkStart(const QString &text, HijriDate *start)
 {
     const std::optional<HijriDate> date = HijriCalendar::parse(text);
     if (!date)
-        return QStringLiteral("اكتب تاريخ السبت هجريا: سنة/شهر/يوم، مثل 1447/03/07");
+        return QCoreApplication::translate("WeekGenerator", "اكتب تاريخ السبت هجريا: سنة/شهر/يوم، مثل 1447/03/07");
     const std::optional<QDate> gregorian = HijriCalendar::toGregorian(*date);
     if (!gregorian)
-        return QStringLiteral("التاريخ %1 غير موجود في تقويم أم القرى").arg(HijriCalendar::text(*date));
+        return QCoreApplication::translate("WeekGenerator", "التاريخ %1 غير موجود في تقويم أم القرى").arg(HijriCalendar::text(*date));
     if (gregorian->dayOfWeek() != Qt::Saturday)
-        return QStringLiteral("التاريخ %1 يوافق %2، والأسبوع يبدأ يوم السبت")
+        return QCoreApplication::translate("WeekGenerator", "التاريخ %1 يوافق %2، والأسبوع يبدأ يوم السبت")
             .arg(HijriCalendar::text(*date), gregorianText(*date));
     if (start)
         *start = *date;
@@ -52,7 +53,7 @@ QString checkCount(const QString &text, int *count)
     bool ok = false;
     const int number = value.toInt(&ok);
     if (!ok || number < 1 || number > MaxWeeks)
-        return QStringLiteral("عدد الأسابيع رقم من 1 إلى %1").arg(MaxWeeks);
+        return QCoreApplication::translate("WeekGenerator", "عدد الأسابيع رقم من 1 إلى %1").arg(MaxWeeks);
     if (count)
         *count = number;
     return {};
@@ -66,9 +67,9 @@ QString checkSkip(const QString &text, int count, QVector<int> *skip)
         bool ok = false;
         const int week = part.trimmed().toInt(&ok);
         if (!ok)
-            return QStringLiteral("اكتب أرقام أسابيع الإجازة مفصولة بفواصل، مثل 5,9");
+            return QCoreApplication::translate("WeekGenerator", "اكتب أرقام أسابيع الإجازة مفصولة بفواصل، مثل 5,9");
         if (week < 2)
-            return QStringLiteral("الأسبوع الأول لا يستثنى: تاريخ البداية هو سبته");
+            return QCoreApplication::translate("WeekGenerator", "الأسبوع الأول لا يستثنى: تاريخ البداية هو سبته");
         if (!weeks.contains(week))
             weeks << week;
     }
@@ -81,7 +82,7 @@ QString checkSkip(const QString &text, int count, QVector<int> *skip)
             ++last;
     for (int week : weeks)
         if (count > 0 && week > last)
-            return QStringLiteral("الأسبوع %1 بعد آخر أسبوع دراسي (%2)").arg(week).arg(last);
+            return QCoreApplication::translate("WeekGenerator", "الأسبوع %1 بعد آخر أسبوع دراسي (%2)").arg(week).arg(last);
     if (skip)
         *skip = weeks;
     return {};
@@ -113,7 +114,7 @@ QVector<WeekRecord> weeks(const Request &request)
             break; // beyond the calendar's range
         WeekRecord row;
         row.term = request.term;
-        row.name = ordinalWeekName(request.firstNumber + int(rows.size()));
+        row.name = Vocabulary::ordinalWeekName(request.firstNumber + int(rows.size()));
         // Each end keeps its own month and year: a week running into the
         // next month ends there, as the date of a clicked day expects.
         setDates(row, *saturday, *wednesday);

@@ -1,5 +1,7 @@
 #include "data/WeekRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool wholeNumber(const QString &text, int low, int high, int *value = nullptr)
@@ -34,20 +36,20 @@ QString normalised(const QString &text)
 
 QString repeatedName()
 {
-    return QStringLiteral("في هذا الفصل أسبوع آخر بالاسم نفسه");
+    return QCoreApplication::translate("WeekRules", "في هذا الفصل أسبوع آخر بالاسم نفسه");
 }
 
 QString fieldName(WeekField field)
 {
     switch (field) {
-    case WeekField::Term: return QStringLiteral("الفصل الدراسي");
-    case WeekField::Name: return QStringLiteral("اسم الأسبوع");
-    case WeekField::StartDay: return QStringLiteral("يوم البداية");
-    case WeekField::StartMonth: return QStringLiteral("شهر البداية");
-    case WeekField::StartYear: return QStringLiteral("سنة البداية");
-    case WeekField::EndDay: return QStringLiteral("يوم النهاية");
-    case WeekField::EndMonth: return QStringLiteral("شهر النهاية");
-    case WeekField::EndYear: return QStringLiteral("سنة النهاية");
+    case WeekField::Term: return QCoreApplication::translate("WeekRules", "الفصل الدراسي");
+    case WeekField::Name: return QCoreApplication::translate("WeekRules", "اسم الأسبوع");
+    case WeekField::StartDay: return QCoreApplication::translate("WeekRules", "يوم البداية");
+    case WeekField::StartMonth: return QCoreApplication::translate("WeekRules", "شهر البداية");
+    case WeekField::StartYear: return QCoreApplication::translate("WeekRules", "سنة البداية");
+    case WeekField::EndDay: return QCoreApplication::translate("WeekRules", "يوم النهاية");
+    case WeekField::EndMonth: return QCoreApplication::translate("WeekRules", "شهر النهاية");
+    case WeekField::EndYear: return QCoreApplication::translate("WeekRules", "سنة النهاية");
     }
     return {};
 }
@@ -57,22 +59,22 @@ QString fieldError(WeekField field, const QString &text)
     const QString value = normalised(text);
     switch (field) {
     case WeekField::Term:
-        return wholeNumber(value, 1, 99) ? QString() : QStringLiteral("الفصل الدراسي رقم صحيح مثل 1 أو 2");
+        return wholeNumber(value, 1, 99) ? QString() : QCoreApplication::translate("WeekRules", "الفصل الدراسي رقم صحيح مثل 1 أو 2");
     case WeekField::Name:
-        return value.isEmpty() ? QStringLiteral("اكتب اسم الأسبوع") : QString();
+        return value.isEmpty() ? QCoreApplication::translate("WeekRules", "اكتب اسم الأسبوع") : QString();
     case WeekField::StartDay:
     case WeekField::EndDay:
         return value.isEmpty() || wholeNumber(value, 1, 30) ? QString()
-                                                            : QStringLiteral("اليوم رقم من 1 إلى 30");
+                                                            : QCoreApplication::translate("WeekRules", "اليوم رقم من 1 إلى 30");
     case WeekField::StartMonth:
     case WeekField::EndMonth:
         return value.isEmpty() || wholeNumber(value, 1, 12) ? QString()
-                                                            : QStringLiteral("الشهر رقم من 1 إلى 12");
+                                                            : QCoreApplication::translate("WeekRules", "الشهر رقم من 1 إلى 12");
     case WeekField::StartYear:
     case WeekField::EndYear:
         return value.isEmpty() || wholeNumber(value, 1000, 9999)
                    ? QString()
-                   : QStringLiteral("السنة رقم من أربعة أرقام مثل 1447");
+                   : QCoreApplication::translate("WeekRules", "السنة رقم من أربعة أرقام مثل 1447");
     }
     return {};
 }

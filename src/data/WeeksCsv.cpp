@@ -3,6 +3,7 @@
 #include "data/WeekRules.h"
 #include "data/WeeksStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
@@ -93,11 +94,11 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
         bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter)) {
-        error = QStringLiteral("الملف ليس نصا بترميز UTF-8");
+        error = QCoreApplication::translate("WeeksCsv", "الملف ليس نصا بترميز UTF-8");
         return false;
     }
     auto fail = [&](int line, const QString &message) {
-        error = QStringLiteral("السطر %1: %2").arg(line).arg(message);
+        error = QCoreApplication::translate("WeeksCsv", "السطر %1: %2").arg(line).arg(message);
         rows.clear();
         return false;
     };
@@ -108,11 +109,11 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
     int lines = 0;
     const QStringList header = QString::fromLatin1(Header).split(',');
     if (!readRecord(text, pos, fields, lines) || fields.size() != header.size()) {
-        return fail(1, QStringLiteral("سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
+        return fail(1, QCoreApplication::translate("WeeksCsv", "سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
     }
     for (int i = 0; i < header.size(); ++i)
         if (fields[i].trimmed() != header[i])
-            return fail(1, QStringLiteral("سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
+            return fail(1, QCoreApplication::translate("WeeksCsv", "سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
     line += lines;
 
     QSet<QPair<int, QString>> seen; // term and name: bookings find a week by its name
@@ -121,11 +122,11 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
         const bool complete = readRecord(text, pos, fields, lines);
         line += lines;
         if (!complete)
-            return fail(start, QStringLiteral("علامة تنصيص غير مغلقة أو نص بعدها"));
+            return fail(start, QCoreApplication::translate("WeeksCsv", "علامة تنصيص غير مغلقة أو نص بعدها"));
         if (fields.size() == 1 && fields[0].trimmed().isEmpty())
             continue; // blank lines, the last line break included
         if (fields.size() != header.size())
-            return fail(start, QStringLiteral("في السطر %1 حقلا، والمطلوب %2").arg(fields.size()).arg(header.size()));
+            return fail(start, QCoreApplication::translate("WeeksCsv", "في السطر %1 حقلا، والمطلوب %2").arg(fields.size()).arg(header.size()));
         WeekRecord row;
         const QString id = WeekRules::normalised(fields[0]);
         bool whole = false;
@@ -151,7 +152,7 @@ bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString &er
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(write(rows)) < 0 || !file.commit()) {
-        error = QStringLiteral("تعذرت كتابة الملف %1").arg(path);
+        error = QCoreApplication::translate("WeeksCsv", "تعذرت كتابة الملف %1").arg(path);
         return false;
     }
     return true;
@@ -161,7 +162,7 @@ bool readFile(const QString &path, QVector<WeekRecord> &rows, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("تعذرت قراءة الملف %1").arg(path);
+        error = QCoreApplication::translate("WeeksCsv", "تعذرت قراءة الملف %1").arg(path);
         return false;
     }
     return parse(file.readAll(), rows, error);

@@ -2,6 +2,7 @@
 
 #include "data/DataSource.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
@@ -46,7 +47,7 @@ bool WeeksStore::load(QVector<WeekRecord> &rows)
     rows.clear();
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec("SELECT rowid, " + kColumns + " FROM week_code ORDER BY rowid")) {
-        m_error = QStringLiteral("تعذرت قراءة أسابيع الفصول من قاعدة البيانات");
+        m_error = QCoreApplication::translate("WeeksStore", "تعذرت قراءة أسابيع الفصول من قاعدة البيانات");
         return false;
     }
     while (query.next()) {
@@ -157,8 +158,8 @@ QVector<bool> WeeksStore::changedRows(const QVector<WeekRecord> &stored, const Q
 QString WeeksStore::describe(const QVector<WeekRecord> &rows, const WeekRules::Problem &problem)
 {
     const WeekRecord &row = rows[problem.row];
-    const QString week = row.name.trimmed().isEmpty() ? QStringLiteral("أسبوع بلا اسم") : row.name.trimmed();
-    return QStringLiteral("الفصل %1، %2: %3 — %4")
+    const QString week = row.name.trimmed().isEmpty() ? QCoreApplication::translate("WeeksStore", "أسبوع بلا اسم") : row.name.trimmed();
+    return QCoreApplication::translate("WeeksStore", "الفصل %1، %2: %3 — %4")
         .arg(row.term, week, WeekRules::fieldName(problem.field), problem.message);
 }
 
@@ -181,7 +182,7 @@ bool WeeksStore::save(const QVector<WeekRecord> &rows)
         return write(stored, rows, changed) && moveBookings(renames(stored, rows));
     });
     if (!ok && m_error.isEmpty())
-        m_error = QStringLiteral("تعذر حفظ الأسابيع في قاعدة البيانات، ولم يحفظ شيء");
+        m_error = QCoreApplication::translate("WeeksStore", "تعذر حفظ الأسابيع في قاعدة البيانات، ولم يحفظ شيء");
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "data/VisitsDatabase.h"
 #include "documents/VisitDates.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace BookingDocuments {
@@ -24,22 +25,22 @@ struct TableForm
     QStringList headers;
 };
 
-const TableForm kSchedule{QStringLiteral("جـــدول الزيـــارات المتبــادلة"), 6, 9,
+const TableForm kSchedule{QT_TRANSLATE_NOOP("Documents", "جـــدول الزيـــارات المتبــادلة"), 6, 9,
                           {100, 180, 60, 0, 60, 50, 90, 80, 60}, {3, 4, 5, 6, 7, 8},
-                          {"المعلم المزار", "المعلمون الزائرون", "التوقيع", "المادة", "الحصة", "الصف", "اليوم والتاريخ",
-                           "الإداري المشاهد", "ملاحظات"}};
-const TableForm kVisitor{QStringLiteral("جـــدول الزيـــارات المتبــادلة"), 8, 8,
+                          {QT_TRANSLATE_NOOP("Documents", "المعلم المزار"), QT_TRANSLATE_NOOP("Documents", "المعلمون الزائرون"), QT_TRANSLATE_NOOP("Documents", "التوقيع"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
+                           QT_TRANSLATE_NOOP("Documents", "الإداري المشاهد"), QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
+const TableForm kVisitor{QT_TRANSLATE_NOOP("Documents", "جـــدول الزيـــارات المتبــادلة"), 8, 8,
                          {180, 180, 60, 0, 60, 50, 90, 90}, {3, 4, 5, 6, 7},
-                         {"المعلم الزائر", "المعلم المزار ", "التوقيع", "المادة", "الحصة", "الصف", "اليوم والتاريخ",
-                          "ملاحظات"}};
-const TableForm kStrategies{QStringLiteral("جـــدول الاستراتيجيات"), 6, 9,
+                         {QT_TRANSLATE_NOOP("Documents", "المعلم الزائر"), QT_TRANSLATE_NOOP("Documents", "المعلم المزار "), QT_TRANSLATE_NOOP("Documents", "التوقيع"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
+                          QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
+const TableForm kStrategies{QT_TRANSLATE_NOOP("Documents", "جـــدول الاستراتيجيات"), 6, 9,
                             {100, 150, 90, 0, 60, 50, 90, 80, 60}, {3, 4, 5, 6, 7, 8},
-                            {"اسم المعلم", "موضوع الدرس", "نوع الاسترتيجية", "المادة", "الحصة", "الصف",
-                             "اليوم والتاريخ", "الإداري المتابع", "ملاحظات"}};
-const TableForm kFollowUps{QStringLiteral("جدول زيارات الادارين للمعلمين"), 6, 8,
+                            {QT_TRANSLATE_NOOP("Documents", "اسم المعلم"), QT_TRANSLATE_NOOP("Documents", "موضوع الدرس"), QT_TRANSLATE_NOOP("Documents", "نوع الاسترتيجية"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"),
+                             QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"), QT_TRANSLATE_NOOP("Documents", "الإداري المتابع"), QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
+const TableForm kFollowUps{QT_TRANSLATE_NOOP("Documents", "جدول زيارات الادارين للمعلمين"), 6, 8,
                            {100, 200, 80, 0, 60, 100, 80, 60}, {3, 4, 5, 6, 7, 8},
-                           {"اسم المعلم", "موضوع الدرس", "المادة", "الحصة", "الصف", "اليوم والتاريخ",
-                            "الإداري المتابع", "ملاحظات"}};
+                           {QT_TRANSLATE_NOOP("Documents", "اسم المعلم"), QT_TRANSLATE_NOOP("Documents", "موضوع الدرس"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
+                            QT_TRANSLATE_NOOP("Documents", "الإداري المتابع"), QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
 
 // A cell of a data row: its column, the text and its size.
 struct CellValue
@@ -61,8 +62,8 @@ struct ListForm
 
 Docx::Table &appendTitleAndTable(Docx::Document &document, const TableForm &form, const QString &schoolName)
 {
-    document.appendParagraph(form.title, 30, Docx::Align::Centre, kTitleFont);
-    document.appendParagraph(QStringLiteral(" مدرسة ") + schoolName, 16, Docx::Align::Start, kTitleFont);
+    document.appendParagraph(Docx::translated(form.title), 30, Docx::Align::Centre, kTitleFont);
+    document.appendParagraph(QCoreApplication::translate("BookingDocuments", " مدرسة ") + schoolName, 16, Docx::Align::Start, kTitleFont);
     Docx::Table &table = document.appendTable(form.rows, form.columns);
     for (int column = 1; column <= form.columns; ++column)
         if (form.widths[column - 1] > 0)
@@ -75,7 +76,7 @@ Docx::Table &appendTitleAndTable(Docx::Document &document, const TableForm &form
     table.shadeRow(1);
     table.centredOnPage = true;
     for (int column = 1; column <= form.columns; ++column) {
-        table.cell(1, column).text = form.headers[column - 1];
+        table.cell(1, column).text = Docx::translated(form.headers[column - 1]);
         table.cell(1, column).size = 14;
     }
     table.setRowBorders(1);

@@ -1,5 +1,6 @@
 #include "documents/DocxDocument.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Docx {
@@ -86,6 +87,11 @@ Table &Document::appendTable(int rows, int columns)
 {
     blocks.append(Table(rows, columns, page.textWidth() / columns));
     return std::get<Table>(blocks.last());
+}
+
+QString translated(const QString &source)
+{
+    return QCoreApplication::translate("Documents", source.toUtf8().constData());
 }
 
 } // namespace Docx

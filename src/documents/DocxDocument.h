@@ -100,4 +100,8 @@ public:
 
 };
 
+// The document text of a table's words, in the interface language (the
+// tables keep their Arabic source, marked for translation).
+QString translated(const QString &source);
+
 } // namespace Docx

@@ -1,5 +1,6 @@
 #include "documents/DocxWriter.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <zip.h>
@@ -361,11 +362,11 @@ bool write(const Document &document, QIODevice &device, QString &error)
 {
     const QByteArray bytes = package(document);
     if (bytes.isEmpty()) {
-        error = QStringLiteral("تعذر تكوين المستند");
+        error = QCoreApplication::translate("DocxWriter", "تعذر تكوين المستند");
         return false;
     }
     if (device.write(bytes) != bytes.size()) {
-        error = QStringLiteral("تعذرت كتابة المستند: %1").arg(device.errorString());
+        error = QCoreApplication::translate("DocxWriter", "تعذرت كتابة المستند: %1").arg(device.errorString());
         return false;
     }
     return true;
@@ -375,7 +376,7 @@ bool save(const Document &document, const QString &path, QString &error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("تعذر إنشاء الملف %1: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2").arg(path, file.errorString());
         return false;
     }
     if (!write(document, file, error)) {
@@ -383,7 +384,7 @@ bool save(const Document &document, const QString &path, QString &error)
         return false;
     }
     if (!file.commit()) {
-        error = QStringLiteral("تعذر حفظ الملف %1: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

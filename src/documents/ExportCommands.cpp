@@ -1,9 +1,11 @@
 #include "documents/ExportCommands.h"
 
+#include "planning/Messages.h"
 #include "planning/Planner.h"
 #include "documents/BookingDocuments.h"
 #include "documents/TimetableDocuments.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 ExportCommands::ExportCommands(Planner &planner, UserInterface &ui, DocumentSink &sink)
@@ -13,29 +15,29 @@ ExportCommands::ExportCommands(Planner &planner, UserInterface &ui, DocumentSink
 
 void ExportCommands::notice(const QString &text)
 {
-    m_ui.message({QStringLiteral("تنبيه"), text, MessageRequest::Warning});
+    Messages::notice(m_ui, text);
 }
 
 void ExportCommands::teachers()
 {
     Docx::Document document;
     const bool done = TimetableDocuments::teachers(m_planner.lookups, m_planner.timetableKey(), document,
-                                                   m_sink.progress(QStringLiteral("جاري تصدير جداول المعلمين")));
+                                                   m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول المعلمين")));
     m_sink.finished();
     if (done)
-        m_sink.deliver(document, QStringLiteral("جداول المعلمين"));
+        m_sink.deliver(document, QCoreApplication::translate("ExportCommands", "جداول المعلمين"));
 }
 
 void ExportCommands::visitedTeacher()
 {
     const QString name = m_planner.visitedTeacher();
     if (name.isEmpty()) {
-        notice(QStringLiteral("لم تختار اسم المعلم"));
+        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم"));
         return;
     }
     m_sink.deliver(TimetableDocuments::teacher(m_planner.lookups, m_planner.timetableKey(),
                                                m_planner.state.visited.code, name),
-                   QStringLiteral("جدول المعلم ") + name);
+                   QCoreApplication::translate("ExportCommands", "جدول المعلم ") + name);
 }
 
 void ExportCommands::classes(int form, const QString &name)
@@ -44,7 +46,7 @@ void ExportCommands::classes(int form, const QString &name)
     const bool done =
         TimetableDocuments::classes(m_planner.lookups, m_planner.timetableKey(),
                                     TimetableDocuments::ClassForm(form), document,
-                                    m_sink.progress(QStringLiteral("جاري تصدير جداول الفصول")));
+                                    m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول الفصول")));
     m_sink.finished();
     if (done)
         m_sink.deliver(document, name);
@@ -52,17 +54,17 @@ void ExportCommands::classes(int form, const QString &name)
 
 void ExportCommands::classesFourToPage()
 {
-    classes(int(TimetableDocuments::ClassForm::FourToPage), QStringLiteral("جداول الفصول"));
+    classes(int(TimetableDocuments::ClassForm::FourToPage), QCoreApplication::translate("ExportCommands", "جداول الفصول"));
 }
 
 void ExportCommands::classesFourCopies()
 {
-    classes(int(TimetableDocuments::ClassForm::FourCopies), QStringLiteral("جداول الفصول نموذج 4×1"));
+    classes(int(TimetableDocuments::ClassForm::FourCopies), QCoreApplication::translate("ExportCommands", "جداول الفصول نموذج 4×1"));
 }
 
 void ExportCommands::classesOneToPage()
 {
-    classes(int(TimetableDocuments::ClassForm::OneToPage), QStringLiteral("جداول الفصول صفحة لكل فصل"));
+    classes(int(TimetableDocuments::ClassForm::OneToPage), QCoreApplication::translate("ExportCommands", "جداول الفصول صفحة لكل فصل"));
 }
 
 static BookingDocuments::Selection selectionOf(const Planner &planner, const QString &teacher = {})
@@ -72,38 +74,38 @@ static BookingDocuments::Selection selectionOf(const Planner &planner, const QSt
 
 void ExportCommands::visits()
 {
-    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)), QStringLiteral("جدول الزيارات"));
+    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)), QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
 }
 
 void ExportCommands::visitedTeacherVisits()
 {
     const QString name = m_planner.visitedTeacher();
     if (name.isEmpty()) {
-        notice(QStringLiteral("لم تختار اسم المعلم المزار"));
+        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
         return;
     }
     m_sink.deliver(BookingDocuments::visitedTeacher(selectionOf(m_planner, name)),
-                   QStringLiteral("زيارات المعلم المزار ") + name);
+                   QCoreApplication::translate("ExportCommands", "زيارات المعلم المزار ") + name);
 }
 
 void ExportCommands::visitor()
 {
     const QString name = m_planner.state.visitors[0].name();
     if (name.isEmpty()) {
-        notice(QStringLiteral("لم تختار اسم المعلم الزائر"));
+        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم الزائر"));
         return;
     }
-    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)), QStringLiteral("زيارات المعلم الزائر ") + name);
+    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)), QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
 }
 
 void ExportCommands::strategies()
 {
-    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)), QStringLiteral("جدول الاستراتيجيات"));
+    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)), QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
 }
 
 void ExportCommands::followUps()
 {
-    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)), QStringLiteral("جدول المتابعة الادارية"));
+    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)), QCoreApplication::translate("ExportCommands", "جدول المتابعة الادارية"));
 }
 
 QString documentFileName(const QString &name, const QDateTime &when)

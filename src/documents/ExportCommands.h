@@ -27,16 +27,16 @@ class ExportCommands
 public:
     ExportCommands(Planner &planner, UserInterface &ui, DocumentSink &sink);
 
-    void teachers();        // Command3
-    void visitedTeacher();  // Command15
-    void classesFourToPage(); // Command11
-    void classesFourCopies(); // Command12
-    void classesOneToPage();  // Command13
-    void visits();            // Command5
-    void visitedTeacherVisits(); // Command8
-    void visitor();           // Command9
-    void strategies();        // Command18
-    void followUps();         // Command21
+    void teachers();
+    void visitedTeacher();
+    void classesFourToPage();
+    void classesFourCopies();
+    void classesOneToPage();
+    void visits();
+    void visitedTeacherVisits();
+    void visitor();
+    void strategies();
+    void followUps();
 
 private:
     void classes(int form, const QString &name);

@@ -5,6 +5,7 @@
 #include "data/TimetableQueries.h"
 #include "data/Vocabulary.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -13,12 +14,12 @@ namespace {
 
 const QString kWaiting = QStringLiteral("انتظار");
 const QString kWaitingSubject = QStringLiteral("______");
-const QStringList kDays{"السبت", "الأحد", "الاثنين", "الثلاثاء", "الأربعاء"};
+const QStringList kDays{QT_TRANSLATE_NOOP("Documents", "السبت"), QT_TRANSLATE_NOOP("Documents", "الأحد"), QT_TRANSLATE_NOOP("Documents", "الاثنين"), QT_TRANSLATE_NOOP("Documents", "الثلاثاء"), QT_TRANSLATE_NOOP("Documents", "الأربعاء")};
 // The teacher table has two blanks in its second and third headers.
-const QStringList kTeacherHeaders{"الأيام",         "الحصة الأولي",  "الحصة  الثانية", "الحصة  الثالثة", "الحصة الرابعة",
-                                  "الحصة الخامسة", "الحصة السادسة", "الحصة السابعة",  "الحصة الثامنة"};
-const QStringList kClassHeaders{"الأيام",         "الحصة الأولي",  "الحصة الثانية", "الحصة الثالثة", "الحصة الرابعة",
-                                "الحصة الخامسة", "الحصة السادسة", "الحصة السابعة", "الحصة الثامنة"};
+const QStringList kTeacherHeaders{QT_TRANSLATE_NOOP("Documents", "الأيام"),         QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),  QT_TRANSLATE_NOOP("Documents", "الحصة  الثانية"), QT_TRANSLATE_NOOP("Documents", "الحصة  الثالثة"), QT_TRANSLATE_NOOP("Documents", "الحصة الرابعة"),
+                                  QT_TRANSLATE_NOOP("Documents", "الحصة الخامسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السادسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السابعة"),  QT_TRANSLATE_NOOP("Documents", "الحصة الثامنة")};
+const QStringList kClassHeaders{QT_TRANSLATE_NOOP("Documents", "الأيام"),         QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),  QT_TRANSLATE_NOOP("Documents", "الحصة الثانية"), QT_TRANSLATE_NOOP("Documents", "الحصة الثالثة"), QT_TRANSLATE_NOOP("Documents", "الحصة الرابعة"),
+                                QT_TRANSLATE_NOOP("Documents", "الحصة الخامسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السادسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السابعة"), QT_TRANSLATE_NOOP("Documents", "الحصة الثامنة")};
 const QString kTitleFont = QStringLiteral("Times New Roman");
 
 // One lesson position of the week while a teacher or class is written:
@@ -88,9 +89,9 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
     table.centredOnPage = true;
 
     for (int column = 1; column <= 9; ++column)
-        table.cell(1, column).text = (*style.headers)[column - 1];
+        table.cell(1, column).text = Docx::translated((*style.headers)[column - 1]);
     for (int day = 0; day < 5; ++day)
-        table.cell(day + 2, 1).text = kDays[day];
+        table.cell(day + 2, 1).text = Docx::translated(kDays[day]);
 
     int row = 2, column = 1;
     for (int i = 1; i < entries.size(); ++i) {
@@ -115,7 +116,7 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
 
 BlockStyle teacherStyle(const QString &name)
 {
-    return {QStringLiteral(" جدول الاستاذ /  ") + name, 2, 12, 12, 10, 16, false, &kTeacherHeaders, true};
+    return {QCoreApplication::translate("TimetableDocuments", " جدول الاستاذ /  ") + name, 2, 12, 12, 10, 16, false, &kTeacherHeaders, true};
 }
 
 } // namespace
@@ -176,7 +177,7 @@ bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassFor
             return false;
         const auto &[code, name] = all[index];
         const QVector<Entry> entries = gather(lookups, timetableKey, TimetableQueries::LessonsOf::Class, code, false);
-        const QString title = QStringLiteral(" جدول الصف  ") + name;
+        const QString title = QCoreApplication::translate("TimetableDocuments", " جدول الصف  ") + name;
         const BlockStyle style = landscape ? BlockStyle{title, 2, 24, 24, 20, 24, false, &kClassHeaders, false}
                                            : BlockStyle{title, 1, 12, 10, 12, 16, true, &kClassHeaders, false};
         for (int copy = 0; copy < copies; ++copy) {

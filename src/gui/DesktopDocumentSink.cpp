@@ -1,5 +1,7 @@
 #include "gui/DesktopDocumentSink.h"
 
+#include "planning/Messages.h"
+
 #include "planning/UserInterface.h"
 #include "documents/DocxWriter.h"
 
@@ -38,26 +40,24 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
 {
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder)) {
-        m_ui.message({QStringLiteral("تنبيه"), QStringLiteral("تعذر إنشاء مجلد المستندات: %1").arg(folder),
-                      MessageRequest::Warning});
+        Messages::notice(m_ui, QCoreApplication::translate("DesktopDocumentSink", "تعذر إنشاء مجلد المستندات: %1").arg(folder));
         return;
     }
     const QString path = freePath(folder, documentFileName(name, QDateTime::currentDateTime()));
     QString error;
     if (!Docx::save(document, path, error)) {
-        m_ui.message({QStringLiteral("تنبيه"), error + QStringLiteral("\r\nلم يُحفظ المستند."), MessageRequest::Warning});
+        Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُحفظ المستند."));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        m_ui.message({QStringLiteral("تنبيه"),
-                      QStringLiteral("حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.").arg(path),
-                      MessageRequest::Information});
+        Messages::information(
+            m_ui, QCoreApplication::translate("DesktopDocumentSink", "حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.").arg(path));
     }
 }
 
 std::function<bool(int, int)> DesktopDocumentSink::progress(const QString &label)
 {
-    m_progress = std::make_unique<QProgressDialog>(label, QStringLiteral("إلغاء"), 0, 100, m_parent);
+    m_progress = std::make_unique<QProgressDialog>(label, QCoreApplication::translate("DesktopDocumentSink", "إلغاء"), 0, 100, m_parent);
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(300);
     m_progress->setLayoutDirection(Qt::RightToLeft);

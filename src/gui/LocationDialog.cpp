@@ -4,6 +4,7 @@
 #include "gui/MainFormInventory.h"
 #include "planning/Colors.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QAbstractButton>
@@ -51,9 +52,9 @@ void LocationDialog::useFile(QString path)
         return;
     const QString error = tryLocation ? tryLocation(path) : QString();
     if (!error.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("تنبيه"), error, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LocationDialog", "تنبيه"), error, QMessageBox::Ok, this);
         box.setLayoutDirection(Qt::RightToLeft);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("LocationDialog", "موافق"));
         box.exec();
         m_path->clear();
         return;

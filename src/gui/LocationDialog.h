@@ -19,7 +19,7 @@ public:
     std::function<QString(QString &path)> tryLocation;
     QString initialFolder;
 
-    void choose(); // Command1
+    void choose();
 
 private:
     void useFile(QString path);

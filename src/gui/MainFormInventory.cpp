@@ -39,13 +39,13 @@ struct TeacherColumn
 };
 
 const TeacherColumn kTeacherColumns[] = {
-    {"المعلم المزار", "Label133", "DataCombo1", "Label27", "Label28", "Label31", "Label32", 11295,
+    {QT_TRANSLATE_NOOP("MainForm", "المعلم المزار"), "Label133", "DataCombo1", "Label27", "Label28", "Label31", "Label32", 11295,
      Control::VisitedList, Control::VisitedTermCount, Control::VisitedWeekCount},
-    {"الزائر الاول", "Label14", "DataCombo2", "Label30", "Label29", "Label33", "Label34", 8895,
+    {QT_TRANSLATE_NOOP("MainForm", "الزائر الاول"), "Label14", "DataCombo2", "Label30", "Label29", "Label33", "Label34", 8895,
      Control::FirstVisitorList, Control::FirstVisitorTermCount, Control::FirstVisitorWeekCount},
-    {"الزائر الثاني", "Label15", "DataCombo3", "Label36", "Label35", "Label37", "Label38", 6495,
+    {QT_TRANSLATE_NOOP("MainForm", "الزائر الثاني"), "Label15", "DataCombo3", "Label36", "Label35", "Label37", "Label38", 6495,
      Control::SecondVisitorList, Control::SecondVisitorTermCount, Control::SecondVisitorWeekCount},
-    {"الزائر الثالث", "Label16", "DataCombo4", "Label40", "Label39", "Label41", "Label42", 4095,
+    {QT_TRANSLATE_NOOP("MainForm", "الزائر الثالث"), "Label16", "DataCombo4", "Label40", "Label39", "Label41", "Label42", 4095,
      Control::ThirdVisitorList, Control::ThirdVisitorTermCount, Control::ThirdVisitorWeekCount},
 };
 
@@ -55,28 +55,28 @@ QVector<ControlSpec> build()
 
     // Top band, left to right.
     const struct { Control id; const char *name, *caption; } exports[] = {
-        {Control::ExportClassesFourToPage, "Command11", "  تصدير جداول الفصول كل 4 جداول فى صفحة لـ  Wod"},
-        {Control::ExportClassesOneToPage, "Command13", "  تصدير جداول الفصول كل جدول فى صفحة لـ  Wod"},
-        {Control::ExportClassesFourCopies, "Command12", "  تصدير جداول الفصول نموذج 4×1 لـ  Wod"},
-        {Control::ExportTeachers, "Command3", "     تصدير جداول المعلمين    لـ Wod"},
-        {Control::ExportVisitor, "Command9", " تصدير جدول المعلم  الزائر لـ   Wod ( فضلا ً اخترالزائر الاول)"},
-        {Control::ExportVisitedTeacherTimetable, "Command15", "     تصدير جدول المعلم   لـ Wod"},
-        {Control::ExportVisitedTeacherVisits, "Command8", " تصدير جدول المعلم المزار لـ  Wod "},
+        {Control::ExportClassesFourToPage, "Command11", QT_TRANSLATE_NOOP("MainForm", "  تصدير جداول الفصول كل 4 جداول فى صفحة لـ  Wod")},
+        {Control::ExportClassesOneToPage, "Command13", QT_TRANSLATE_NOOP("MainForm", "  تصدير جداول الفصول كل جدول فى صفحة لـ  Wod")},
+        {Control::ExportClassesFourCopies, "Command12", QT_TRANSLATE_NOOP("MainForm", "  تصدير جداول الفصول نموذج 4×1 لـ  Wod")},
+        {Control::ExportTeachers, "Command3", QT_TRANSLATE_NOOP("MainForm", "     تصدير جداول المعلمين    لـ Wod")},
+        {Control::ExportVisitor, "Command9", QT_TRANSLATE_NOOP("MainForm", " تصدير جدول المعلم  الزائر لـ   Wod ( فضلا ً اخترالزائر الاول)")},
+        {Control::ExportVisitedTeacherTimetable, "Command15", QT_TRANSLATE_NOOP("MainForm", "     تصدير جدول المعلم   لـ Wod")},
+        {Control::ExportVisitedTeacherVisits, "Command8", QT_TRANSLATE_NOOP("MainForm", " تصدير جدول المعلم المزار لـ  Wod ")},
     };
     for (int i = 0; i < 7; ++i)
         all << ControlSpec{exports[i].id, exports[i].name, K::Button, exports[i].caption, 120 + i * 2160, 120, 2055, 615};
 
     // Left column: list exports, add, delete; left to right.
     const struct { Control id; const char *name, *caption; } leftButtons[3][3] = {
-        {{Control::ExportFollowUps, "Command21", " تصدير جداول      المتابعة    لـ  Wod"},
-         {Control::ExportStrategies, "Command18", " تصدير جداول الاستراتيجيات لـ  Wod"},
-         {Control::ExportVisits, "Command5", " تصدير جداول      الزيارات   لـ  Wod"}},
-        {{Control::AddFollowUp, "Command20", "اضافة  الى المتابعة"},
-         {Control::AddStrategy, "Command16", "اضافة الى الاستراتيجيات"},
-         {Control::AddVisit, "Command2", "اضافة  الى الزيارات"}},
-        {{Control::DeleteFollowUp, "Command19", "حذف  من االمتابعة"},
-         {Control::DeleteStrategy, "Command17", "حذف من الاستراتيجيات"},
-         {Control::DeleteVisit, "Command4", "حذف  من الزيارات"}},
+        {{Control::ExportFollowUps, "Command21", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول      المتابعة    لـ  Wod")},
+         {Control::ExportStrategies, "Command18", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول الاستراتيجيات لـ  Wod")},
+         {Control::ExportVisits, "Command5", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول      الزيارات   لـ  Wod")}},
+        {{Control::AddFollowUp, "Command20", QT_TRANSLATE_NOOP("MainForm", "اضافة  الى المتابعة")},
+         {Control::AddStrategy, "Command16", QT_TRANSLATE_NOOP("MainForm", "اضافة الى الاستراتيجيات")},
+         {Control::AddVisit, "Command2", QT_TRANSLATE_NOOP("MainForm", "اضافة  الى الزيارات")}},
+        {{Control::DeleteFollowUp, "Command19", QT_TRANSLATE_NOOP("MainForm", "حذف  من االمتابعة")},
+         {Control::DeleteStrategy, "Command17", QT_TRANSLATE_NOOP("MainForm", "حذف من الاستراتيجيات")},
+         {Control::DeleteVisit, "Command4", QT_TRANSLATE_NOOP("MainForm", "حذف  من الزيارات")}},
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -91,19 +91,19 @@ QVector<ControlSpec> build()
 
     // The legend.
     const struct { const char *name, *caption; Colour background; int top; } legend[] = {
-        {"Text16", "المعلم لديه استراتيجية غير صالحة للزائر الثاني", Colors::StrategyGrey, 6120},
-        {"Text19", "المعلم لديه متابعة ادارية غير صالحة للزائر الثاني", Colors::FollowUpBlue, 6480},
-        {"Text18", "المعلم لديه زوار غير صالحة للزائر الثاني", Colors::VisitorsPink, 6840},
-        {"Text20", "صالحة للزائر الثاني فى غير هذا الاسبوع ", Colors::OtherWeekGreen, 7200},
-        {"Text17", "صالحة للزائر الثاني فى هذا الاسبوع", Colors::FreeThisWeek, 7560},
-        {"Text21", "حصص يشترك فيها اكثر فصل", Colors::SharedLegend, 7920},
+        {"Text16", QT_TRANSLATE_NOOP("MainForm", "المعلم لديه استراتيجية غير صالحة للزائر الثاني"), Colors::StrategyGrey, 6120},
+        {"Text19", QT_TRANSLATE_NOOP("MainForm", "المعلم لديه متابعة ادارية غير صالحة للزائر الثاني"), Colors::FollowUpBlue, 6480},
+        {"Text18", QT_TRANSLATE_NOOP("MainForm", "المعلم لديه زوار غير صالحة للزائر الثاني"), Colors::VisitorsPink, 6840},
+        {"Text20", QT_TRANSLATE_NOOP("MainForm", "صالحة للزائر الثاني فى غير هذا الاسبوع "), Colors::OtherWeekGreen, 7200},
+        {"Text17", QT_TRANSLATE_NOOP("MainForm", "صالحة للزائر الثاني فى هذا الاسبوع"), Colors::FreeThisWeek, 7560},
+        {"Text21", QT_TRANSLATE_NOOP("MainForm", "حصص يشترك فيها اكثر فصل"), Colors::SharedLegend, 7920},
     };
     for (const auto &box : legend)
         all << ControlSpec{Control::None, box.name, K::LegendBox, box.caption, 240, box.top, 3375, 285, box.background};
 
-    all << ControlSpec{Control::ChangeLocation, "Command14", K::Button, "تغير مكان قاعدة المدرسة", 240, 8400, 3375, 495};
-    all << ControlSpec{Control::ClearChoice, "Command1", K::Button, "جديد (الغاء التحديد الحالي) ", 240, 8940, 3375, 495};
-    all << ControlSpec{Control::DeleteAllBookings, "Command10", K::Button, "حذف كل الحصص من جدول الزيارات", 240, 9480, 3375, 495};
+    all << ControlSpec{Control::ChangeLocation, "Command14", K::Button, QT_TRANSLATE_NOOP("MainForm", "تغير مكان قاعدة المدرسة"), 240, 8400, 3375, 495};
+    all << ControlSpec{Control::ClearChoice, "Command1", K::Button, QT_TRANSLATE_NOOP("MainForm", "جديد (الغاء التحديد الحالي) "), 240, 8940, 3375, 495};
+    all << ControlSpec{Control::DeleteAllBookings, "Command10", K::Button, QT_TRANSLATE_NOOP("MainForm", "حذف كل الحصص من جدول الزيارات"), 240, 9480, 3375, 495};
 
     // Teacher row.
     for (const TeacherColumn &column : kTeacherColumns) {
@@ -113,10 +113,10 @@ QVector<ControlSpec> build()
         all << caption;
         all << ControlSpec{column.listId, column.list, K::BoundList, "", column.left, 1140, 2280, 345, Colors::WindowBackground,
                            Colors::DarkGreen};
-        all << ControlSpec{Control::None, column.termCaption, K::Label, "فى الترم", column.left + 1420, 1560, 860, 285};
+        all << ControlSpec{Control::None, column.termCaption, K::Label, QT_TRANSLATE_NOOP("MainForm", "فى الترم"), column.left + 1420, 1560, 860, 285};
         all << ControlSpec{column.termId, column.termCounter, K::Label, "x", column.left + 1140, 1560, 280, 285,
                            Colors::WindowBackground, Colors::CounterRed};
-        all << ControlSpec{Control::None, column.weekCaption, K::Label, "فى الاسبوع", column.left + 280, 1560, 860, 285};
+        all << ControlSpec{Control::None, column.weekCaption, K::Label, QT_TRANSLATE_NOOP("MainForm", "فى الاسبوع"), column.left + 280, 1560, 860, 285};
         all << ControlSpec{column.weekId, column.weekCounter, K::Label, "x", column.left, 1560, 280, 285, Colors::WindowBackground,
                            Colors::CounterRed};
     }
@@ -141,7 +141,7 @@ QVector<ControlSpec> build()
         label.bold = true;
         all << label;
     }
-    all << ControlSpec{Control::None, "Label22", K::Label, "اختر الجدول", 13680, 2160, 1470, 300};
+    all << ControlSpec{Control::None, "Label22", K::Label, QT_TRANSLATE_NOOP("MainForm", "اختر الجدول"), 13680, 2160, 1470, 300};
     all << ControlSpec{Control::TimetableList, "DataCombo5", K::BoundList, "", 13680, 2520, 1470, 345, Colors::WindowBackground,
                        Colors::DarkGreen};
 
@@ -172,25 +172,25 @@ QVector<ControlSpec> build()
             spec.caption = Vocabulary::administrators().first();
     }
 
-    ControlSpec visitedCaption{Control::VisitedNameCaption, "Label23", K::Label, "اسم المعلم المزار/", 8080, 8160, 1380, 375};
+    ControlSpec visitedCaption{Control::VisitedNameCaption, "Label23", K::Label, QT_TRANSLATE_NOOP("MainForm", "اسم المعلم المزار/"), 8080, 8160, 1380, 375};
     visitedCaption.fontPoints = 8;
     visitedCaption.visible = false;
     all << visitedCaption;
     all << ControlSpec{Control::VisitedName, "Text12", K::BorderlessBox, "", 6360, 8160, 1700, 375, Colors::ButtonFace, Colors::FreeRed};
-    ControlSpec visitorsCaption{Control::VisitorNamesCaption, "Label19", K::Label, "اسماء المعلمين الزائرين", 8460, 8580, 1000, 900};
+    ControlSpec visitorsCaption{Control::VisitorNamesCaption, "Label19", K::Label, QT_TRANSLATE_NOOP("MainForm", "اسماء المعلمين الزائرين"), 8460, 8580, 1000, 900};
     visitorsCaption.fontPoints = 8;
     all << visitorsCaption;
     all << ControlSpec{Control::VisitorNames, "Text4", K::MultiLineBox, "", 6360, 8580, 2040, 1400, Colors::FreeThisWeek, Colors::FreeRed};
 
-    ControlSpec reserve{Control::ReservePeriods, "Ch1", K::CheckBox, "استخدام حصص الاحتياط", 3840, 8160, 2400, 300};
+    ControlSpec reserve{Control::ReservePeriods, "Ch1", K::CheckBox, QT_TRANSLATE_NOOP("MainForm", "استخدام حصص الاحتياط"), 3840, 8160, 2400, 300};
     all << reserve;
-    all << ControlSpec{Control::ShowWeek, "Command7", K::Button, "اظهار المتابعة  الاسبوعية", 3840, 8520, 2400, 495};
-    ControlSpec previous{Control::PreviousBooking, "Command6_0", K::Button, "السابق", 5070, 9060, 1170, 375};
+    all << ControlSpec{Control::ShowWeek, "Command7", K::Button, QT_TRANSLATE_NOOP("MainForm", "اظهار المتابعة  الاسبوعية"), 3840, 8520, 2400, 495};
+    ControlSpec previous{Control::PreviousBooking, "Command6_0", K::Button, QT_TRANSLATE_NOOP("MainForm", "السابق"), 5070, 9060, 1170, 375};
     previous.enabled = false;
-    ControlSpec next{Control::NextBooking, "Command6_1", K::Button, "التالي", 3840, 9060, 1170, 375};
+    ControlSpec next{Control::NextBooking, "Command6_1", K::Button, QT_TRANSLATE_NOOP("MainForm", "التالي"), 3840, 9060, 1170, 375};
     next.enabled = false;
     all << previous << next;
-    ControlSpec reassign{Control::ReassignAdministrator, "Command22", K::Button, "اعادة تعين الاداري المتابع", 3840, 9540, 2400, 495};
+    ControlSpec reassign{Control::ReassignAdministrator, "Command22", K::Button, QT_TRANSLATE_NOOP("MainForm", "اعادة تعين الاداري المتابع"), 3840, 9540, 2400, 495};
     reassign.enabled = false;
     all << reassign;
 

@@ -9,6 +9,7 @@
 #include "planning/Planner.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -63,12 +64,13 @@ void MainWindow::build()
 {
     for (const ControlSpec &spec : MainForm::controls()) {
         QWidget *control = nullptr;
+        const QString caption = QCoreApplication::translate("MainForm", spec.caption.toUtf8().constData());
         switch (spec.kind) {
         case ControlSpec::Button:
-            control = new WrappingButton(spec.caption, this);
+            control = new WrappingButton(caption, this);
             break;
         case ControlSpec::Label: {
-            auto *label = new QLabel(spec.caption, this);
+            auto *label = new QLabel(caption, this);
             label->setAlignment(Qt::AlignCenter);
             label->setWordWrap(true);
             control = label;
@@ -84,7 +86,7 @@ void MainWindow::build()
             [[fallthrough]];
         case ControlSpec::BorderlessBox:
         case ControlSpec::LegendBox: {
-            auto *box = new QLineEdit(spec.caption, this);
+            auto *box = new QLineEdit(caption, this);
             box->setAlignment(spec.kind == ControlSpec::LegendBox ? Qt::AlignCenter : Qt::AlignRight);
             box->setFrame(spec.kind != ControlSpec::BorderlessBox);
             box->setReadOnly(spec.kind != ControlSpec::TextBox);
@@ -92,7 +94,7 @@ void MainWindow::build()
             break;
         }
         case ControlSpec::MultiLineBox:
-            control = new QPlainTextEdit(spec.caption, this);
+            control = new QPlainTextEdit(caption, this);
             break;
         case ControlSpec::EditableList:
         case ControlSpec::BoundList: {
@@ -104,7 +106,7 @@ void MainWindow::build()
             break;
         }
         case ControlSpec::CheckBox:
-            control = new QCheckBox(spec.caption, this);
+            control = new QCheckBox(caption, this);
             break;
         }
         control->setObjectName(spec.name);

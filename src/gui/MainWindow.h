@@ -33,7 +33,7 @@ public:
     // read, it takes that work off the path to the first shown window.
     void prepareWhileWaiting();
 
-    // Command14: forget the timetable database location and end.
+    // The change-location command: forget the timetable database location and end.
     std::function<void()> onChangeLocation;
 
 protected:

@@ -1,5 +1,6 @@
 #include "gui/QtUserInterface.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -29,9 +30,9 @@ MessageAnswer QtUserInterface::message(const MessageRequest &request)
         box.setStandardButtons(QMessageBox::Ok);
     }
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-        ok->setText(QStringLiteral("موافق"));
+        ok->setText(QCoreApplication::translate("QtUserInterface", "موافق"));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("إلغاء"));
+        cancel->setText(QCoreApplication::translate("QtUserInterface", "إلغاء"));
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -4,6 +4,7 @@
 #include "data/WeekRules.h"
 #include "planning/Colors.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@
 WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) : QDialog(parent)
 {
     setObjectName("WeekGenerator");
-    setWindowTitle(QStringLiteral("توليد أسابيع الفصل"));
+    setWindowTitle(QCoreApplication::translate("WeekGeneratorDialog", "توليد أسابيع الفصل"));
     setLayoutDirection(Qt::RightToLeft);
 
     auto *grid = new QGridLayout;
@@ -33,10 +34,10 @@ WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) :
         grid->addWidget(problem, row, 2);
         connect(box, &QLineEdit::textChanged, this, &WeekGeneratorDialog::check);
     };
-    addField(0, QStringLiteral("الفصل الدراسي"), "GenTerm", QStringLiteral("1"), m_term, m_termProblem);
-    addField(1, QStringLiteral("سبت الأسبوع الأول (هجري)"), "GenStart", QStringLiteral("1447/03/07"), m_start, m_startProblem);
-    addField(2, QStringLiteral("عدد الأسابيع الدراسية"), "GenCount", QStringLiteral("18"), m_count, m_countProblem);
-    addField(3, QStringLiteral("أسابيع الإجازة"), "GenSkip", QStringLiteral("مثل 5,9"), m_skip, m_skipProblem);
+    addField(0, QCoreApplication::translate("WeekGeneratorDialog", "الفصل الدراسي"), "GenTerm", QStringLiteral("1"), m_term, m_termProblem);
+    addField(1, QCoreApplication::translate("WeekGeneratorDialog", "سبت الأسبوع الأول (هجري)"), "GenStart", QStringLiteral("1447/03/07"), m_start, m_startProblem);
+    addField(2, QCoreApplication::translate("WeekGeneratorDialog", "عدد الأسابيع الدراسية"), "GenCount", QStringLiteral("18"), m_count, m_countProblem);
+    addField(3, QCoreApplication::translate("WeekGeneratorDialog", "أسابيع الإجازة"), "GenSkip", QCoreApplication::translate("WeekGeneratorDialog", "مثل 5,9"), m_skip, m_skipProblem);
     grid->setColumnStretch(2, 1);
 
     auto *note = new QLabel(QStringLiteral("تحسب التواريخ بتقويم أم القرى. أسابيع الإجازة تعد من الأسبوع الأول (1) "
@@ -45,9 +46,9 @@ WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) :
     note->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_generate = buttons->addButton(QStringLiteral("توليد"), QDialogButtonBox::AcceptRole);
+    m_generate = buttons->addButton(QCoreApplication::translate("WeekGeneratorDialog", "توليد"), QDialogButtonBox::AcceptRole);
     m_generate->setObjectName("GenOk");
-    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("WeekGeneratorDialog", "إلغاء"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -80,7 +81,7 @@ void WeekGeneratorDialog::check()
     };
     show(m_termProblem, m_term, termProblem);
     show(m_startProblem, m_start, startProblem,
-         startProblem.isEmpty() ? WeekGenerator::gregorianText(start) + QStringLiteral(" م") : QString());
+         startProblem.isEmpty() ? WeekGenerator::gregorianText(start) + QCoreApplication::translate("WeekGeneratorDialog", " م") : QString());
     show(m_countProblem, m_count, countProblem);
     show(m_skipProblem, m_skip, skipProblem);
 

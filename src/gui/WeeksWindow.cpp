@@ -1,9 +1,12 @@
 #include "gui/WeeksWindow.h"
 
+#include "planning/Messages.h"
+
 #include "gui/GridCellWidget.h"
 #include "gui/WeekGeneratorDialog.h"
 #include "planning/Colors.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -35,17 +38,17 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
     : QDialog(parent), m_ui(ui), m_editor(ui, connectionName)
 {
     setObjectName("WeeksWindow");
-    setWindowTitle(QStringLiteral("أسابيع الفصل الدراسي"));
+    setWindowTitle(QCoreApplication::translate("WeeksWindow", "أسابيع الفصل الدراسي"));
     setLayoutDirection(Qt::RightToLeft);
 
     m_term = new QComboBox(this);
     m_term->setObjectName("WeeksTerm");
     m_term->setMinimumWidth(60);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("الفصل الدراسي"), this));
+    top->addWidget(new QLabel(QCoreApplication::translate("WeeksWindow", "الفصل الدراسي"), this));
     top->addWidget(m_term);
     top->addSpacing(20);
-    top->addWidget(new QLabel(QStringLiteral("التواريخ هجرية بتقويم أم القرى؛ يترك الجزء فارغا إذا لم يعرف."), this), 1);
+    top->addWidget(new QLabel(QCoreApplication::translate("WeeksWindow", "التواريخ هجرية بتقويم أم القرى؛ يترك الجزء فارغا إذا لم يعرف."), this), 1);
 
     m_table = new QTableWidget(0, int(kHeaders.size()), this);
     m_table->setObjectName("WeeksTable");
@@ -62,13 +65,13 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
     m_table->setColumnWidth(EndGregorianColumn, 126);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the last column takes what is left
 
-    auto *add = makeButton(QStringLiteral("إضافة أسبوع"), "WeeksAdd", this);
-    m_delete = makeButton(QStringLiteral("حذف الأسبوع"), "WeeksDelete", this);
-    auto *generateButton = makeButton(QStringLiteral("توليد الأسابيع…"), "WeeksGenerate", this);
-    auto *importButton = makeButton(QStringLiteral("استيراد من CSV…"), "WeeksImport", this);
-    auto *exportButton = makeButton(QStringLiteral("تصدير إلى CSV…"), "WeeksExport", this);
-    m_save = makeButton(QStringLiteral("حفظ"), "WeeksSave", this);
-    auto *close = makeButton(QStringLiteral("إغلاق"), "WeeksClose", this);
+    auto *add = makeButton(QCoreApplication::translate("WeeksWindow", "إضافة أسبوع"), "WeeksAdd", this);
+    m_delete = makeButton(QCoreApplication::translate("WeeksWindow", "حذف الأسبوع"), "WeeksDelete", this);
+    auto *generateButton = makeButton(QCoreApplication::translate("WeeksWindow", "توليد الأسابيع…"), "WeeksGenerate", this);
+    auto *importButton = makeButton(QCoreApplication::translate("WeeksWindow", "استيراد من CSV…"), "WeeksImport", this);
+    auto *exportButton = makeButton(QCoreApplication::translate("WeeksWindow", "تصدير إلى CSV…"), "WeeksExport", this);
+    m_save = makeButton(QCoreApplication::translate("WeeksWindow", "حفظ"), "WeeksSave", this);
+    auto *close = makeButton(QCoreApplication::translate("WeeksWindow", "إغلاق"), "WeeksClose", this);
     m_status = new QLabel(this);
     m_status->setObjectName("WeeksStatus");
     m_status->setWordWrap(true);
@@ -102,8 +105,8 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
 
     chooseFile = [this](bool forWriting) {
         const QString filter = QStringLiteral("CSV (*.csv)");
-        return forWriting ? QFileDialog::getSaveFileName(this, QStringLiteral("تصدير الأسابيع"), QStringLiteral("weeks.csv"), filter)
-                          : QFileDialog::getOpenFileName(this, QStringLiteral("استيراد الأسابيع"), QString(), filter);
+        return forWriting ? QFileDialog::getSaveFileName(this, QCoreApplication::translate("WeeksWindow", "تصدير الأسابيع"), QStringLiteral("weeks.csv"), filter)
+                          : QFileDialog::getOpenFileName(this, QCoreApplication::translate("WeeksWindow", "استيراد الأسابيع"), QString(), filter);
     };
 
     // A term box holding no term number opens on the first term.
@@ -190,9 +193,9 @@ void WeeksWindow::showState()
     if (!m_editor.isModified())
         m_status->setText(m_notice);
     else if (m_editor.hasProblems())
-        m_status->setText(QStringLiteral("صحح ما في عمود الملاحظة قبل الحفظ"));
+        m_status->setText(QCoreApplication::translate("WeeksWindow", "صحح ما في عمود الملاحظة قبل الحفظ"));
     else
-        m_status->setText(QStringLiteral("تغييرات لم تحفظ"));
+        m_status->setText(QCoreApplication::translate("WeeksWindow", "تغييرات لم تحفظ"));
     m_filling = wasFilling;
 }
 
@@ -246,7 +249,7 @@ void WeeksWindow::exportCsv()
 {
     const QString path = chooseFile(true);
     if (!path.isEmpty() && m_editor.exportCsv(path)) {
-        m_notice = QStringLiteral("صدرت الأسابيع إلى %1").arg(path);
+        m_notice = QCoreApplication::translate("WeeksWindow", "صدرت الأسابيع إلى %1").arg(path);
         showState();
     }
 }
@@ -254,7 +257,7 @@ void WeeksWindow::exportCsv()
 void WeeksWindow::save()
 {
     if (m_editor.save()) {
-        m_notice = QStringLiteral("حفظت التغييرات");
+        m_notice = QCoreApplication::translate("WeeksWindow", "حفظت التغييرات");
         fillTable();
     }
 }
@@ -263,9 +266,7 @@ void WeeksWindow::done(int result)
 {
     // Closing by any way (button, Escape, the title bar) asks about unsaved changes.
     if (m_editor.isModified()
-        && m_ui.message({QStringLiteral("تحذير"), QStringLiteral("لم تحفظ التغييرات. هل تغلق النافذة وتتركها؟"),
-                         MessageRequest::Stop, MessageRequest::OkCancel})
-               != MessageAnswer::Ok)
+        && !Messages::confirm(m_ui, QCoreApplication::translate("WeeksWindow", "لم تحفظ التغييرات. هل تغلق النافذة وتتركها؟")))
         return;
     QDialog::done(result);
 }

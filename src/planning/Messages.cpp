@@ -14,23 +14,33 @@ QString title(const char *text)
 
 void notice(UserInterface &ui, const QString &text)
 {
-    ui.message({title("تنبيه"), text, MessageRequest::Warning});
+    ui.message({title(QT_TRANSLATE_NOOP("Messages", "تنبيه")), text, MessageRequest::Warning});
+}
+
+void information(UserInterface &ui, const QString &text)
+{
+    ui.message({title(QT_TRANSLATE_NOOP("Messages", "تنبيه")), text, MessageRequest::Information});
 }
 
 void failure(UserInterface &ui, const QString &text, const QString &detail)
 {
-    ui.message({title("تنبيه"), detail.isEmpty() ? text : text + QStringLiteral("\r\n") + detail,
+    ui.message({title(QT_TRANSLATE_NOOP("Messages", "تنبيه")), detail.isEmpty() ? text : text + QStringLiteral("\r\n") + detail,
                 MessageRequest::Warning});
 }
 
 void clash(UserInterface &ui, const QString &text)
 {
-    ui.message({title("تحذير"), text});
+    ui.message({title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text});
 }
 
 bool confirm(UserInterface &ui, const QString &text)
 {
-    return ui.message({title("تحذير"), text, MessageRequest::Stop, MessageRequest::OkCancel}) == MessageAnswer::Ok;
+    return ui.message({title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Stop, MessageRequest::OkCancel}) == MessageAnswer::Ok;
+}
+
+bool ask(UserInterface &ui, const QString &text)
+{
+    return ui.message({title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Warning, MessageRequest::OkCancel}) == MessageAnswer::Ok;
 }
 
 } // namespace Messages

@@ -10,11 +10,15 @@ namespace Messages {
 
 // Something the user should know ("تنبيه", warning icon).
 void notice(UserInterface &ui, const QString &text);
+// Something done, said for information ("تنبيه", information icon).
+void information(UserInterface &ui, const QString &text);
 // Something that went wrong and changed nothing, with the engine's own words.
 void failure(UserInterface &ui, const QString &text, const QString &detail);
 // A clash of two bookings ("تحذير", no icon).
 void clash(UserInterface &ui, const QString &text);
 // A question before a change that cannot be undone ("تحذير", stop icon).
 bool confirm(UserInterface &ui, const QString &text);
+// A question before a change the user may still want ("تحذير", warning icon).
+bool ask(UserInterface &ui, const QString &text);
 
 } // namespace Messages

@@ -1,18 +1,19 @@
 #include "planning/WeeksEditor.h"
 
+#include "planning/Messages.h"
+
 #include "data/DataSource.h"
 #include "data/HijriCalendar.h"
 #include "data/Schema.h"
-#include "data/WeekNames.h"
+#include "data/Vocabulary.h"
 #include "data/WeeksCsv.h"
 #include "data/WeeksStore.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-const QString kWarning = QStringLiteral("تحذير");
-const QString kNotice = QStringLiteral("تنبيه");
 
 std::optional<HijriDate> datePart(const WeekRecord &row, bool first)
 {
@@ -92,9 +93,9 @@ int WeeksEditor::addWeek()
     // The ordinal after the term's count, or the next one no week has yet.
     int number = int(shown.size()) + 1;
     while (std::any_of(shown.begin(), shown.end(),
-                       [&](int row) { return m_rows[row].name.trimmed() == ordinalWeekName(number); }))
+                       [&](int row) { return m_rows[row].name.trimmed() == Vocabulary::ordinalWeekName(number); }))
         ++number;
-    week.name = ordinalWeekName(number);
+    week.name = Vocabulary::ordinalWeekName(number);
     if (!shown.isEmpty()) {
         // The next school week: seven days on from the last one's ends.
         const WeekRecord &last = m_rows[shown.last()];
@@ -119,14 +120,14 @@ bool WeeksEditor::deleteWeek(int row)
     if (row < 0 || row >= m_rows.size())
         return false;
     const WeekRecord &week = m_rows[row];
-    QString text = QStringLiteral("هل تريد حذف «%1» من أسابيع الفصل %2؟").arg(week.name.trimmed(), week.term);
+    QString text = QCoreApplication::translate("WeeksEditor", "هل تريد حذف «%1» من أسابيع الفصل %2؟").arg(week.name.trimmed(), week.term);
     // Bookings keep the week's name; they stay in the table but no longer
     // show once their week is gone.
     const int bookings = countRows(m_connection, Schema::Bookings,
                                    {{Schema::Term, week.term}, {Schema::Week, week.name.trimmed()}});
     if (bookings > 0)
-        text += QStringLiteral("\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.").arg(bookings);
-    if (m_ui.message({kWarning, text, MessageRequest::Stop, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+        text += QCoreApplication::translate("WeeksEditor", "\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.").arg(bookings);
+    if (!Messages::confirm(m_ui, text))
         return false;
     m_rows.remove(row);
     check();
@@ -146,7 +147,7 @@ bool WeeksEditor::importCsv(const QString &path)
     QVector<WeekRecord> imported;
     QString error;
     if (!WeeksCsv::readFile(path, imported, error)) {
-        notice(error + QStringLiteral("\r\nلم يستورد شيء."));
+        notice(error + QCoreApplication::translate("WeeksEditor", "\r\nلم يستورد شيء."));
         return false;
     }
     QStringList fileTerms;
@@ -157,10 +158,10 @@ bool WeeksEditor::importCsv(const QString &path)
         return std::any_of(fileTerms.begin(), fileTerms.end(), [&](const QString &t) { return WeekRules::sameTerm(t, row.term); });
     };
     const int replaced = int(std::count_if(m_rows.begin(), m_rows.end(), inFile));
-    QString question = QStringLiteral("عدد أسابيع الملف: %1، للفصل %2.").arg(imported.size()).arg(fileTerms.join(QStringLiteral("، ")));
+    QString question = QCoreApplication::translate("WeeksEditor", "عدد أسابيع الملف: %1، للفصل %2.").arg(imported.size()).arg(fileTerms.join(QCoreApplication::translate("WeeksEditor", "، ")));
     if (replaced > 0)
-        question += QStringLiteral("\r\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.").arg(replaced);
-    if (m_ui.message({kWarning, question, MessageRequest::Warning, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+        question += QCoreApplication::translate("WeeksEditor", "\r\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.").arg(replaced);
+    if (!Messages::ask(m_ui, question))
         return false;
     m_rows.removeIf(inFile);
     m_rows += imported;
@@ -198,7 +199,7 @@ QString WeeksEditor::rowProblem(int row) const
     for (const WeekRules::Problem &found : m_problems)
         if (found.row == row)
             all << WeekRules::fieldName(found.field) + QStringLiteral(": ") + found.message;
-    return all.join(QStringLiteral("؛ "));
+    return all.join(QCoreApplication::translate("WeeksEditor", "؛ "));
 }
 
 bool WeeksEditor::isModified() const
@@ -209,13 +210,13 @@ bool WeeksEditor::isModified() const
 bool WeeksEditor::save()
 {
     if (hasProblems()) {
-        notice(QStringLiteral("لم يحفظ شيء: ") + WeeksStore::describe(m_rows, m_problems.first()));
+        notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: ") + WeeksStore::describe(m_rows, m_problems.first()));
         return false;
     }
     WeeksStore store(m_connection);
     const int moved = store.bookingsMoved(WeeksStore::renames(m_stored, m_rows));
     if (moved < 0) {
-        notice(QStringLiteral("لم يحفظ شيء: تعذرت قراءة الزيارات من قاعدة البيانات"));
+        notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: تعذرت قراءة الزيارات من قاعدة البيانات"));
         return false;
     }
     if (moved > 0) {
@@ -223,11 +224,11 @@ bool WeeksEditor::save()
             QStringLiteral("تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\r\n"
                            "هل تريد الحفظ؟")
                 .arg(moved);
-        if (m_ui.message({kWarning, question, MessageRequest::Warning, MessageRequest::OkCancel}) != MessageAnswer::Ok)
+        if (!Messages::ask(m_ui, question))
             return false;
     }
     if (!store.save(m_rows)) {
-        notice(QStringLiteral("لم يحفظ شيء: ") + store.errorMessage());
+        notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: ") + store.errorMessage());
         return false;
     }
     return load();
@@ -240,7 +241,7 @@ QString WeeksEditor::gregorian(int row, bool first) const
     if (!date)
         return {};
     const QString text = WeekGenerator::gregorianText(*date);
-    return text.isEmpty() ? QStringLiteral("ليس في تقويم أم القرى") : text;
+    return text.isEmpty() ? QCoreApplication::translate("WeeksEditor", "ليس في تقويم أم القرى") : text;
 }
 
 void WeeksEditor::check()
@@ -251,5 +252,5 @@ void WeeksEditor::check()
 
 void WeeksEditor::notice(const QString &text)
 {
-    m_ui.message({kNotice, text, MessageRequest::Warning});
+    Messages::notice(m_ui, text);
 }

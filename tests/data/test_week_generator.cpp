@@ -4,7 +4,7 @@
 
 #include "data/HijriCalendar.h"
 #include "data/WeekGenerator.h"
-#include "data/WeekNames.h"
+#include "data/Vocabulary.h"
 
 #include <QtTest>
 
@@ -36,11 +36,11 @@ private slots:
             "السادس عشر",   "السابع عشر",   "الثامن عشر",   "التاسع عشر",    "العشرون",
             "الحادي والعشرون", "الثاني والعشرون", "الثالث والعشرون", "الرابع والعشرون", "الخامس والعشرون"};
         for (int n = 1; n <= expected.size(); ++n)
-            QCOMPARE(ordinalWeekName(n), QStringLiteral("الاسبوع ") + expected[n - 1]);
-        QCOMPARE(ordinalWeekName(30), QStringLiteral("الاسبوع الثلاثون"));
-        QCOMPARE(ordinalWeekName(41), QStringLiteral("الاسبوع الحادي والاربعون"));
-        QCOMPARE(ordinalWeekName(99), QStringLiteral("الاسبوع التاسع والتسعون"));
-        QCOMPARE(ordinalWeekName(100), QStringLiteral("الاسبوع 100"));
+            QCOMPARE(Vocabulary::ordinalWeekName(n), QStringLiteral("الاسبوع ") + expected[n - 1]);
+        QCOMPARE(Vocabulary::ordinalWeekName(30), QStringLiteral("الاسبوع الثلاثون"));
+        QCOMPARE(Vocabulary::ordinalWeekName(41), QStringLiteral("الاسبوع الحادي والاربعون"));
+        QCOMPARE(Vocabulary::ordinalWeekName(99), QStringLiteral("الاسبوع التاسع والتسعون"));
+        QCOMPARE(Vocabulary::ordinalWeekName(100), QStringLiteral("الاسبوع 100"));
     }
 
     // Published Umm al-Qura dates, so that the calendar is the real one and

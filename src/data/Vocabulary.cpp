@@ -1,6 +1,6 @@
-#include "data/WeekNames.h"
+#include "data/Vocabulary.h"
 
-#include <QStringList>
+namespace Vocabulary {
 
 QString ordinalWeekName(int number)
 {
@@ -23,3 +23,5 @@ QString ordinalWeekName(int number)
         return prefix + unitWord + QStringLiteral(" عشر");
     return prefix + unitWord + QStringLiteral(" و") + tens[ten];
 }
+
+} // namespace Vocabulary
