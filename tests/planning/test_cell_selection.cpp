@@ -4,6 +4,7 @@
 
 #include "data/Schema.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 #include <functional>
 
@@ -91,6 +92,24 @@ private slots:
                                               "مشعل سعود المري ) انصحك بتغير الاسبوع"));
         QCOMPARE(p.state.details.visitors, Teachers::Othman + "\r\n");
         QCOMPARE(enabledCommands(p), QStringList{"addVisit"});
+    }
+
+    // A clash check that cannot read the visitor rows says so, with the
+    // engine's words, and never calls the visitor free.
+    void unreadableClashCheckBooksNothing()
+    {
+        School school;
+        Planner &p = school.p();
+        choose(p, Teachers::Mishal, Teachers::Othman);
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(query.exec("ALTER TABLE zearah1 RENAME TO zearah1_gone"));
+        p.selectCell(Cell24);
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(school.ui.messages[0].icon, MessageRequest::Warning);
+        QVERIFY(school.ui.messages[0].text.contains(Teachers::Othman));
+        QVERIFY(school.ui.messages[0].text.contains(QStringLiteral("zearah1")));
+        QCOMPARE(p.state.details.visitors, QString());
+        QCOMPARE(enabledCommands(p), QStringList());
     }
 
     void onlyMarkedVisitorBusy()
