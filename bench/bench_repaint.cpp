@@ -24,7 +24,8 @@ void fillBookings(int count, const QStringList &teachers)
     QRandomGenerator random(7);
     db.transaction();
     QSqlQuery booking(db), visitor(db);
-    booking.prepare("INSERT INTO zearah VALUES (?, ?, 'السبت', '1447/03/02', 'الحصة الاولي', 'c', 's', ?, ?, NULL, NULL, ?, 'مدير المدرسة', ?, ?)");
+    booking.prepare("INSERT INTO zearah VALUES (?, ?, 'السبت', '1447/03/02', 'الحصة الاولي', 'c', 's', ?, ?, NULL, "
+                    "NULL, ?, 'مدير المدرسة', ?, ?)");
     visitor.prepare("INSERT INTO zearah1 VALUES (?, ?, 'السبت', '1447/03/02', 'الحصة الاولي', 'c', 's', ?, ?, ?, ?)");
     for (int i = 0; i < count; ++i) {
         const QString term = QString::number(1 + random.bounded(2));
@@ -37,8 +38,8 @@ void fillBookings(int count, const QStringList &teachers)
                                       QVariant(guest + "\r\n"), QVariant(cell), QVariant(key)})
             booking.addBindValue(value);
         booking.exec();
-        for (const QVariant &value : {QVariant(term), QVariant(week), QVariant(visited), QVariant(guest),
-                                      QVariant(cell), QVariant(key)})
+        for (const QVariant &value :
+             {QVariant(term), QVariant(week), QVariant(visited), QVariant(guest), QVariant(cell), QVariant(key)})
             visitor.addBindValue(value);
         visitor.exec();
     }
@@ -77,8 +78,8 @@ int main(int argc, char **argv)
         week[run] = medianMilliseconds(301, [&] { planner.showWeek(); });
     }
     std::printf("teacher-view repaint (dc1..dc4), 1 000 bookings:   %7.3f ms\n", repaint[0]);
-    std::printf("teacher-view repaint (dc1..dc4), 100 000 bookings: %7.3f ms  ratio %.2f (target <= 1.2)\n",
-                repaint[1], repaint[1] / repaint[0]);
+    std::printf("teacher-view repaint (dc1..dc4), 100 000 bookings: %7.3f ms  ratio %.2f (target <= 1.2)\n", repaint[1],
+                repaint[1] / repaint[0]);
     std::printf("week view, 1 000 bookings:                          %7.3f ms\n", week[0]);
     std::printf("week view, 100 000 bookings:                        %7.3f ms  ratio %.2f (target <= 1.2)\n", week[1],
                 week[1] / week[0]);

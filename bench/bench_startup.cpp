@@ -82,7 +82,7 @@ int main(int argc, char **argv)
         processTimes << timer.nsecsElapsed() / 1e6;
     }
 
-    rusage self {}, children {};
+    rusage self{}, children{};
     getrusage(RUSAGE_SELF, &self);
     getrusage(RUSAGE_CHILDREN, &children);
     const double floor = medianOf(floorTimes), start = medianOf(startTimes);
@@ -94,6 +94,7 @@ int main(int argc, char **argv)
     std::printf("  of which the first render:           %8.1f ms\n", medianOf(renderTimes));
     std::printf("ratio start / floor:                  %8.2f (target <= 1.5)\n", start / floor);
     std::printf("whole process to first window:        %8.1f ms\n", medianOf(processTimes));
-    std::printf("peak memory: program %ld MB, largest child %ld MB\n", self.ru_maxrss / 1024, children.ru_maxrss / 1024);
+    std::printf("peak memory: program %ld MB, largest child %ld MB\n", self.ru_maxrss / 1024,
+                children.ru_maxrss / 1024);
     return 0;
 }

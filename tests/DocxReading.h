@@ -35,12 +35,12 @@ inline QMap<QString, QByteArray> unzipPackage(const QByteArray &bytes)
 
 struct ReadTable
 {
-    QVector<QStringList> rows;        // cell texts, lines joined by "\n"
-    QVector<QVector<bool>> borders;   // a cell has tcBorders
+    QVector<QStringList> rows;      // cell texts, lines joined by "\n"
+    QVector<QVector<bool>> borders; // a cell has tcBorders
     QVector<QVector<bool>> shaded;
-    QVector<int> gridWidths;          // twips
-    QVector<bool> headerRows;         // a row repeats at the top of each page
-    QVector<bool> unsplitRows;        // a row never breaks across pages
+    QVector<int> gridWidths;   // twips
+    QVector<bool> headerRows;  // a row repeats at the top of each page
+    QVector<bool> unsplitRows; // a row never breaks across pages
 };
 
 struct ReadDocument

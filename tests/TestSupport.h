@@ -97,9 +97,12 @@ inline QString editedSnapshot(const QTemporaryDir &folder, const QString &timeta
 inline QStringList enabledCellCommands(const CommandStates &commands)
 {
     const std::pair<const char *, bool> all[] = {
-        {"addVisit", commands.addVisit},           {"deleteVisit", commands.deleteVisit},
-        {"addStrategy", commands.addStrategy},     {"deleteStrategy", commands.deleteStrategy},
-        {"deleteFollowUp", commands.deleteFollowUp}, {"addFollowUp", commands.addFollowUp},
+        {"addVisit", commands.addVisit},
+        {"deleteVisit", commands.deleteVisit},
+        {"addStrategy", commands.addStrategy},
+        {"deleteStrategy", commands.deleteStrategy},
+        {"deleteFollowUp", commands.deleteFollowUp},
+        {"addFollowUp", commands.addFollowUp},
         {"reassignAdministrator", commands.reassignAdministrator},
     };
     QStringList on;
@@ -110,10 +113,10 @@ inline QStringList enabledCellCommands(const CommandStates &commands)
 }
 
 namespace Teachers {
-inline const QString Mishal = QStringLiteral("مشعل عيسى الرويلي");   // code 4, mathematics
-inline const QString Othman = QStringLiteral("عثمان عطية الحربي");   // code 1
-inline const QString Talal = QStringLiteral("طلال راشد الشهراني");   // code 2, reserve at 9 11 31 32
-inline const QString TalalG = QStringLiteral("طلال أحمد الغامدي");   // code 3
+inline const QString Mishal = QStringLiteral("مشعل عيسى الرويلي"); // code 4, mathematics
+inline const QString Othman = QStringLiteral("عثمان عطية الحربي"); // code 1
+inline const QString Talal = QStringLiteral("طلال راشد الشهراني"); // code 2, reserve at 9 11 31 32
+inline const QString TalalG = QStringLiteral("طلال أحمد الغامدي"); // code 3
 } // namespace Teachers
 
 namespace Weeks {

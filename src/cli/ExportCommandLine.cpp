@@ -4,6 +4,7 @@
 #include "cli/Program.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
+#include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "documents/BookingDocuments.h"
 #include "documents/DocxWriter.h"
@@ -27,13 +28,12 @@ int failWith(const QString &text)
 // school has no such timetable.
 QString timetableKeyFor(const QString &number)
 {
-    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
-    query.exec("SELECT TBLNBR FROM SDBTBNMC ORDER BY rowid");
-    while (query.next()) {
-        const QString found = query.value(0).toString();
-        if (number.isEmpty() || found == number.trimmed())
-            return "000" + found;
-    }
+    QVector<TimetableQueries::Named> timetables;
+    QString error;
+    TimetableQueries::timetables(timetables, error);
+    for (const TimetableQueries::Named &timetable : timetables)
+        if (number.isEmpty() || timetable.code.toString() == number.trimmed())
+            return TimetableQueries::timetableKey(timetable.code);
     return {};
 }
 
@@ -67,7 +67,8 @@ int runExportCommand(const QStringList &arguments)
     const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
                             "visits",   "visited-teacher", "visitor", "strategies",  "followups"};
     if (!kinds.contains(kind))
-        return failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)").arg(kind, kinds.join(", ")));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)")
+                            .arg(kind, kinds.join(", ")));
     if (!parser.isSet(output))
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
 
@@ -77,7 +78,8 @@ int runExportCommand(const QStringList &arguments)
         return failWith(visits.errorMessage());
     const QString location = visits.location();
     if (location.isEmpty() || !LocationRules::isValid(location))
-        return failWith(QCoreApplication::translate("ExportCommandLine", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
+        return failWith(QCoreApplication::translate(
+            "ExportCommandLine", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
     TimetableDatabase school;
     if (!school.load(location.trimmed()))
         return failWith(school.errorMessage());
@@ -85,14 +87,16 @@ int runExportCommand(const QStringList &arguments)
     lookups.build();
     const QString key = timetableKeyFor(parser.value(timetable));
     if (key.isEmpty())
-        return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)));
+        return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد في المدرسة جدول بالرقم %1")
+                            .arg(parser.value(timetable)));
 
     Docx::Document document;
     const BookingDocuments::Selection selection{parser.value(term), key, lookups.schoolName, parser.value(teacher)};
     if ((kind == "visited-teacher" || kind == "visitor" || kind == "teacher") && parser.value(teacher).isEmpty())
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد اسم المعلم بالخيار --teacher"));
     if ((kind == "visited-teacher" || kind == "visitor") && teacherCodeFor(selection.teacher).isEmpty())
-        return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
+        return failWith(
+            QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
     if (kind == "visits") {
         document = BookingDocuments::visits(selection);
     } else if (kind == "visited-teacher") {

@@ -161,8 +161,9 @@ int runProgram(const ProgramOptions &options)
     if (!planner.lookups.build())
         return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
     if (!planner.lookups.leftOut.isEmpty()) {
-        Messages::information(ui, QCoreApplication::translate("Program", "بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
-                                      + planner.lookups.leftOut.join("\r\n"));
+        Messages::information(
+            ui, QCoreApplication::translate("Program", "بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
+                    + planner.lookups.leftOut.join("\r\n"));
     }
     if (!planner.startUp())
         return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
@@ -170,8 +171,10 @@ int runProgram(const ProgramOptions &options)
     ui.setParent(&window);
     bool changeLocation = false;
     window.onChangeLocation = [&] {
-        Messages::notice(ui, QCoreApplication::translate(
-                                 "Program", "سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \r\nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة"));
+        Messages::notice(
+            ui, QCoreApplication::translate(
+                    "Program",
+                    "سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \r\nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة"));
         changeLocation = true;
         window.close();
     };

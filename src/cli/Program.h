@@ -5,10 +5,10 @@
 // What the command line asks of a start of the program.
 struct ProgramOptions
 {
-    QString dataDir;        // empty: the user's data folder
-    QString timetableDb;    // store this file as the location, then start
-    QString screenshot;     // render the main window into this PNG and end
-    bool demo = false;      // the bundled sample school in a folder of its own
+    QString dataDir;          // empty: the user's data folder
+    QString timetableDb;      // store this file as the location, then start
+    QString screenshot;       // render the main window into this PNG and end
+    bool demo = false;        // the bundled sample school in a folder of its own
     bool sampleIfNew = false; // the sample school when the user has no data yet
 };
 

@@ -131,15 +131,19 @@ int runWeeksCommand(int argc, char **argv)
     const QString action = positional.value(1);
     const bool withFile = action == "import" || action == "export";
     if (action != "generate" && !withFile)
-        return failWith(QCoreApplication::translate("WeeksCommand", "اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)").arg(action));
+        return failWith(QCoreApplication::translate("WeeksCommand",
+                                                    "اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)")
+                            .arg(action));
     if (withFile && positional.size() != 3)
-        return failWith(QCoreApplication::translate("WeeksCommand", "حدد ملف CSV واحدا: talvoris weeks %1 FILE.csv").arg(action));
+        return failWith(
+            QCoreApplication::translate("WeeksCommand", "حدد ملف CSV واحدا: talvoris weeks %1 FILE.csv").arg(action));
     if (!withFile && positional.size() != 2)
         return failWith(QCoreApplication::translate("WeeksCommand", "الأمر generate لا يأخذ ملفا"));
     if (action == "generate") {
         for (const QCommandLineOption *required : {&term, &start, &count})
             if (!parser.isSet(*required))
-                return failWith(QCoreApplication::translate("WeeksCommand", "الخيار --%1 مطلوب").arg(required->names().first()));
+                return failWith(
+                    QCoreApplication::translate("WeeksCommand", "الخيار --%1 مطلوب").arg(required->names().first()));
     }
     if (action == "import" && parser.isSet(term))
         return failWith(QCoreApplication::translate("WeeksCommand", "الاستيراد يأخذ الفصول من الملف، بلا --term"));

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 QString unescape(const QByteArray &field, bool &isNull)
 {
     isNull = field == "\\N";
@@ -132,7 +131,8 @@ bool AccessReader::finish(QByteArray &output)
     if (!process->waitForFinished((m_runSeconds + 5) * 1000)) {
         process->kill();
         process->waitForFinished();
-        m_error = QCoreApplication::translate("AccessReader", "استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1").arg(m_file);
+        m_error = QCoreApplication::translate("AccessReader", "استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1")
+                      .arg(m_file);
         return false;
     }
     output = process->readAllStandardOutput();
@@ -142,14 +142,14 @@ bool AccessReader::finish(QByteArray &output)
         return false;
     }
     switch (process->exitCode()) {
-    case 0:
-        return true;
+    case 0: return true;
     case 2:
         m_error = QCoreApplication::translate("AccessReader", "الملف ليس قاعدة بيانات Access صالحة: %1").arg(m_file);
         return false;
     case 3: {
         const QString table = errors.section('\t', 1).section('\n', 0, 0).trimmed();
-        m_error = QCoreApplication::translate("AccessReader", "قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, m_file);
+        m_error =
+            QCoreApplication::translate("AccessReader", "قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, m_file);
         return false;
     }
     case 5:

@@ -27,8 +27,7 @@ void DataSource::setTable(const QString &table)
     setSelection(table, {}, {});
 }
 
-void DataSource::setSelection(const QString &table, const QVector<Condition> &conditions,
-                              const QStringList &orderBy)
+void DataSource::setSelection(const QString &table, const QVector<Condition> &conditions, const QStringList &orderBy)
 {
     m_table = table;
     m_conditions = conditions;

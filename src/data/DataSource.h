@@ -27,8 +27,7 @@ public:
     explicit DataSource(const QString &connectionName = {});
 
     void setTable(const QString &table);
-    void setSelection(const QString &table, const QVector<Condition> &conditions,
-                      const QStringList &orderBy = {});
+    void setSelection(const QString &table, const QVector<Condition> &conditions, const QStringList &orderBy = {});
 
     // Runs the selection again; the cursor is on the first row, or at the end.
     bool refresh();
@@ -57,10 +56,7 @@ public:
     QString lastError() const { return m_error; }
 
 private:
-    bool currentValid() const
-    {
-        return m_position >= 0 && m_position < m_rows.size() && !m_deleted[m_position];
-    }
+    bool currentValid() const { return m_position >= 0 && m_position < m_rows.size() && !m_deleted[m_position]; }
     QSqlDatabase database() const;
 
     QString m_connection;

@@ -96,8 +96,8 @@ std::optional<HijriDate> parse(const QString &text)
         return std::nullopt;
     if (!WeekRules::fieldError(WeekField::StartYear, parts[0]).isEmpty()
         || !WeekRules::fieldError(WeekField::StartMonth, parts[1]).isEmpty()
-        || !WeekRules::fieldError(WeekField::StartDay, parts[2]).isEmpty()
-        || parts[0].isEmpty() || parts[1].isEmpty() || parts[2].isEmpty())
+        || !WeekRules::fieldError(WeekField::StartDay, parts[2]).isEmpty() || parts[0].isEmpty() || parts[1].isEmpty()
+        || parts[2].isEmpty())
         return std::nullopt;
     return HijriDate{parts[0].toInt(), parts[1].toInt(), parts[2].toInt()};
 }

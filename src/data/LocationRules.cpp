@@ -29,7 +29,9 @@ bool acceptChosenFile(QString &path, QString &error)
     }
     const QString name = chosen.fileName();
     if (name.compare(FileName, Qt::CaseInsensitive) != 0) {
-        error = QCoreApplication::translate("LocationRules", "اسم ملف قاعدة بيانات المدرسة يجب أن يكون %1، والملف المختار اسمه %2").arg(FileName, name);
+        error = QCoreApplication::translate("LocationRules",
+                                            "اسم ملف قاعدة بيانات المدرسة يجب أن يكون %1، والملف المختار اسمه %2")
+                    .arg(FileName, name);
         return false;
     }
     const QDir folder = chosen.absoluteDir();
@@ -42,7 +44,8 @@ bool acceptChosenFile(QString &path, QString &error)
             return false;
         }
         if (!QFile::rename(chosen.absoluteFilePath(), target)) {
-            error = QCoreApplication::translate("LocationRules", "تعذرت إعادة تسمية الملف %1 إلى %2").arg(name, FileName);
+            error =
+                QCoreApplication::translate("LocationRules", "تعذرت إعادة تسمية الملف %1 إلى %2").arg(name, FileName);
             return false;
         }
     }

@@ -28,8 +28,21 @@ inline const QString LocationFile = QStringLiteral("file");
 
 // Positions in zearah.
 enum BookingColumn {
-    BkTerm = 0, BkWeek, BkDay, BkDate, BkPeriod, BkClass, BkSubject, BkVisited,
-    BkVisitor1, BkVisitor2, BkVisitor3, BkVisitorNames, BkAdministrator, BkCell, BkTimetable,
+    BkTerm = 0,
+    BkWeek,
+    BkDay,
+    BkDate,
+    BkPeriod,
+    BkClass,
+    BkSubject,
+    BkVisited,
+    BkVisitor1,
+    BkVisitor2,
+    BkVisitor3,
+    BkVisitorNames,
+    BkAdministrator,
+    BkCell,
+    BkTimetable,
     BookingColumnCount
 };
 // Positions in zearah1.

@@ -40,7 +40,9 @@ bool SchoolLookups::build()
         periodsPerDay = std::max(periodsPerDay, query.value(0).toInt());
     lastCellIndex = 5 * periodsPerDay - 1;
     if (periodsPerDay > GridPeriods)
-        leftOut << QCoreApplication::translate("SchoolLookups", "في اليوم %1 حصص، ويعرض الجدول الحصص الثماني الأولى فقط").arg(periodsPerDay);
+        leftOut << QCoreApplication::translate("SchoolLookups",
+                                               "في اليوم %1 حصص، ويعرض الجدول الحصص الثماني الأولى فقط")
+                       .arg(periodsPerDay);
 
     schoolName.clear();
     if (query.exec("SELECT sclnam FROM SDBBDBDD ORDER BY rowid LIMIT 1") && query.next())
@@ -53,13 +55,15 @@ bool SchoolLookups::build()
         double number = 0;
         const long long code = toNumber(query.value(0), number) ? roundHalfEven(number) : -1;
         if (code < 0 || code >= SubjectCount) {
-            skippedCodes << (query.value(0).isNull() ? QCoreApplication::translate("SchoolLookups", "(فارغ)") : query.value(0).toString());
+            skippedCodes << (query.value(0).isNull() ? QCoreApplication::translate("SchoolLookups", "(فارغ)")
+                                                     : query.value(0).toString());
             continue;
         }
         subjectNames[int(code)] = query.value(1).toString();
     }
     if (!skippedCodes.isEmpty())
-        leftOut << QCoreApplication::translate("SchoolLookups", "مواد برموز خارج المدى 0 إلى 900 لم تُقرأ: %1").arg(skippedCodes.join("، "));
+        leftOut << QCoreApplication::translate("SchoolLookups", "مواد برموز خارج المدى 0 إلى 900 لم تُقرأ: %1")
+                       .arg(skippedCodes.join("، "));
 
     classList.fill(ClassEntry{}, ClassCapacity);
     classCount = 0;
@@ -73,14 +77,16 @@ bool SchoolLookups::build()
         classList[classCount++] = {query.value(0).toString(), query.value(1).toString()};
     }
     if (skippedClasses > 0)
-        leftOut << QCoreApplication::translate("SchoolLookups", "في المدرسة أكثر من 100 فصل؛ لم يُقرأ %1 منها").arg(skippedClasses);
+        leftOut << QCoreApplication::translate("SchoolLookups", "في المدرسة أكثر من 100 فصل؛ لم يُقرأ %1 منها")
+                       .arg(skippedClasses);
     indexClasses();
 
     if (periodsPerDay > 0) {
         query.prepare("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLCOL < 1 OR TBLCOL > ?");
         query.addBindValue(5 * periodsPerDay);
         if (query.exec() && query.next() && query.value(0).toInt() > 0)
-            leftOut << QCoreApplication::translate("SchoolLookups", "%1 حصة في مواضع خارج أيام الأسبوع لم تُعرض").arg(query.value(0).toInt());
+            leftOut << QCoreApplication::translate("SchoolLookups", "%1 حصة في مواضع خارج أيام الأسبوع لم تُعرض")
+                           .arg(query.value(0).toInt());
     }
     return true;
 }

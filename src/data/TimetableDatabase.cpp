@@ -100,9 +100,8 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
 {
     const QString snapshot = m_snapshotFolder->filePath("timetable.sqlite");
 
-    QSqlDatabase db = QSqlDatabase::contains(ConnectionName)
-                          ? QSqlDatabase::database(ConnectionName, false)
-                          : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
+    QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
+                                                             : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
     db.setDatabaseName(snapshot);
     if (!db.open()) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر فتح نسخة قاعدة بيانات المدرسة");
@@ -112,7 +111,8 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
         const QSqlRecord record = db.record(table);
         for (const QString &column : requiredColumns().value(table)) {
             if (record.indexOf(column) < 0) {
-                m_error = QCoreApplication::translate("TimetableDatabase", "الجدول %1 في قاعدة بيانات المدرسة لا يحتوي على العمود %2: %3")
+                m_error = QCoreApplication::translate("TimetableDatabase",
+                                                      "الجدول %1 في قاعدة بيانات المدرسة لا يحتوي على العمود %2: %3")
                               .arg(table, column, mdbFile);
                 db.close();
                 return false;
@@ -121,7 +121,8 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     }
     // The timetable list shows the second column of SDBTBNMC.
     if (db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
-        m_error = QCoreApplication::translate("TimetableDatabase", "العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1").arg(mdbFile);
+        m_error = QCoreApplication::translate("TimetableDatabase", "العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1")
+                      .arg(mdbFile);
         db.close();
         return false;
     }
@@ -131,7 +132,8 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     QSqlQuery trim(db);
     if (!trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
                    "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
-        m_error = QCoreApplication::translate("TimetableDatabase", "تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1").arg(trim.lastError().text());
+        m_error = QCoreApplication::translate("TimetableDatabase", "تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1")
+                      .arg(trim.lastError().text());
         db.close();
         return false;
     }

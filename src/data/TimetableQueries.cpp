@@ -45,9 +45,12 @@ bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVe
                                                                   : TimetableDatabase::ByClass);
     QSqlQuery query(snapshot());
     query.setForwardOnly(true);
-    query.prepare(of == LessonsOf::Teacher
-                      ? QStringLiteral("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND TCHCOD = ? ORDER BY rowid")
-                      : QStringLiteral("SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND SQDCOD = ? ORDER BY rowid"));
+    query.prepare(
+        of == LessonsOf::Teacher
+            ? QStringLiteral(
+                "SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND TCHCOD = ? ORDER BY rowid")
+            : QStringLiteral(
+                "SELECT SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? AND SQDCOD = ? ORDER BY rowid"));
     query.addBindValue(timetableKey);
     query.addBindValue(bare);
     if (!query.exec()) {

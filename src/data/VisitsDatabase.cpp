@@ -67,16 +67,17 @@ bool VisitsDatabase::open(const QString &dataDir)
         // Probe the folder first: SQLite would only fail at the first write.
         QTemporaryFile probe(dir.absoluteFilePath("probe-XXXXXX"));
         if (!probe.open()) {
-            m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1").arg(dataDir);
+            m_error =
+                QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1").arg(dataDir);
             return false;
         }
     } else if (!QFileInfo(m_path).isWritable()) {
-        m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في قاعدة بيانات الزيارات: %1").arg(m_path);
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في قاعدة بيانات الزيارات: %1").arg(m_path);
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::contains(ConnectionName)
-                          ? QSqlDatabase::database(ConnectionName, false)
-                          : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
+    QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
+                                                             : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
     db.setDatabaseName(m_path);
     if (!db.open()) {
         m_error = QCoreApplication::translate("VisitsDatabase", "تعذر فتح قاعدة بيانات الزيارات: %1").arg(m_path);
@@ -84,7 +85,9 @@ bool VisitsDatabase::open(const QString &dataDir)
     }
     m_open = true;
     if (!createSchema()) {
-        m_error = QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1").arg(m_path);
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1")
+                .arg(m_path);
         close();
         return false;
     }
@@ -166,7 +169,10 @@ bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
     const QString message = m_error;
     close();
     QFile::remove(m_path);
-    m_error = message + QCoreApplication::translate("VisitsDatabase", "\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.").arg(legacy);
+    m_error =
+        message
+        + QCoreApplication::translate("VisitsDatabase", "\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.")
+              .arg(legacy);
     return false;
 }
 

@@ -6,8 +6,8 @@ QString ordinalWeekName(int number)
 {
     static const QStringList units{"",       "الاول",  "الثاني", "الثالث", "الرابع",
                                    "الخامس", "السادس", "السابع", "الثامن", "التاسع"};
-    static const QStringList tens{"",          "العاشر",  "العشرون", "الثلاثون", "الاربعون",
-                                  "الخمسون",   "الستون",  "السبعون", "الثمانون", "التسعون"};
+    static const QStringList tens{"",        "العاشر", "العشرون", "الثلاثون", "الاربعون",
+                                  "الخمسون", "الستون", "السبعون", "الثمانون", "التسعون"};
     const QString prefix = QStringLiteral("الاسبوع ");
     if (number < 1 || number > 99)
         return prefix + QString::number(number);

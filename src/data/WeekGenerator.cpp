@@ -38,7 +38,8 @@ QString checkStart(const QString &text, HijriDate *start)
         return QCoreApplication::translate("WeekGenerator", "اكتب تاريخ السبت هجريا: سنة/شهر/يوم، مثل 1447/03/07");
     const std::optional<QDate> gregorian = HijriCalendar::toGregorian(*date);
     if (!gregorian)
-        return QCoreApplication::translate("WeekGenerator", "التاريخ %1 غير موجود في تقويم أم القرى").arg(HijriCalendar::text(*date));
+        return QCoreApplication::translate("WeekGenerator", "التاريخ %1 غير موجود في تقويم أم القرى")
+            .arg(HijriCalendar::text(*date));
     if (gregorian->dayOfWeek() != Qt::Saturday)
         return QCoreApplication::translate("WeekGenerator", "التاريخ %1 يوافق %2، والأسبوع يبدأ يوم السبت")
             .arg(HijriCalendar::text(*date), gregorianText(*date));
@@ -82,14 +83,16 @@ QString checkSkip(const QString &text, int count, QVector<int> *skip)
             ++last;
     for (int week : weeks)
         if (count > 0 && week > last)
-            return QCoreApplication::translate("WeekGenerator", "الأسبوع %1 بعد آخر أسبوع دراسي (%2)").arg(week).arg(last);
+            return QCoreApplication::translate("WeekGenerator", "الأسبوع %1 بعد آخر أسبوع دراسي (%2)")
+                .arg(week)
+                .arg(last);
     if (skip)
         *skip = weeks;
     return {};
 }
 
-bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip,
-                 Request &request, QString &error)
+bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip, Request &request,
+                 QString &error)
 {
     error = WeekRules::fieldError(WeekField::Term, term);
     if (error.isEmpty())
@@ -125,8 +128,9 @@ QVector<WeekRecord> weeks(const Request &request)
 
 int nextNumber(const QVector<WeekRecord> &rows, const QString &term)
 {
-    return 1 + int(std::count_if(rows.begin(), rows.end(),
-                                 [&](const WeekRecord &row) { return WeekRules::sameTerm(row.term, term); }));
+    return 1 + int(std::count_if(rows.begin(), rows.end(), [&](const WeekRecord &row) {
+               return WeekRules::sameTerm(row.term, term);
+           }));
 }
 
 } // namespace WeekGenerator

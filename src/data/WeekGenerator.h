@@ -29,8 +29,8 @@ QString checkCount(const QString &text, int *count = nullptr);
 QString checkSkip(const QString &text, int count, QVector<int> *skip = nullptr);
 
 // All checks, the term's included; the first message in error.
-bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip,
-                 Request &request, QString &error);
+bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip, Request &request,
+                 QString &error);
 
 // The rows of a checked request, in order (rowId 0, week_id null).
 QVector<WeekRecord> weeks(const Request &request);

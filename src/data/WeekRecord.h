@@ -13,8 +13,8 @@ inline constexpr int WeekFieldCount = 8;
 // empty date part standing for null.
 struct WeekRecord
 {
-    qint64 rowId = 0;  // the row in the table; 0 for a row not saved yet
-    QVariant weekId;   // kept as stored; null gets a fresh number when saved
+    qint64 rowId = 0; // the row in the table; 0 for a row not saved yet
+    QVariant weekId;  // kept as stored; null gets a fresh number when saved
     QString term;
     QString name;
     std::array<QString, 6> dates; // start day, month, year, end day, month, year

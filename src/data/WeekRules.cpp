@@ -59,17 +59,21 @@ QString fieldError(WeekField field, const QString &text)
     const QString value = normalised(text);
     switch (field) {
     case WeekField::Term:
-        return wholeNumber(value, 1, 99) ? QString() : QCoreApplication::translate("WeekRules", "الفصل الدراسي رقم صحيح مثل 1 أو 2");
+        return wholeNumber(value, 1, 99)
+                   ? QString()
+                   : QCoreApplication::translate("WeekRules", "الفصل الدراسي رقم صحيح مثل 1 أو 2");
     case WeekField::Name:
         return value.isEmpty() ? QCoreApplication::translate("WeekRules", "اكتب اسم الأسبوع") : QString();
     case WeekField::StartDay:
     case WeekField::EndDay:
-        return value.isEmpty() || wholeNumber(value, 1, 30) ? QString()
-                                                            : QCoreApplication::translate("WeekRules", "اليوم رقم من 1 إلى 30");
+        return value.isEmpty() || wholeNumber(value, 1, 30)
+                   ? QString()
+                   : QCoreApplication::translate("WeekRules", "اليوم رقم من 1 إلى 30");
     case WeekField::StartMonth:
     case WeekField::EndMonth:
-        return value.isEmpty() || wholeNumber(value, 1, 12) ? QString()
-                                                            : QCoreApplication::translate("WeekRules", "الشهر رقم من 1 إلى 12");
+        return value.isEmpty() || wholeNumber(value, 1, 12)
+                   ? QString()
+                   : QCoreApplication::translate("WeekRules", "الشهر رقم من 1 إلى 12");
     case WeekField::StartYear:
     case WeekField::EndYear:
         return value.isEmpty() || wholeNumber(value, 1000, 9999)

@@ -109,11 +109,14 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
     int lines = 0;
     const QStringList header = QString::fromLatin1(Header).split(',');
     if (!readRecord(text, pos, fields, lines) || fields.size() != header.size()) {
-        return fail(1, QCoreApplication::translate("WeeksCsv", "سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
+        return fail(
+            1,
+            QCoreApplication::translate("WeeksCsv", "سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
     }
     for (int i = 0; i < header.size(); ++i)
         if (fields[i].trimmed() != header[i])
-            return fail(1, QCoreApplication::translate("WeeksCsv", "سطر العناوين يجب أن يكون: %1").arg(QString::fromLatin1(Header)));
+            return fail(1, QCoreApplication::translate("WeeksCsv", "سطر العناوين يجب أن يكون: %1")
+                               .arg(QString::fromLatin1(Header)));
     line += lines;
 
     QSet<QPair<int, QString>> seen; // term and name: bookings find a week by its name
@@ -126,7 +129,9 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
         if (fields.size() == 1 && fields[0].trimmed().isEmpty())
             continue; // blank lines, the last line break included
         if (fields.size() != header.size())
-            return fail(start, QCoreApplication::translate("WeeksCsv", "في السطر %1 حقلا، والمطلوب %2").arg(fields.size()).arg(header.size()));
+            return fail(start, QCoreApplication::translate("WeeksCsv", "في السطر %1 حقلا، والمطلوب %2")
+                                   .arg(fields.size())
+                                   .arg(header.size()));
         WeekRecord row;
         const QString id = WeekRules::normalised(fields[0]);
         bool whole = false;
@@ -137,11 +142,13 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
             const QString message = WeekRules::fieldError(field, fields[1 + f]);
             if (!message.isEmpty())
                 return fail(start, WeekRules::fieldName(field) + QStringLiteral(": ") + message);
-            row.setField(field, field == WeekField::Name ? fields[1 + f].trimmed() : WeekRules::normalised(fields[1 + f]));
+            row.setField(field,
+                         field == WeekField::Name ? fields[1 + f].trimmed() : WeekRules::normalised(fields[1 + f]));
         }
         const QPair<int, QString> key{row.term.toInt(), row.name};
         if (seen.contains(key))
-            return fail(start, WeekRules::fieldName(WeekField::Name) + QStringLiteral(": ") + WeekRules::repeatedName());
+            return fail(start,
+                        WeekRules::fieldName(WeekField::Name) + QStringLiteral(": ") + WeekRules::repeatedName());
         seen.insert(key);
         rows << row;
     }

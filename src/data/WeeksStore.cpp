@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "week_id, term_id, week_name, start_day, start_month, start_year, end_day, end_month, end_year");
+const QString kColumns =
+    QStringLiteral("week_id, term_id, week_name, start_day, start_month, start_year, end_day, end_month, end_year");
 
 void bindFields(QSqlQuery &query, const WeekRecord &row)
 {
@@ -158,7 +158,8 @@ QVector<bool> WeeksStore::changedRows(const QVector<WeekRecord> &stored, const Q
 QString WeeksStore::describe(const QVector<WeekRecord> &rows, const WeekRules::Problem &problem)
 {
     const WeekRecord &row = rows[problem.row];
-    const QString week = row.name.trimmed().isEmpty() ? QCoreApplication::translate("WeeksStore", "أسبوع بلا اسم") : row.name.trimmed();
+    const QString week =
+        row.name.trimmed().isEmpty() ? QCoreApplication::translate("WeeksStore", "أسبوع بلا اسم") : row.name.trimmed();
     return QCoreApplication::translate("WeeksStore", "الفصل %1، %2: %3 — %4")
         .arg(row.term, week, WeekRules::fieldName(problem.field), problem.message);
 }

@@ -33,15 +33,12 @@ char columnType(int mdbType)
     case MDB_BOOL:
     case MDB_BYTE:
     case MDB_INT:
-    case MDB_LONGINT:
-        return 'i';
+    case MDB_LONGINT: return 'i';
     case MDB_MONEY:
     case MDB_FLOAT:
     case MDB_DOUBLE:
-    case MDB_NUMERIC:
-        return 'r';
-    default:
-        return 't';
+    case MDB_NUMERIC: return 'r';
+    default: return 't';
     }
 }
 
@@ -63,7 +60,8 @@ void writeEscaped(std::string &out, const char *text, int length)
 struct Sink
 {
     virtual ~Sink() = default;
-    virtual bool beginTable(const char *name, const std::vector<std::string> &columns, const std::vector<char> &types) = 0;
+    virtual bool beginTable(const char *name, const std::vector<std::string> &columns,
+                            const std::vector<char> &types) = 0;
     // fields[i] is null when the field is NULL.
     virtual bool row(const std::vector<const char *> &fields, const std::vector<int> &lengths) = 0;
     virtual bool endTable() = 0;
@@ -142,13 +140,17 @@ struct SqliteSink : Sink
     bool ok() const { return db != nullptr; }
     bool commit() { return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    bool beginTable(const char *name, const std::vector<std::string> &columns, const std::vector<char> &columnTypes) override
+    bool beginTable(const char *name, const std::vector<std::string> &columns,
+                    const std::vector<char> &columnTypes) override
     {
         types = columnTypes;
         std::string create = "CREATE TABLE " + quoted(name) + " (";
         std::string add = "INSERT INTO " + quoted(name) + " VALUES (";
         for (size_t i = 0; i < columns.size(); ++i) {
-            create += (i ? ", " : "") + quoted(columns[i]) + (types[i] == 'i' ? " INTEGER" : types[i] == 'r' ? " REAL" : " TEXT");
+            create += (i ? ", " : "") + quoted(columns[i])
+                      + (types[i] == 'i'   ? " INTEGER"
+                         : types[i] == 'r' ? " REAL"
+                                           : " TEXT");
             add += i ? ", ?" : "?";
         }
         create += ")";

@@ -25,22 +25,48 @@ struct TableForm
     QStringList headers;
 };
 
-const TableForm kSchedule{QT_TRANSLATE_NOOP("Documents", "جـــدول الزيـــارات المتبــادلة"), 6, 9,
-                          {100, 180, 60, 0, 60, 50, 90, 80, 60}, {3, 4, 5, 6, 7, 8},
-                          {QT_TRANSLATE_NOOP("Documents", "المعلم المزار"), QT_TRANSLATE_NOOP("Documents", "المعلمون الزائرون"), QT_TRANSLATE_NOOP("Documents", "التوقيع"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
-                           QT_TRANSLATE_NOOP("Documents", "الإداري المشاهد"), QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
-const TableForm kVisitor{QT_TRANSLATE_NOOP("Documents", "جـــدول الزيـــارات المتبــادلة"), 8, 8,
-                         {180, 180, 60, 0, 60, 50, 90, 90}, {3, 4, 5, 6, 7},
-                         {QT_TRANSLATE_NOOP("Documents", "المعلم الزائر"), QT_TRANSLATE_NOOP("Documents", "المعلم المزار "), QT_TRANSLATE_NOOP("Documents", "التوقيع"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
+const TableForm kSchedule{
+    QT_TRANSLATE_NOOP("Documents", "جـــدول الزيـــارات المتبــادلة"),
+    6,
+    9,
+    {100, 180, 60, 0, 60, 50, 90, 80, 60},
+    {3, 4, 5, 6, 7, 8},
+    {QT_TRANSLATE_NOOP("Documents", "المعلم المزار"), QT_TRANSLATE_NOOP("Documents", "المعلمون الزائرون"),
+     QT_TRANSLATE_NOOP("Documents", "التوقيع"), QT_TRANSLATE_NOOP("Documents", "المادة"),
+     QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"),
+     QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"), QT_TRANSLATE_NOOP("Documents", "الإداري المشاهد"),
+     QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
+const TableForm kVisitor{QT_TRANSLATE_NOOP("Documents", "جـــدول الزيـــارات المتبــادلة"),
+                         8,
+                         8,
+                         {180, 180, 60, 0, 60, 50, 90, 90},
+                         {3, 4, 5, 6, 7},
+                         {QT_TRANSLATE_NOOP("Documents", "المعلم الزائر"),
+                          QT_TRANSLATE_NOOP("Documents", "المعلم المزار "), QT_TRANSLATE_NOOP("Documents", "التوقيع"),
+                          QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"),
+                          QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
                           QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
-const TableForm kStrategies{QT_TRANSLATE_NOOP("Documents", "جـــدول الاستراتيجيات"), 6, 9,
-                            {100, 150, 90, 0, 60, 50, 90, 80, 60}, {3, 4, 5, 6, 7, 8},
-                            {QT_TRANSLATE_NOOP("Documents", "اسم المعلم"), QT_TRANSLATE_NOOP("Documents", "موضوع الدرس"), QT_TRANSLATE_NOOP("Documents", "نوع الاسترتيجية"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"),
-                             QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"), QT_TRANSLATE_NOOP("Documents", "الإداري المتابع"), QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
-const TableForm kFollowUps{QT_TRANSLATE_NOOP("Documents", "جدول زيارات الادارين للمعلمين"), 6, 8,
-                           {100, 200, 80, 0, 60, 100, 80, 60}, {3, 4, 5, 6, 7, 8},
-                           {QT_TRANSLATE_NOOP("Documents", "اسم المعلم"), QT_TRANSLATE_NOOP("Documents", "موضوع الدرس"), QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
-                            QT_TRANSLATE_NOOP("Documents", "الإداري المتابع"), QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
+const TableForm kStrategies{
+    QT_TRANSLATE_NOOP("Documents", "جـــدول الاستراتيجيات"),
+    6,
+    9,
+    {100, 150, 90, 0, 60, 50, 90, 80, 60},
+    {3, 4, 5, 6, 7, 8},
+    {QT_TRANSLATE_NOOP("Documents", "اسم المعلم"), QT_TRANSLATE_NOOP("Documents", "موضوع الدرس"),
+     QT_TRANSLATE_NOOP("Documents", "نوع الاسترتيجية"), QT_TRANSLATE_NOOP("Documents", "المادة"),
+     QT_TRANSLATE_NOOP("Documents", "الحصة"), QT_TRANSLATE_NOOP("Documents", "الصف"),
+     QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"), QT_TRANSLATE_NOOP("Documents", "الإداري المتابع"),
+     QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
+const TableForm kFollowUps{QT_TRANSLATE_NOOP("Documents", "جدول زيارات الادارين للمعلمين"),
+                           6,
+                           8,
+                           {100, 200, 80, 0, 60, 100, 80, 60},
+                           {3, 4, 5, 6, 7, 8},
+                           {QT_TRANSLATE_NOOP("Documents", "اسم المعلم"), QT_TRANSLATE_NOOP("Documents", "موضوع الدرس"),
+                            QT_TRANSLATE_NOOP("Documents", "المادة"), QT_TRANSLATE_NOOP("Documents", "الحصة"),
+                            QT_TRANSLATE_NOOP("Documents", "الصف"), QT_TRANSLATE_NOOP("Documents", "اليوم والتاريخ"),
+                            QT_TRANSLATE_NOOP("Documents", "الإداري المتابع"),
+                            QT_TRANSLATE_NOOP("Documents", "ملاحظات")}};
 
 // A cell of a data row: its column, the text and its size.
 struct CellValue
@@ -63,7 +89,8 @@ struct ListForm
 Docx::Table &appendTitleAndTable(Docx::Document &document, const TableForm &form, const QString &schoolName)
 {
     document.appendParagraph(Docx::translated(form.title), 30, Docx::Align::Centre, kTitleFont);
-    document.appendParagraph(QCoreApplication::translate("BookingDocuments", " مدرسة ") + schoolName, 16, Docx::Align::Start, kTitleFont);
+    document.appendParagraph(QCoreApplication::translate("BookingDocuments", " مدرسة ") + schoolName, 16,
+                             Docx::Align::Start, kTitleFont);
     Docx::Table &table = document.appendTable(form.rows, form.columns);
     for (int column = 1; column <= form.columns; ++column)
         if (form.widths[column - 1] > 0)
@@ -171,7 +198,7 @@ QVector<CellValue> followUpCells(const DataSource &row, VisitDateFormatter &date
 }
 
 Docx::Document list(const QString &table, const QVector<Condition> &conditions, const ListForm &form,
-                     const QString &schoolName)
+                    const QString &schoolName)
 {
     DataSource rows(VisitsDatabase::ConnectionName);
     rows.setSelection(table, conditions, {Schema::Date, Schema::CellNumber});

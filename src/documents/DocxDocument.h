@@ -15,15 +15,15 @@ enum class Align { Start, Centre }; // Start is the right edge of a right-to-lef
 struct Paragraph
 {
     QString text;
-    QString font;     // empty: the document's default
-    double size = 0;  // right-to-left font size; 0: the document's default
+    QString font;    // empty: the document's default
+    double size = 0; // right-to-left font size; 0: the document's default
     Align align = Align::Start;
     bool pageBreak = false; // the paragraph holds a page break
 };
 
 struct Cell
 {
-    QString text;       // CR LF starts a second line
+    QString text; // CR LF starts a second line
     double size = 0;
     bool centred = false;
     bool verticallyCentred = false;
@@ -59,8 +59,8 @@ public:
     void fitToWidth(double width);
 
     bool centredOnPage = false;
-    bool repeatFirstRow = false; // the first row heads every page the table spans
-    bool keepRowsWhole = false;  // a row never breaks across pages
+    bool repeatFirstRow = false;                      // the first row heads every page the table spans
+    bool keepRowsWhole = false;                       // a row never breaks across pages
     static constexpr unsigned ShadeColour = 0xC0C0C0; // grey: red, green and blue 192
 
 private:
@@ -97,7 +97,6 @@ public:
     // A new table whose columns share the text width, as a word processor
     // makes them.
     Table &appendTable(int rows, int columns);
-
 };
 
 // The document text of a table's words, in the interface language (the

@@ -301,7 +301,8 @@ QByteArray relationshipsXml(const QString &id, const QString &type, const QStrin
 
 QMap<QString, QByteArray> packageParts(const Document &document)
 {
-    const QString officeRelations = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+    const QString officeRelations =
+        QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
     return {
         {"[Content_Types].xml", contentTypesXml()},
         {"_rels/.rels", relationshipsXml("rId1", officeRelations + "officeDocument", "word/document.xml")},

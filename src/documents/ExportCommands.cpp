@@ -21,8 +21,9 @@ void ExportCommands::notice(const QString &text)
 void ExportCommands::teachers()
 {
     Docx::Document document;
-    const bool done = TimetableDocuments::teachers(m_planner.lookups, m_planner.timetableKey(), document,
-                                                   m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول المعلمين")));
+    const bool done = TimetableDocuments::teachers(
+        m_planner.lookups, m_planner.timetableKey(), document,
+        m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول المعلمين")));
     m_sink.finished();
     if (done)
         m_sink.deliver(document, QCoreApplication::translate("ExportCommands", "جداول المعلمين"));
@@ -35,18 +36,17 @@ void ExportCommands::visitedTeacher()
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم"));
         return;
     }
-    m_sink.deliver(TimetableDocuments::teacher(m_planner.lookups, m_planner.timetableKey(),
-                                               m_planner.state.visited.code, name),
-                   QCoreApplication::translate("ExportCommands", "جدول المعلم ") + name);
+    m_sink.deliver(
+        TimetableDocuments::teacher(m_planner.lookups, m_planner.timetableKey(), m_planner.state.visited.code, name),
+        QCoreApplication::translate("ExportCommands", "جدول المعلم ") + name);
 }
 
 void ExportCommands::classes(int form, const QString &name)
 {
     Docx::Document document;
-    const bool done =
-        TimetableDocuments::classes(m_planner.lookups, m_planner.timetableKey(),
-                                    TimetableDocuments::ClassForm(form), document,
-                                    m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول الفصول")));
+    const bool done = TimetableDocuments::classes(
+        m_planner.lookups, m_planner.timetableKey(), TimetableDocuments::ClassForm(form), document,
+        m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول الفصول")));
     m_sink.finished();
     if (done)
         m_sink.deliver(document, name);
@@ -54,17 +54,20 @@ void ExportCommands::classes(int form, const QString &name)
 
 void ExportCommands::classesFourToPage()
 {
-    classes(int(TimetableDocuments::ClassForm::FourToPage), QCoreApplication::translate("ExportCommands", "جداول الفصول"));
+    classes(int(TimetableDocuments::ClassForm::FourToPage),
+            QCoreApplication::translate("ExportCommands", "جداول الفصول"));
 }
 
 void ExportCommands::classesFourCopies()
 {
-    classes(int(TimetableDocuments::ClassForm::FourCopies), QCoreApplication::translate("ExportCommands", "جداول الفصول نموذج 4×1"));
+    classes(int(TimetableDocuments::ClassForm::FourCopies),
+            QCoreApplication::translate("ExportCommands", "جداول الفصول نموذج 4×1"));
 }
 
 void ExportCommands::classesOneToPage()
 {
-    classes(int(TimetableDocuments::ClassForm::OneToPage), QCoreApplication::translate("ExportCommands", "جداول الفصول صفحة لكل فصل"));
+    classes(int(TimetableDocuments::ClassForm::OneToPage),
+            QCoreApplication::translate("ExportCommands", "جداول الفصول صفحة لكل فصل"));
 }
 
 static BookingDocuments::Selection selectionOf(const Planner &planner, const QString &teacher = {})
@@ -74,7 +77,8 @@ static BookingDocuments::Selection selectionOf(const Planner &planner, const QSt
 
 void ExportCommands::visits()
 {
-    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)), QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
+    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)),
+                   QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
 }
 
 void ExportCommands::visitedTeacherVisits()
@@ -95,17 +99,20 @@ void ExportCommands::visitor()
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم الزائر"));
         return;
     }
-    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)), QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
+    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)),
+                   QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
 }
 
 void ExportCommands::strategies()
 {
-    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)), QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
+    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)),
+                   QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
 }
 
 void ExportCommands::followUps()
 {
-    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)), QCoreApplication::translate("ExportCommands", "جدول المتابعة الادارية"));
+    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)),
+                   QCoreApplication::translate("ExportCommands", "جدول المتابعة الادارية"));
 }
 
 QString documentFileName(const QString &name, const QDateTime &when)

@@ -14,12 +14,22 @@ namespace {
 
 const QString kWaiting = QStringLiteral("انتظار");
 const QString kWaitingSubject = QStringLiteral("______");
-const QStringList kDays{QT_TRANSLATE_NOOP("Documents", "السبت"), QT_TRANSLATE_NOOP("Documents", "الأحد"), QT_TRANSLATE_NOOP("Documents", "الاثنين"), QT_TRANSLATE_NOOP("Documents", "الثلاثاء"), QT_TRANSLATE_NOOP("Documents", "الأربعاء")};
+const QStringList kDays{QT_TRANSLATE_NOOP("Documents", "السبت"), QT_TRANSLATE_NOOP("Documents", "الأحد"),
+                        QT_TRANSLATE_NOOP("Documents", "الاثنين"), QT_TRANSLATE_NOOP("Documents", "الثلاثاء"),
+                        QT_TRANSLATE_NOOP("Documents", "الأربعاء")};
 // The teacher table has two blanks in its second and third headers.
-const QStringList kTeacherHeaders{QT_TRANSLATE_NOOP("Documents", "الأيام"),         QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),  QT_TRANSLATE_NOOP("Documents", "الحصة  الثانية"), QT_TRANSLATE_NOOP("Documents", "الحصة  الثالثة"), QT_TRANSLATE_NOOP("Documents", "الحصة الرابعة"),
-                                  QT_TRANSLATE_NOOP("Documents", "الحصة الخامسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السادسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السابعة"),  QT_TRANSLATE_NOOP("Documents", "الحصة الثامنة")};
-const QStringList kClassHeaders{QT_TRANSLATE_NOOP("Documents", "الأيام"),         QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),  QT_TRANSLATE_NOOP("Documents", "الحصة الثانية"), QT_TRANSLATE_NOOP("Documents", "الحصة الثالثة"), QT_TRANSLATE_NOOP("Documents", "الحصة الرابعة"),
-                                QT_TRANSLATE_NOOP("Documents", "الحصة الخامسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السادسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السابعة"), QT_TRANSLATE_NOOP("Documents", "الحصة الثامنة")};
+const QStringList kTeacherHeaders{
+    QT_TRANSLATE_NOOP("Documents", "الأيام"),         QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة  الثانية"), QT_TRANSLATE_NOOP("Documents", "الحصة  الثالثة"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة الرابعة"),  QT_TRANSLATE_NOOP("Documents", "الحصة الخامسة"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة السادسة"),  QT_TRANSLATE_NOOP("Documents", "الحصة السابعة"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة الثامنة")};
+const QStringList kClassHeaders{
+    QT_TRANSLATE_NOOP("Documents", "الأيام"),        QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة الثانية"), QT_TRANSLATE_NOOP("Documents", "الحصة الثالثة"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة الرابعة"), QT_TRANSLATE_NOOP("Documents", "الحصة الخامسة"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة السادسة"), QT_TRANSLATE_NOOP("Documents", "الحصة السابعة"),
+    QT_TRANSLATE_NOOP("Documents", "الحصة الثامنة")};
 const QString kTitleFont = QStringLiteral("Times New Roman");
 
 // One lesson position of the week while a teacher or class is written:
@@ -116,7 +126,15 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
 
 BlockStyle teacherStyle(const QString &name)
 {
-    return {QCoreApplication::translate("TimetableDocuments", " جدول الاستاذ /  ") + name, 2, 12, 12, 10, 16, false, &kTeacherHeaders, true};
+    return {QCoreApplication::translate("TimetableDocuments", " جدول الاستاذ /  ") + name,
+            2,
+            12,
+            12,
+            10,
+            16,
+            false,
+            &kTeacherHeaders,
+            true};
 }
 
 } // namespace
@@ -136,7 +154,8 @@ bool teachers(const SchoolLookups &lookups, const QString &timetableKey, Docx::D
     for (const auto &[code, name] : all) {
         if (progress && !progress(exportCount, int(all.size())))
             return false;
-        writeBlock(document, lookups, teacherStyle(name), gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, code, true));
+        writeBlock(document, lookups, teacherStyle(name),
+                   gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, code, true));
         ++exportCount;
         if (exportCount % 3 == 0) {
             document.appendPageBreak();
@@ -153,7 +172,8 @@ Docx::Document teacher(const SchoolLookups &lookups, const QString &timetableKey
 {
     Docx::Document document;
     document.page = {false, 20, 20, 20, 20};
-    writeBlock(document, lookups, teacherStyle(shownName), gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, teacherCode, true));
+    writeBlock(document, lookups, teacherStyle(shownName),
+               gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, teacherCode, true));
     document.appendParagraph();
     document.appendParagraph();
     return document;

@@ -22,9 +22,9 @@ Docx::Document teacher(const SchoolLookups &lookups, const QString &timetableKey
                        const QString &shownName);
 
 enum class ClassForm {
-    FourToPage,  // every class once, four blocks to a portrait page
-    FourCopies,  // every class four times: a page of four copies
-    OneToPage,   // every class on a landscape page of its own
+    FourToPage, // every class once, four blocks to a portrait page
+    FourCopies, // every class four times: a page of four copies
+    OneToPage,  // every class on a landscape page of its own
 };
 bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassForm form, Docx::Document &document,
              const Progress &progress = {});

@@ -28,9 +28,11 @@ QString VisitDateFormatter::formatVisitDate(const QString &date)
 QString visitRulesText()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QCoreApplication::translate("VisitDates", "1- الزيارة لا تقتصر على التخصص بل هي عامة لجميع المعلمين .") + QString(5, ' ')
-           + QCoreApplication::translate("VisitDates", "2-  يتم الاحتفاظ بالجدول  والاستمارات في الملف المهني العام للمدرسة .") + crlf
-           + QCoreApplication::translate("VisitDates", "3- يعطى كل معلم نسخة من استمارة زائر") + QString(34, ' ')
+    return QCoreApplication::translate("VisitDates", "1- الزيارة لا تقتصر على التخصص بل هي عامة لجميع المعلمين .")
+           + QString(5, ' ')
+           + QCoreApplication::translate("VisitDates",
+                                         "2-  يتم الاحتفاظ بالجدول  والاستمارات في الملف المهني العام للمدرسة .")
+           + crlf + QCoreApplication::translate("VisitDates", "3- يعطى كل معلم نسخة من استمارة زائر") + QString(34, ' ')
            + QCoreApplication::translate("VisitDates", "4-  أن تشمل الزيارة كامل الحصة .") + crlf
            + QCoreApplication::translate("VisitDates", "5- الهدف من الزيارة تبادل الخبرات .") + QString(39, ' ')
            + QCoreApplication::translate("VisitDates", "6-  يفضل أن توافق تنفيذ إحدى استراتيجيات التدريس .") + crlf;

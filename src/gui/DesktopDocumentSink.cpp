@@ -32,7 +32,8 @@ QString DesktopDocumentSink::freePath(const QString &folder, const QString &file
     const QFileInfo name(fileName);
     QString path = QDir(folder).filePath(fileName);
     for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = QDir(folder).filePath(QStringLiteral("%1 (%2).%3").arg(name.completeBaseName()).arg(copy).arg(name.suffix()));
+        path = QDir(folder).filePath(
+            QStringLiteral("%1 (%2).%3").arg(name.completeBaseName()).arg(copy).arg(name.suffix()));
     return path;
 }
 
@@ -40,7 +41,8 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
 {
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder)) {
-        Messages::notice(m_ui, QCoreApplication::translate("DesktopDocumentSink", "تعذر إنشاء مجلد المستندات: %1").arg(folder));
+        Messages::notice(
+            m_ui, QCoreApplication::translate("DesktopDocumentSink", "تعذر إنشاء مجلد المستندات: %1").arg(folder));
         return;
     }
     const QString path = freePath(folder, documentFileName(name, QDateTime::currentDateTime()));
@@ -50,14 +52,16 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        Messages::information(
-            m_ui, QCoreApplication::translate("DesktopDocumentSink", "حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.").arg(path));
+        Messages::information(m_ui, QCoreApplication::translate("DesktopDocumentSink",
+                                                                "حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.")
+                                        .arg(path));
     }
 }
 
 std::function<bool(int, int)> DesktopDocumentSink::progress(const QString &label)
 {
-    m_progress = std::make_unique<QProgressDialog>(label, QCoreApplication::translate("DesktopDocumentSink", "إلغاء"), 0, 100, m_parent);
+    m_progress = std::make_unique<QProgressDialog>(label, QCoreApplication::translate("DesktopDocumentSink", "إلغاء"),
+                                                   0, 100, m_parent);
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(300);
     m_progress->setLayoutDirection(Qt::RightToLeft);

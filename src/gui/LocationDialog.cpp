@@ -39,8 +39,9 @@ LocationDialog::LocationDialog(QWidget *parent) : QDialog(parent)
 
 void LocationDialog::choose()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, LocationForm::Caption, initialFolder,
-                                                        QStringLiteral("vbwintbl.mdb (vbwintbl.mdb VBWINTBL.MDB Vbwintbl.mdb *.mdb)"));
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, LocationForm::Caption, initialFolder,
+                                     QStringLiteral("vbwintbl.mdb (vbwintbl.mdb VBWINTBL.MDB Vbwintbl.mdb *.mdb)"));
     if (chosen.isEmpty())
         return; // cancelled: keep waiting, nothing stored
     useFile(chosen);
@@ -52,7 +53,8 @@ void LocationDialog::useFile(QString path)
         return;
     const QString error = tryLocation ? tryLocation(path) : QString();
     if (!error.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LocationDialog", "تنبيه"), error, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LocationDialog", "تنبيه"), error,
+                        QMessageBox::Ok, this);
         box.setLayoutDirection(Qt::RightToLeft);
         box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("LocationDialog", "موافق"));
         box.exec();

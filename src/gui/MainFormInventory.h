@@ -13,16 +13,56 @@
 // its widgets by these; only the table below knows their legacy names.
 enum class Control {
     None, // a caption that never changes
-    ExportClassesFourToPage, ExportClassesOneToPage, ExportClassesFourCopies, ExportTeachers, ExportVisitor,
-    ExportVisitedTeacherTimetable, ExportVisitedTeacherVisits, ExportFollowUps, ExportStrategies, ExportVisits,
-    AddFollowUp, AddStrategy, AddVisit, DeleteFollowUp, DeleteStrategy, DeleteVisit,
-    ChangeLocation, ClearChoice, DeleteAllBookings, ShowWeek, PreviousBooking, NextBooking, ReassignAdministrator,
+    ExportClassesFourToPage,
+    ExportClassesOneToPage,
+    ExportClassesFourCopies,
+    ExportTeachers,
+    ExportVisitor,
+    ExportVisitedTeacherTimetable,
+    ExportVisitedTeacherVisits,
+    ExportFollowUps,
+    ExportStrategies,
+    ExportVisits,
+    AddFollowUp,
+    AddStrategy,
+    AddVisit,
+    DeleteFollowUp,
+    DeleteStrategy,
+    DeleteVisit,
+    ChangeLocation,
+    ClearChoice,
+    DeleteAllBookings,
+    ShowWeek,
+    PreviousBooking,
+    NextBooking,
+    ReassignAdministrator,
     EditWeeks,
-    VisitedList, FirstVisitorList, SecondVisitorList, ThirdVisitorList, TimetableList,
-    VisitedTermCount, VisitedWeekCount, FirstVisitorTermCount, FirstVisitorWeekCount,
-    SecondVisitorTermCount, SecondVisitorWeekCount, ThirdVisitorTermCount, ThirdVisitorWeekCount,
-    Term, Week, Administrator, Day, Date, Period, ClassName, Subject,
-    VisitedNameCaption, VisitedName, VisitorNamesCaption, VisitorNames, ReservePeriods,
+    VisitedList,
+    FirstVisitorList,
+    SecondVisitorList,
+    ThirdVisitorList,
+    TimetableList,
+    VisitedTermCount,
+    VisitedWeekCount,
+    FirstVisitorTermCount,
+    FirstVisitorWeekCount,
+    SecondVisitorTermCount,
+    SecondVisitorWeekCount,
+    ThirdVisitorTermCount,
+    ThirdVisitorWeekCount,
+    Term,
+    Week,
+    Administrator,
+    Day,
+    Date,
+    Period,
+    ClassName,
+    Subject,
+    VisitedNameCaption,
+    VisitedName,
+    VisitorNamesCaption,
+    VisitorNames,
+    ReservePeriods,
     GridCell,
 };
 
@@ -63,7 +103,10 @@ QString cellName(int cell);
 // The export buttons.
 bool isExport(Control id);
 
-inline constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+inline constexpr int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 } // namespace MainForm
 

@@ -66,9 +66,7 @@ void MainWindow::build()
         QWidget *control = nullptr;
         const QString caption = QCoreApplication::translate("MainForm", spec.caption.toUtf8().constData());
         switch (spec.kind) {
-        case ControlSpec::Button:
-            control = new WrappingButton(caption, this);
-            break;
+        case ControlSpec::Button: control = new WrappingButton(caption, this); break;
         case ControlSpec::Label: {
             auto *label = new QLabel(caption, this);
             label->setAlignment(Qt::AlignCenter);
@@ -93,9 +91,7 @@ void MainWindow::build()
             control = box;
             break;
         }
-        case ControlSpec::MultiLineBox:
-            control = new QPlainTextEdit(caption, this);
-            break;
+        case ControlSpec::MultiLineBox: control = new QPlainTextEdit(caption, this); break;
         case ControlSpec::EditableList:
         case ControlSpec::BoundList: {
             auto *list = new QComboBox(this);
@@ -105,9 +101,7 @@ void MainWindow::build()
             control = list;
             break;
         }
-        case ControlSpec::CheckBox:
-            control = new QCheckBox(caption, this);
-            break;
+        case ControlSpec::CheckBox: control = new QCheckBox(caption, this); break;
         }
         control->setObjectName(spec.name);
         control->setGeometry(pixels(spec));
@@ -187,7 +181,8 @@ void MainWindow::connectHandlers()
     }
 
     for (GridCellWidget *cell : m_cells)
-        connect(cell, &GridCellWidget::clicked, this, [this](int index) { run([&, index] { m_planner.selectCell(index); }); });
+        connect(cell, &GridCellWidget::clicked, this,
+                [this](int index) { run([&, index] { m_planner.selectCell(index); }); });
 
     const std::pair<Control, TeacherRole> teacherLists[] = {
         {Control::VisitedList, TeacherRole::Visited},
@@ -205,10 +200,13 @@ void MainWindow::connectHandlers()
     // Enter in the term box is typing, not a choice from the list: it must
     // not refill the week list.
     term->lineEdit()->installEventFilter(this);
-    connect(term, &QComboBox::textActivated, this, [this](const QString &text) { run([&, text] { m_planner.chooseTerm(text); }); });
-    connect(term->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { run([&, text] { m_planner.typeTerm(text); }); });
+    connect(term, &QComboBox::textActivated, this,
+            [this](const QString &text) { run([&, text] { m_planner.chooseTerm(text); }); });
+    connect(term->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { run([&, text] { m_planner.typeTerm(text); }); });
     auto *weekList = qobject_cast<QComboBox *>(widget(Control::Week));
-    connect(weekList, &QComboBox::textActivated, this, [this](const QString &text) { run([&, text] { m_planner.chooseWeek(text); }); });
+    connect(weekList, &QComboBox::textActivated, this,
+            [this](const QString &text) { run([&, text] { m_planner.chooseWeek(text); }); });
     connect(weekList->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { run([&, text] { m_planner.typeWeek(text); }); });
     auto *administrator = qobject_cast<QComboBox *>(widget(Control::Administrator));
@@ -216,15 +214,14 @@ void MainWindow::connectHandlers()
             [this](const QString &text) { run([&, text] { m_planner.setAdministrator(text); }); });
 
     const std::pair<Control, QString BookingDetails::*> details[] = {
-        {Control::Day, &BookingDetails::day},
-        {Control::Date, &BookingDetails::date},
-        {Control::Period, &BookingDetails::period},
-        {Control::ClassName, &BookingDetails::className},
+        {Control::Day, &BookingDetails::day},         {Control::Date, &BookingDetails::date},
+        {Control::Period, &BookingDetails::period},   {Control::ClassName, &BookingDetails::className},
         {Control::Subject, &BookingDetails::subject},
     };
     for (const auto &[id, field] : details) {
-        connect(qobject_cast<QLineEdit *>(widget(id)), &QLineEdit::textEdited, this,
-                [this, field = field](const QString &text) { run([&, text] { m_planner.state.details.*field = text; }); });
+        connect(
+            qobject_cast<QLineEdit *>(widget(id)), &QLineEdit::textEdited, this,
+            [this, field = field](const QString &text) { run([&, text] { m_planner.state.details.*field = text; }); });
     }
     auto *visitors = qobject_cast<QPlainTextEdit *>(widget(Control::VisitorNames));
     connect(visitors, &QPlainTextEdit::textChanged, this, [this, visitors] {

@@ -19,8 +19,8 @@ WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) :
     setLayoutDirection(Qt::RightToLeft);
 
     auto *grid = new QGridLayout;
-    auto addField = [&](int row, const QString &caption, const char *name, const QString &placeholder,
-                        QLineEdit *&box, QLabel *&problem) {
+    auto addField = [&](int row, const QString &caption, const char *name, const QString &placeholder, QLineEdit *&box,
+                        QLabel *&problem) {
         box = new QLineEdit(this);
         box->setObjectName(name);
         box->setPlaceholderText(placeholder);
@@ -34,19 +34,26 @@ WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) :
         grid->addWidget(problem, row, 2);
         connect(box, &QLineEdit::textChanged, this, &WeekGeneratorDialog::check);
     };
-    addField(0, QCoreApplication::translate("WeekGeneratorDialog", "الفصل الدراسي"), "GenTerm", QStringLiteral("1"), m_term, m_termProblem);
-    addField(1, QCoreApplication::translate("WeekGeneratorDialog", "سبت الأسبوع الأول (هجري)"), "GenStart", QStringLiteral("1447/03/07"), m_start, m_startProblem);
-    addField(2, QCoreApplication::translate("WeekGeneratorDialog", "عدد الأسابيع الدراسية"), "GenCount", QStringLiteral("18"), m_count, m_countProblem);
-    addField(3, QCoreApplication::translate("WeekGeneratorDialog", "أسابيع الإجازة"), "GenSkip", QCoreApplication::translate("WeekGeneratorDialog", "مثل 5,9"), m_skip, m_skipProblem);
+    addField(0, QCoreApplication::translate("WeekGeneratorDialog", "الفصل الدراسي"), "GenTerm", QStringLiteral("1"),
+             m_term, m_termProblem);
+    addField(1, QCoreApplication::translate("WeekGeneratorDialog", "سبت الأسبوع الأول (هجري)"), "GenStart",
+             QStringLiteral("1447/03/07"), m_start, m_startProblem);
+    addField(2, QCoreApplication::translate("WeekGeneratorDialog", "عدد الأسابيع الدراسية"), "GenCount",
+             QStringLiteral("18"), m_count, m_countProblem);
+    addField(3, QCoreApplication::translate("WeekGeneratorDialog", "أسابيع الإجازة"), "GenSkip",
+             QCoreApplication::translate("WeekGeneratorDialog", "مثل 5,9"), m_skip, m_skipProblem);
     grid->setColumnStretch(2, 1);
 
-    auto *note = new QLabel(QStringLiteral("تحسب التواريخ بتقويم أم القرى. أسابيع الإجازة تعد من الأسبوع الأول (1) "
-                                           "ولا يكتب لها أسبوع، وعدد الأسابيع لا يشملها."),
-                            this);
+    auto *note =
+        new QLabel(QCoreApplication::translate("WeekGeneratorDialog",
+                                               "تحسب التواريخ بتقويم أم القرى. أسابيع الإجازة تعد من الأسبوع الأول (1) "
+                                               "ولا يكتب لها أسبوع، وعدد الأسابيع لا يشملها."),
+                   this);
     note->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_generate = buttons->addButton(QCoreApplication::translate("WeekGeneratorDialog", "توليد"), QDialogButtonBox::AcceptRole);
+    m_generate =
+        buttons->addButton(QCoreApplication::translate("WeekGeneratorDialog", "توليد"), QDialogButtonBox::AcceptRole);
     m_generate->setObjectName("GenOk");
     buttons->addButton(QCoreApplication::translate("WeekGeneratorDialog", "إلغاء"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -75,17 +82,19 @@ void WeekGeneratorDialog::check()
         const bool refused = !problem.isEmpty() && !box->text().trimmed().isEmpty();
         label->setText(refused ? problem : fine);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, refused ? toQColor(Colors::FreeRed, palette)
-                                                       : toQColor(Colors::DarkGreen, palette));
+        palette.setColor(QPalette::WindowText,
+                         refused ? toQColor(Colors::FreeRed, palette) : toQColor(Colors::DarkGreen, palette));
         label->setPalette(palette);
     };
     show(m_termProblem, m_term, termProblem);
     show(m_startProblem, m_start, startProblem,
-         startProblem.isEmpty() ? WeekGenerator::gregorianText(start) + QCoreApplication::translate("WeekGeneratorDialog", " م") : QString());
+         startProblem.isEmpty()
+             ? WeekGenerator::gregorianText(start) + QCoreApplication::translate("WeekGeneratorDialog", " م")
+             : QString());
     show(m_countProblem, m_count, countProblem);
     show(m_skipProblem, m_skip, skipProblem);
 
     QString error;
-    m_generate->setEnabled(WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(),
-                                                      m_skip->text(), m_request, error));
+    m_generate->setEnabled(
+        WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(), m_skip->text(), m_request, error));
 }

@@ -22,7 +22,7 @@ namespace {
 
 // Two-line captions keep the date-part columns narrow, leaving the room to
 // the problem column.
-const QStringList kHeaders{"اسم الأسبوع", "يوم\nالبداية", "شهر\nالبداية", "سنة\nالبداية", "البداية\n(ميلادي)",
+const QStringList kHeaders{"اسم الأسبوع",  "يوم\nالبداية", "شهر\nالبداية", "سنة\nالبداية",      "البداية\n(ميلادي)",
                            "يوم\nالنهاية", "شهر\nالنهاية", "سنة\nالنهاية", "النهاية\n(ميلادي)", "ملاحظة"};
 
 QPushButton *makeButton(const QString &caption, const char *name, QWidget *parent)
@@ -48,7 +48,10 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
     top->addWidget(new QLabel(QCoreApplication::translate("WeeksWindow", "الفصل الدراسي"), this));
     top->addWidget(m_term);
     top->addSpacing(20);
-    top->addWidget(new QLabel(QCoreApplication::translate("WeeksWindow", "التواريخ هجرية بتقويم أم القرى؛ يترك الجزء فارغا إذا لم يعرف."), this), 1);
+    top->addWidget(new QLabel(QCoreApplication::translate(
+                                  "WeeksWindow", "التواريخ هجرية بتقويم أم القرى؛ يترك الجزء فارغا إذا لم يعرف."),
+                              this),
+                   1);
 
     m_table = new QTableWidget(0, int(kHeaders.size()), this);
     m_table->setObjectName("WeeksTable");
@@ -67,7 +70,8 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
 
     auto *add = makeButton(QCoreApplication::translate("WeeksWindow", "إضافة أسبوع"), "WeeksAdd", this);
     m_delete = makeButton(QCoreApplication::translate("WeeksWindow", "حذف الأسبوع"), "WeeksDelete", this);
-    auto *generateButton = makeButton(QCoreApplication::translate("WeeksWindow", "توليد الأسابيع…"), "WeeksGenerate", this);
+    auto *generateButton =
+        makeButton(QCoreApplication::translate("WeeksWindow", "توليد الأسابيع…"), "WeeksGenerate", this);
     auto *importButton = makeButton(QCoreApplication::translate("WeeksWindow", "استيراد من CSV…"), "WeeksImport", this);
     auto *exportButton = makeButton(QCoreApplication::translate("WeeksWindow", "تصدير إلى CSV…"), "WeeksExport", this);
     m_save = makeButton(QCoreApplication::translate("WeeksWindow", "حفظ"), "WeeksSave", this);
@@ -105,8 +109,11 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
 
     chooseFile = [this](bool forWriting) {
         const QString filter = QStringLiteral("CSV (*.csv)");
-        return forWriting ? QFileDialog::getSaveFileName(this, QCoreApplication::translate("WeeksWindow", "تصدير الأسابيع"), QStringLiteral("weeks.csv"), filter)
-                          : QFileDialog::getOpenFileName(this, QCoreApplication::translate("WeeksWindow", "استيراد الأسابيع"), QString(), filter);
+        return forWriting
+                   ? QFileDialog::getSaveFileName(this, QCoreApplication::translate("WeeksWindow", "تصدير الأسابيع"),
+                                                  QStringLiteral("weeks.csv"), filter)
+                   : QFileDialog::getOpenFileName(this, QCoreApplication::translate("WeeksWindow", "استيراد الأسابيع"),
+                                                  QString(), filter);
     };
 
     // A term box holding no term number opens on the first term.
@@ -266,7 +273,8 @@ void WeeksWindow::done(int result)
 {
     // Closing by any way (button, Escape, the title bar) asks about unsaved changes.
     if (m_editor.isModified()
-        && !Messages::confirm(m_ui, QCoreApplication::translate("WeeksWindow", "لم تحفظ التغييرات. هل تغلق النافذة وتتركها؟")))
+        && !Messages::confirm(
+            m_ui, QCoreApplication::translate("WeeksWindow", "لم تحفظ التغييرات. هل تغلق النافذة وتتركها؟")))
         return;
     QDialog::done(result);
 }

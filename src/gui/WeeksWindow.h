@@ -29,15 +29,22 @@ public:
 
     // Table columns: name, the six date parts, the two Gregorian dates, the
     // row's problem.
-    enum Column { NameColumn, StartDayColumn, StartGregorianColumn = 4, EndDayColumn, EndGregorianColumn = 8, ProblemColumn };
+    enum Column {
+        NameColumn,
+        StartDayColumn,
+        StartGregorianColumn = 4,
+        EndDayColumn,
+        EndGregorianColumn = 8,
+        ProblemColumn
+    };
 
     void done(int result) override;
 
 private:
     void fillTerms();
-    void fillTable();   // the term list and the rows of the shown term
+    void fillTable(); // the term list and the rows of the shown term
     void buildRows();
-    void showState();   // texts, colours, problems and buttons in place
+    void showState(); // texts, colours, problems and buttons in place
     void cellEdited(QTableWidgetItem *item);
     void addWeek();
     void deleteWeek();

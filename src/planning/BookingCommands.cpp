@@ -23,7 +23,7 @@ QString tr(const char *text)
 QVector<QVariant> BookingCommands::bookingBase() const
 {
     const BookingDetails &details = m_planner.state.details;
-    return {m_planner.term(), m_planner.week(), details.day,       details.date,
+    return {m_planner.term(), m_planner.week(),  details.day,     details.date,
             details.period,   details.className, details.subject, m_planner.visitedTeacher()};
 }
 
@@ -114,8 +114,8 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation)
         return false;
     DataSource &bookings = m_planner.sources.bookings;
     DataSource &visitors = m_planner.sources.visitors;
-    const bool deleted = inTransaction(VisitsDatabase::ConnectionName,
-                                       [&] { return bookings.deleteToEnd() && visitors.deleteToEnd(); });
+    const bool deleted =
+        inTransaction(VisitsDatabase::ConnectionName, [&] { return bookings.deleteToEnd() && visitors.deleteToEnd(); });
     if (!deleted) {
         const QString detail = bookings.lastError() + visitors.lastError();
         reloadAfterRollback();

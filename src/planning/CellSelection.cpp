@@ -138,8 +138,9 @@ void CellSelection::selectLesson(int cell)
             state.details.visitors += name + "\r\n";
             continue;
         }
-        Messages::clash(m_planner.ui, tr(" ( الاستاذ/ ") + name + tr(" ) مشغول فى هذه الحصة فى زيارة") + tr(" ( الاستاذ/ ")
-                                          + visitors.field(Schema::BkVisited).toString() + tr(" ) انصحك بتغير الاسبوع"));
+        Messages::clash(m_planner.ui, tr(" ( الاستاذ/ ") + name + tr(" ) مشغول فى هذه الحصة فى زيارة")
+                                          + tr(" ( الاستاذ/ ") + visitors.field(Schema::BkVisited).toString()
+                                          + tr(" ) انصحك بتغير الاسبوع"));
         state.commands.addVisit = false;
     }
     // A cell without a lesson of the visited teacher (cleared by the clear

@@ -24,8 +24,8 @@ void information(UserInterface &ui, const QString &text)
 
 void failure(UserInterface &ui, const QString &text, const QString &detail)
 {
-    ui.message({title(QT_TRANSLATE_NOOP("Messages", "تنبيه")), detail.isEmpty() ? text : text + QStringLiteral("\r\n") + detail,
-                MessageRequest::Warning});
+    ui.message({title(QT_TRANSLATE_NOOP("Messages", "تنبيه")),
+                detail.isEmpty() ? text : text + QStringLiteral("\r\n") + detail, MessageRequest::Warning});
 }
 
 void clash(UserInterface &ui, const QString &text)
@@ -35,12 +35,16 @@ void clash(UserInterface &ui, const QString &text)
 
 bool confirm(UserInterface &ui, const QString &text)
 {
-    return ui.message({title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Stop, MessageRequest::OkCancel}) == MessageAnswer::Ok;
+    return ui.message(
+               {title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Stop, MessageRequest::OkCancel})
+           == MessageAnswer::Ok;
 }
 
 bool ask(UserInterface &ui, const QString &text)
 {
-    return ui.message({title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Warning, MessageRequest::OkCancel}) == MessageAnswer::Ok;
+    return ui.message(
+               {title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Warning, MessageRequest::OkCancel})
+           == MessageAnswer::Ok;
 }
 
 } // namespace Messages

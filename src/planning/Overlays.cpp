@@ -182,15 +182,9 @@ void Overlays::visitorOverlay(int visitor)
         if (!busy && !chosen)
             continue;
         switch (visitor) {
-        case 0:
-            cell.first = busy ? VisitorMark::Busy : VisitorMark::Free;
-            break;
-        case 1:
-            cell.markSecondVisitor(!busy);
-            break;
-        case 2:
-            cell.third = busy ? VisitorMark::Busy : VisitorMark::Free;
-            break;
+        case 0: cell.first = busy ? VisitorMark::Busy : VisitorMark::Free; break;
+        case 1: cell.markSecondVisitor(!busy); break;
+        case 2: cell.third = busy ? VisitorMark::Busy : VisitorMark::Free; break;
         }
     }
 }

@@ -4,15 +4,15 @@
 #include "data/VisitsDatabase.h"
 
 Planner::Planner(UserInterface &userInterface)
-    : ui(userInterface),
-      sources{DataSource(VisitsDatabase::ConnectionName), DataSource(VisitsDatabase::ConnectionName),
-              DataSource(VisitsDatabase::ConnectionName), DataSource(VisitsDatabase::ConnectionName)},
-      termAndWeek(*this),
-      teachers(*this),
-      overlays(*this),
-      cells(*this),
-      bookings(*this),
-      weekView(*this)
+    : ui(userInterface)
+    , sources{DataSource(VisitsDatabase::ConnectionName), DataSource(VisitsDatabase::ConnectionName),
+              DataSource(VisitsDatabase::ConnectionName), DataSource(VisitsDatabase::ConnectionName)}
+    , termAndWeek(*this)
+    , teachers(*this)
+    , overlays(*this)
+    , cells(*this)
+    , bookings(*this)
+    , weekView(*this)
 {
     sources.weeks.setTable(Schema::Weeks);
     sources.bookings.setTable(Schema::Bookings);

@@ -10,18 +10,13 @@ Colour statusBackground(SlotStatus status)
 {
     switch (status) {
     case SlotStatus::HasVisitors:
-    case SlotStatus::WeekVisit:
-        return Colors::VisitorsPink;
+    case SlotStatus::WeekVisit: return Colors::VisitorsPink;
     case SlotStatus::HasStrategy:
-    case SlotStatus::WeekStrategy:
-        return Colors::StrategyGrey;
+    case SlotStatus::WeekStrategy: return Colors::StrategyGrey;
     case SlotStatus::HasFollowUp:
-    case SlotStatus::WeekFollowUp:
-        return Colors::FollowUpBlue;
-    case SlotStatus::WeekShared:
-        return Colors::WeekShared;
-    default:
-        return Colors::WindowBackground;
+    case SlotStatus::WeekFollowUp: return Colors::FollowUpBlue;
+    case SlotStatus::WeekShared: return Colors::WeekShared;
+    default: return Colors::WindowBackground;
     }
 }
 

@@ -17,7 +17,7 @@ enum class SlotStatus {
     WeekVisit,   // week view: one visit
     WeekStrategy,
     WeekFollowUp,
-    WeekShared,  // week view: two or more bookings
+    WeekShared, // week view: two or more bookings
 };
 
 // What the first or third visitor's overlay said of a cell; None: it has
@@ -65,9 +65,9 @@ struct CellLook
 CellLook lookOf(const CellState &cell);
 
 // The readers.
-bool isBooked(SlotStatus status);            // a booking's colour: visits, strategy, follow-up
-bool isTeacherBooking(SlotStatus status);    // teacher view, booked
-bool isWeekBooking(SlotStatus status);       // week view, one booking or more
+bool isBooked(SlotStatus status);                     // a booking's colour: visits, strategy, follow-up
+bool isTeacherBooking(SlotStatus status);             // teacher view, booked
+bool isWeekBooking(SlotStatus status);                // week view, one booking or more
 bool showsBookingColour(const CellState &cell);       // a booking's colour is what the cell shows
 bool visitorFree(const CellState &cell, int visitor); // visitor 0..2 marked free there (this week)
 

@@ -76,10 +76,10 @@ void TeacherSelection::warnOfSharedNames(const QStringList &names)
     if (shared.isEmpty())
         return;
     Messages::notice(m_planner.ui,
-                     QCoreApplication::translate("TeacherSelection",
-                                                 "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
-                                                 "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
-                                                 "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
+                     QCoreApplication::translate(
+                         "TeacherSelection", "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
+                                             "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
+                                             "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
                          .arg(shared.join(QStringLiteral("\r\n"))));
 }
 

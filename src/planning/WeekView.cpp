@@ -18,8 +18,8 @@ void WeekView::show()
     state.mode = GridMode::Week;
     m_planner.cells.dropCellSelection();
     state.timetableKey = TimetableQueries::timetableKey(state.timetable.boundValue());
-    for (TeacherRole role : {TeacherRole::Visited, TeacherRole::FirstVisitor, TeacherRole::SecondVisitor,
-                             TeacherRole::ThirdVisitor})
+    for (TeacherRole role :
+         {TeacherRole::Visited, TeacherRole::FirstVisitor, TeacherRole::SecondVisitor, TeacherRole::ThirdVisitor})
         m_planner.chooseTeacher(role, {});
 
     // The week's bookings counted per cell from the index alone, then the
@@ -42,7 +42,8 @@ void WeekView::show()
     ++m_planner.bookingQueries;
     QStringList singleRows;
     if (!counts.exec()) {
-        Messages::failure(m_planner.ui, QCoreApplication::translate("WeekView", "تعذرت قراءة زيارات الأسبوع من قاعدة البيانات."),
+        Messages::failure(m_planner.ui,
+                          QCoreApplication::translate("WeekView", "تعذرت قراءة زيارات الأسبوع من قاعدة البيانات."),
                           counts.lastError().text());
     } else {
         while (counts.next()) {

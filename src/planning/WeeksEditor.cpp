@@ -14,7 +14,6 @@
 
 namespace {
 
-
 std::optional<HijriDate> datePart(const WeekRecord &row, bool first)
 {
     const int base = first ? 0 : 3;
@@ -120,13 +119,16 @@ bool WeeksEditor::deleteWeek(int row)
     if (row < 0 || row >= m_rows.size())
         return false;
     const WeekRecord &week = m_rows[row];
-    QString text = QCoreApplication::translate("WeeksEditor", "هل تريد حذف «%1» من أسابيع الفصل %2؟").arg(week.name.trimmed(), week.term);
+    QString text = QCoreApplication::translate("WeeksEditor", "هل تريد حذف «%1» من أسابيع الفصل %2؟")
+                       .arg(week.name.trimmed(), week.term);
     // Bookings keep the week's name; they stay in the table but no longer
     // show once their week is gone.
-    const int bookings = countRows(m_connection, Schema::Bookings,
-                                   {{Schema::Term, week.term}, {Schema::Week, week.name.trimmed()}});
+    const int bookings =
+        countRows(m_connection, Schema::Bookings, {{Schema::Term, week.term}, {Schema::Week, week.name.trimmed()}});
     if (bookings > 0)
-        text += QCoreApplication::translate("WeeksEditor", "\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.").arg(bookings);
+        text += QCoreApplication::translate("WeeksEditor",
+                                            "\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.")
+                    .arg(bookings);
     if (!Messages::confirm(m_ui, text))
         return false;
     m_rows.remove(row);
@@ -152,15 +154,20 @@ bool WeeksEditor::importCsv(const QString &path)
     }
     QStringList fileTerms;
     for (const WeekRecord &week : imported)
-        if (std::none_of(fileTerms.begin(), fileTerms.end(), [&](const QString &t) { return WeekRules::sameTerm(t, week.term); }))
+        if (std::none_of(fileTerms.begin(), fileTerms.end(),
+                         [&](const QString &t) { return WeekRules::sameTerm(t, week.term); }))
             fileTerms << week.term;
     auto inFile = [&](const WeekRecord &row) {
-        return std::any_of(fileTerms.begin(), fileTerms.end(), [&](const QString &t) { return WeekRules::sameTerm(t, row.term); });
+        return std::any_of(fileTerms.begin(), fileTerms.end(),
+                           [&](const QString &t) { return WeekRules::sameTerm(t, row.term); });
     };
     const int replaced = int(std::count_if(m_rows.begin(), m_rows.end(), inFile));
-    QString question = QCoreApplication::translate("WeeksEditor", "عدد أسابيع الملف: %1، للفصل %2.").arg(imported.size()).arg(fileTerms.join(QCoreApplication::translate("WeeksEditor", "، ")));
+    QString question = QCoreApplication::translate("WeeksEditor", "عدد أسابيع الملف: %1، للفصل %2.")
+                           .arg(imported.size())
+                           .arg(fileTerms.join(QCoreApplication::translate("WeeksEditor", "، ")));
     if (replaced > 0)
-        question += QCoreApplication::translate("WeeksEditor", "\r\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.").arg(replaced);
+        question += QCoreApplication::translate("WeeksEditor", "\r\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.")
+                        .arg(replaced);
     if (!Messages::ask(m_ui, question))
         return false;
     m_rows.removeIf(inFile);
@@ -210,7 +217,8 @@ bool WeeksEditor::isModified() const
 bool WeeksEditor::save()
 {
     if (hasProblems()) {
-        notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: ") + WeeksStore::describe(m_rows, m_problems.first()));
+        notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: ")
+               + WeeksStore::describe(m_rows, m_problems.first()));
         return false;
     }
     WeeksStore store(m_connection);
@@ -221,8 +229,9 @@ bool WeeksEditor::save()
     }
     if (moved > 0) {
         const QString question =
-            QStringLiteral("تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\r\n"
-                           "هل تريد الحفظ؟")
+            QCoreApplication::translate(
+                "WeeksEditor", "تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\r\n"
+                               "هل تريد الحفظ؟")
                 .arg(moved);
         if (!Messages::ask(m_ui, question))
             return false;

@@ -50,7 +50,8 @@ private slots:
         QVERIFY(!LocationRules::isValid(folder.filePath("a/gone/vbwintbl.mdb")));
         // The same path in lower case passes (a folder whose path is all
         // lower case, so that only the name differs).
-        const QString lower = QDir::temp().filePath(QStringLiteral("talvoris-case-%1").arg(QCoreApplication::applicationPid()));
+        const QString lower =
+            QDir::temp().filePath(QStringLiteral("talvoris-case-%1").arg(QCoreApplication::applicationPid()));
         copyAs(fixture("sample/vbwintbl.mdb"), lower, "vbwintbl.mdb");
         QVERIFY(LocationRules::isValid(lower + "/VBWINTBL.mdb"));
         QDir(lower).removeRecursively();
@@ -120,8 +121,8 @@ private slots:
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         file.close();
-        const Run run = start({"--data-dir", folder.filePath("data"), "--timetable-db", file.fileName(),
-                               "--screenshot", folder.filePath("shot.png")});
+        const Run run = start({"--data-dir", folder.filePath("data"), "--timetable-db", file.fileName(), "--screenshot",
+                               folder.filePath("shot.png")});
         QVERIFY(run.status > 0);
         QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
         VisitsDatabase visits;
@@ -142,7 +143,8 @@ private slots:
     void demoImportsTheSampleBookings()
     {
         QTemporaryDir folder;
-        const Run run = start({"--demo", "--data-dir", folder.filePath("demo"), "--screenshot", folder.filePath("s.png")});
+        const Run run =
+            start({"--demo", "--data-dir", folder.filePath("demo"), "--screenshot", folder.filePath("s.png")});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         QVERIFY(run.errors.contains(QStringLiteral("تم استيراد 100 سجلا")));
         VisitsDatabase visits;

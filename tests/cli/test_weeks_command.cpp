@@ -42,8 +42,8 @@ private slots:
         QCOMPARE(run.status, 1);
         QVERIFY(run.err.contains(QStringLiteral("يوافق الاثنين 2025/08/25، والأسبوع يبدأ يوم السبت")));
 
-        run = talvoris({"generate", "--term", "1", "--start", "1447/03/07", "--count", "3", "--skip", "2",
-                        "--data-dir", data});
+        run = talvoris(
+            {"generate", "--term", "1", "--start", "1447/03/07", "--count", "3", "--skip", "2", "--data-dir", data});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("الأسابيع المضافة إلى الفصل 1: 3")));
         run = talvoris({"generate", "--term", "2", "--start", "1447/07/07", "--count", "1", "--data-dir", data});
@@ -51,8 +51,7 @@ private slots:
 
         run = talvoris({"export", csv, "--term", "1", "--data-dir", data});
         QCOMPARE(run.status, 0);
-        QCOMPARE(read(csv), QByteArray(WeeksCsv::Header) + "\r\n"
-                                + "1,1,الاسبوع الاول,7,3,1447,11,3,1447\r\n"
+        QCOMPARE(read(csv), QByteArray(WeeksCsv::Header) + "\r\n" + "1,1,الاسبوع الاول,7,3,1447,11,3,1447\r\n"
                                 + "2,1,الاسبوع الثاني,21,3,1447,25,3,1447\r\n"
                                 + "3,1,الاسبوع الثالث,28,3,1447,2,4,1447\r\n"); // Rabi I has 30 days
 
@@ -73,7 +72,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString data = folder.filePath("school");
-        QCOMPARE(talvoris({"generate", "--term", "1", "--start", "1447/03/07", "--count", "2", "--data-dir", data}).status, 0);
+        QCOMPARE(
+            talvoris({"generate", "--term", "1", "--start", "1447/03/07", "--count", "2", "--data-dir", data}).status,
+            0);
         const QString bad = folder.filePath("bad.csv");
         QFile file(bad);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -95,8 +96,9 @@ private slots:
         QTest::newRow("no action") << QStringList{} << "أمر غير معروف";
         QTest::newRow("no file") << QStringList{"import"} << "حدد ملف CSV واحدا";
         QTest::newRow("no start") << QStringList{"generate", "--term", "1", "--count", "3"} << "الخيار --start مطلوب";
-        QTest::newRow("holiday after the end") << QStringList{"generate", "--term", "1", "--start", "1447/03/07", "--count", "2", "--skip", "4"}
-                                               << "الأسبوع 4 بعد آخر أسبوع دراسي (2)";
+        QTest::newRow("holiday after the end")
+            << QStringList{"generate", "--term", "1", "--start", "1447/03/07", "--count", "2", "--skip", "4"}
+            << "الأسبوع 4 بعد آخر أسبوع دراسي (2)";
     }
     void refusedArguments()
     {

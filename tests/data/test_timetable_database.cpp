@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE SQDCOD IS NULL"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE SQDCOD = ''"), 200);
         QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TCHCOD = '4' AND TBLNDX = '0001' AND SUBCOD IS NULL"
-                       " AND TBLCOL = 35"), 1);
+                       " AND TBLCOL = 35"),
+                 1);
         // Stored order is kept: the first teacher row is code 1.
         QCOMPARE(count("SELECT TchCod FROM TECH ORDER BY rowid LIMIT 1"), 1);
     }
@@ -131,8 +132,7 @@ private slots:
         for (char &byte : randomBytes)
             byte = char(QRandomGenerator::global()->bounded(256));
         QByteArray renamedColumn = sample;
-        renamedColumn.replace(QByteArray("T\0c\0h\0N\0a\0m\0", 12),
-                              QByteArray("T\0c\0h\0N\0a\0x\0", 12));
+        renamedColumn.replace(QByteArray("T\0c\0h\0N\0a\0m\0", 12), QByteArray("T\0c\0h\0N\0a\0x\0", 12));
         QTest::newRow("missing") << m_dir.filePath("none/vbwintbl.mdb") << "غير موجود";
         QTest::newRow("empty") << writeFile("empty.mdb", {}) << "فارغ";
         QTest::newRow("truncated") << writeFile("truncated.mdb", sample.left(8192)) << "ليس قاعدة بيانات";

@@ -74,18 +74,25 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("message");
         const QByteArray good = "1,1,الاسبوع الاول,2,3,1447,6,3,1447\n";
-        QTest::newRow("header") << QByteArray("id,term_id,week_name,start_day,start_month,start_year,end_day,end_month,end_year\n")
+        QTest::newRow("header") << QByteArray(
+            "id,term_id,week_name,start_day,start_month,start_year,end_day,end_month,end_year\n")
                                 << QString("السطر 1: سطر العناوين يجب أن يكون: ") + WeeksCsv::Header;
         QTest::newRow("no header") << QByteArray() << QString("السطر 1: سطر العناوين يجب أن يكون: ") + WeeksCsv::Header;
         QTest::newRow("fields") << header() + good + "2,1,الاسبوع الثاني,9,3,1447,13,3\n"
                                 << "السطر 3: في السطر 8 حقلا، والمطلوب 9";
-        QTest::newRow("day") << header() + "1,1,x,31,3,1447,6,3,1447\n" << "السطر 2: يوم البداية: اليوم رقم من 1 إلى 30";
-        QTest::newRow("month") << header() + good + "2,1,y,2,3,1447,6,13,1447\n" << "السطر 3: شهر النهاية: الشهر رقم من 1 إلى 12";
-        QTest::newRow("year") << header() + "1,1,x,2,3,147,6,3,1447\n" << "السطر 2: سنة البداية: السنة رقم من أربعة أرقام مثل 1447";
-        QTest::newRow("term") << header() + "1,,x,2,3,1447,6,3,1447\n" << "السطر 2: الفصل الدراسي: الفصل الدراسي رقم صحيح مثل 1 أو 2";
-        QTest::newRow("name") << header() + "1,1, ,2,3,1447,6,3,1447\n" << "السطر 2: اسم الأسبوع: اكتب اسم الأسبوع";
-        QTest::newRow("after a line break in quotes") << header() + "1,1,\"a\nb\",2,3,1447,6,3,1447\n2,1,c,x,3,1447,6,3,1447\n"
-                                                      << "السطر 4: يوم البداية: اليوم رقم من 1 إلى 30";
+        QTest::newRow("day") << header() + "1,1,x,31,3,1447,6,3,1447\n"
+                             << "السطر 2: يوم البداية: اليوم رقم من 1 إلى 30";
+        QTest::newRow("month") << header() + good + "2,1,y,2,3,1447,6,13,1447\n"
+                               << "السطر 3: شهر النهاية: الشهر رقم من 1 إلى 12";
+        QTest::newRow("year") << header() + "1,1,x,2,3,147,6,3,1447\n"
+                              << "السطر 2: سنة البداية: السنة رقم من أربعة أرقام مثل 1447";
+        QTest::newRow("term") << header() + "1,,x,2,3,1447,6,3,1447\n"
+                              << "السطر 2: الفصل الدراسي: الفصل الدراسي رقم صحيح مثل 1 أو 2";
+        QTest::newRow("name") << header() + "1,1, ,2,3,1447,6,3,1447\n"
+                              << "السطر 2: اسم الأسبوع: اكتب اسم الأسبوع";
+        QTest::newRow("after a line break in quotes")
+            << header() + "1,1,\"a\nb\",2,3,1447,6,3,1447\n2,1,c,x,3,1447,6,3,1447\n"
+            << "السطر 4: يوم البداية: اليوم رقم من 1 إلى 30";
         QTest::newRow("open quote") << header() + good + "2,1,\"y,2,3,1447,6,3,1447\n"
                                     << "السطر 3: علامة تنصيص غير مغلقة أو نص بعدها";
         QTest::newRow("text after quote") << header() + "2,1,\"y\"z,2,3,1447,6,3,1447\n"

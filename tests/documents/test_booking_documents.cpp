@@ -26,8 +26,21 @@ void book(const QString &visited, const QVariant &first, const QString &names, c
 {
     DataSource bookings(VisitsDatabase::ConnectionName);
     bookings.setTable(Schema::Bookings);
-    bookings.addRow({"1", week, "السبت", date, "الحصة الاولي", "c", "s", visited, first, {}, {}, names, administrator,
-                     cell, "0001"});
+    bookings.addRow({"1",
+                     week,
+                     "السبت",
+                     date,
+                     "الحصة الاولي",
+                     "c",
+                     "s",
+                     visited,
+                     first,
+                     {},
+                     {},
+                     names,
+                     administrator,
+                     cell,
+                     "0001"});
     DataSource visitors(VisitsDatabase::ConnectionName);
     visitors.setTable(Schema::BookingVisitors);
     visitors.addRow({"1", week, "السبت", date, "الحصة الاولي", "c", "s", visited,
@@ -71,7 +84,7 @@ private slots:
         QCOMPARE(dates.formatVisitDate("1430/3/5"), QStringLiteral("5/3 / 1430"));
         QCOMPARE(dates.formatVisitDate("1430/3/15"), QStringLiteral("15/3 / 1430"));
         QCOMPARE(dates.formatVisitDate("1430/11/5"), QStringLiteral("5/11 / 1430"));
-        QCOMPARE(dates.formatVisitDate(""), QStringLiteral("5/11 / 1430")); // repeats the last
+        QCOMPARE(dates.formatVisitDate(""), QStringLiteral("5/11 / 1430"));        // repeats the last
         QCOMPARE(dates.formatVisitDate("garbage!"), QStringLiteral("!/g / garb")); // eight characters are a shape
     }
 
@@ -88,7 +101,7 @@ private slots:
         QCOMPARE(read.pageBreaks, 0);
         QVERIFY(read.landscape);
         QCOMPARE(read.paragraphs.mid(0, 2), (QStringList{QStringLiteral("جـــدول الزيـــارات المتبــادلة"),
-                                                       QStringLiteral(" مدرسة مدرسة الاختبار")}));
+                                                         QStringLiteral(" مدرسة مدرسة الاختبار")}));
         QCOMPARE(read.paragraphs.size(), 2 + 1 + 3); // title, school, empty paragraph, three rules
         QCOMPARE(read.paragraphs[2], QString());
 
@@ -102,8 +115,8 @@ private slots:
         QVERIFY(second.borders[1][0]);
         QVERIFY(!second.borders[2][0]); // empty rows have no borders
         QVERIFY(second.shaded[0][3] && !second.shaded[1][3]);
-        QCOMPARE(second.rows[0], (QStringList{"المعلم المزار", "المعلمون الزائرون", "التوقيع", "المادة", "الحصة", "الصف",
-                                              "اليوم والتاريخ", "الإداري المشاهد", "ملاحظات"}));
+        QCOMPARE(second.rows[0], (QStringList{"المعلم المزار", "المعلمون الزائرون", "التوقيع", "المادة", "الحصة",
+                                              "الصف", "اليوم والتاريخ", "الإداري المشاهد", "ملاحظات"}));
         // 100, 180 and 60 points, narrowed to the text width with the rest.
         QCOMPARE(second.gridWidths.mid(0, 3), (QVector<int>{1842, 3316, 1105}));
     }
@@ -117,10 +130,8 @@ private slots:
         book("T", Vocabulary::StrategyMarker, Vocabulary::StrategyMarker, "1447/03/02", 2);
         book("T", Vocabulary::FollowUpMarker, Vocabulary::FollowUpMarker, "1447/03/02", 3);
         const Docx::Document documents[] = {
-            BookingDocuments::visits(selection()),
-            BookingDocuments::visitedTeacher(selection("T")),
-            BookingDocuments::visitor(selection("V")),
-            BookingDocuments::strategies(selection()),
+            BookingDocuments::visits(selection()),     BookingDocuments::visitedTeacher(selection("T")),
+            BookingDocuments::visitor(selection("V")), BookingDocuments::strategies(selection()),
             BookingDocuments::followUps(selection()),
         };
         for (const Docx::Document &document : documents) {

@@ -33,6 +33,7 @@ class FailingDevice : public QIODevice
 {
 public:
     explicit FailingDevice(qint64 limit) : m_limit(limit) { open(QIODevice::WriteOnly); }
+
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64 length) override
@@ -44,11 +45,12 @@ protected:
         m_written += length;
         return length;
     }
+
 private:
     qint64 m_limit, m_written = 0;
 };
 
-const QStringList kTeacherHeader{"الأيام",         "الحصة الأولي",  "الحصة  الثانية", "الحصة  الثالثة", "الحصة الرابعة",
+const QStringList kTeacherHeader{"الأيام",        "الحصة الأولي",  "الحصة  الثانية", "الحصة  الثالثة", "الحصة الرابعة",
                                  "الحصة الخامسة", "الحصة السادسة", "الحصة السابعة",  "الحصة الثامنة"};
 const QStringList kDays{"السبت", "الأحد", "الاثنين", "الثلاثاء", "الأربعاء"};
 
@@ -66,8 +68,8 @@ private slots:
         const ReadDocument read = readBack(document);
         QCOMPARE(read.tables.size(), 30);
         QCOMPARE(read.pageBreaks, 10); // after every third block, the last included
-        QCOMPARE(read.sequence.mid(0, 6),
-                 (QStringList{"P: جدول الاستاذ /  عثمان عطية الحربي", "P:", "T", "P:", "P:", "P: جدول الاستاذ /  طلال راشد الشهراني"}));
+        QCOMPARE(read.sequence.mid(0, 6), (QStringList{"P: جدول الاستاذ /  عثمان عطية الحربي", "P:", "T",
+                                                       "P:", "P:", "P: جدول الاستاذ /  طلال راشد الشهراني"}));
         QCOMPARE(read.sequence.indexOf("BR"), 3 * 5 - 2); // after the third table
         const ReadTable &first = read.tables[0];
         QCOMPARE(first.rows.size(), 6);
@@ -88,10 +90,10 @@ private slots:
         const ReadTable table = readBack(TimetableDocuments::teacher(lookups, "0001", "4", "shown name")).tables[0];
         QCOMPARE(table.rows[3][3], QStringLiteral("الأول/1\nالرياضيات")); // TBLCOL 17: Monday, period 3
         QCOMPARE(table.rows[1][3], QStringLiteral("انتظار"));             // reserve at 3, one line
-        QCOMPARE(table.rows[5][7], QString());                              // NULL subject at 35
-        QCOMPARE(table.rows[1][2], QString());                              // no row at 2
+        QCOMPARE(table.rows[5][7], QString());                            // NULL subject at 35
+        QCOMPARE(table.rows[1][2], QString());                            // no row at 2
         for (int day = 1; day <= 5; ++day)
-            QCOMPARE(table.rows[day][8], QString()); // 7 periods: the eighth column stays empty
+            QCOMPARE(table.rows[day][8], QString());                      // 7 periods: the eighth column stays empty
         QCOMPARE(table.rows[5][6], QStringLiteral("الأول/2\nالرياضيات")); // the last lesson, TBLCOL 34
 
         // A subject without a name: the class and an empty second line.
@@ -104,8 +106,7 @@ private slots:
     {
         School school("overflow/vbwintbl.mdb", false);
         // Teacher 11 teaches class "999" at TBLCOL 35: Tuesday, period 8 with 9 periods a day.
-        const ReadTable table =
-            readBack(TimetableDocuments::teacher(school.p().lookups, "0001", "11", "x")).tables[0];
+        const ReadTable table = readBack(TimetableDocuments::teacher(school.p().lookups, "0001", "11", "x")).tables[0];
         QCOMPARE(table.rows[4][8], QString());
         QCOMPARE(table.rows[1][1], QStringLiteral("الأول/2\nالقرآن الكريم")); // TBLCOL 1
     }
@@ -179,7 +180,8 @@ private slots:
         Docx::Document document;
         QVERIFY(TimetableDocuments::teachers(school.p().lookups, "0001", document));
         QVERIFY(document.blocks.isEmpty());
-        QVERIFY(TimetableDocuments::classes(school.p().lookups, "0001", TimetableDocuments::ClassForm::FourToPage, document));
+        QVERIFY(TimetableDocuments::classes(school.p().lookups, "0001", TimetableDocuments::ClassForm::FourToPage,
+                                            document));
         QVERIFY(document.blocks.isEmpty());
         QVERIFY(readBack(document).sectPrLast);
     }
@@ -255,7 +257,8 @@ private slots:
         QString error;
         QVERIFY(Docx::save(document, folder.filePath("teachers.docx"), error));
         QProcess convert;
-        convert.start(office, {"--headless", "--convert-to", "pdf", "--outdir", folder.path(), folder.filePath("teachers.docx")});
+        convert.start(
+            office, {"--headless", "--convert-to", "pdf", "--outdir", folder.path(), folder.filePath("teachers.docx")});
         QVERIFY(convert.waitForFinished(180000));
         QProcess info;
         info.start("pdfinfo", {folder.filePath("teachers.pdf")});

@@ -67,7 +67,8 @@ private slots:
             }
         }
         QVERIFY(checked > 50);
-        QCOMPARE(captionOf(window.findChild<QWidget *>("Command3")), QStringLiteral("     تصدير جداول المعلمين    لـ Wod"));
+        QCOMPARE(captionOf(window.findChild<QWidget *>("Command3")),
+                 QStringLiteral("     تصدير جداول المعلمين    لـ Wod"));
         QCOMPARE(captionOf(window.findChild<QWidget *>("Combo3")), QStringLiteral("مدير المدرسة"));
         QCOMPARE(captionOf(window.findChild<QWidget *>("DataCombo5")), QStringLiteral("الجدول الأساسي"));
         QVERIFY(!window.findChild<QWidget *>("Command2")->isEnabled());
@@ -128,7 +129,9 @@ private slots:
         MainWindow window(p, school.ui);
         window.render();
         window.show();
-        auto click = [&](const char *name) { QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton); };
+        auto click = [&](const char *name) {
+            QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+        };
         auto cell = [&](int index) { return window.findChild<GridCellWidget *>(MainForm::cellName(index)); };
         const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
         const int visitorsBefore = countRows(VisitsDatabase::ConnectionName, "zearah1", {});

@@ -108,8 +108,9 @@ private slots:
         QCOMPARE(p.state.week.items.at(1), QStringLiteral("الاسبوع الثاني")); // the unsaved rename is gone
         QCOMPARE(window.findChild<QComboBox *>("Combo1")->count(), 17);
         QCOMPARE(window.findChild<QComboBox *>("Combo1")->currentText(), Weeks::First);
-        QCOMPARE(window.windowTitle(),
-                 QStringLiteral("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ 3 / 3 / 1447 وحتى تاريخ 6 / 3 / 1447"));
+        QCOMPARE(
+            window.windowTitle(),
+            QStringLiteral("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ 3 / 3 / 1447 وحتى تاريخ 6 / 3 / 1447"));
         keepPicture(&window, "main-window-weeks-button.png");
     }
 
@@ -124,13 +125,15 @@ private slots:
         QVERIFY(!ok->isEnabled());
 
         QTest::keyClicks(start, "1447/03/02");
-        QCOMPARE(startProblem->text(), QStringLiteral("التاريخ 1447/03/02 يوافق الاثنين 2025/08/25، والأسبوع يبدأ يوم السبت"));
+        QCOMPARE(startProblem->text(),
+                 QStringLiteral("التاريخ 1447/03/02 يوافق الاثنين 2025/08/25، والأسبوع يبدأ يوم السبت"));
         start->setText("1447/02/29");
         QCOMPARE(startProblem->text(), QStringLiteral("السبت 2025/08/23 م"));
         QTest::keyClicks(dialog.findChild<QLineEdit *>("GenCount"), "3");
         QVERIFY(ok->isEnabled());
         QTest::keyClicks(dialog.findChild<QLineEdit *>("GenSkip"), "5");
-        QCOMPARE(dialog.findChild<QLabel *>("GenSkipProblem")->text(), QStringLiteral("الأسبوع 5 بعد آخر أسبوع دراسي (3)"));
+        QCOMPARE(dialog.findChild<QLabel *>("GenSkipProblem")->text(),
+                 QStringLiteral("الأسبوع 5 بعد آخر أسبوع دراسي (3)"));
         QVERIFY(!ok->isEnabled());
         keepPicture(&dialog, "week-generator.png");
         QTest::keyClick(dialog.findChild<QLineEdit *>("GenSkip"), Qt::Key_Backspace);

@@ -12,14 +12,20 @@
 #include <csignal>
 
 namespace {
-const QString Ibrahim = QStringLiteral("إبراهيم حسين الشمري"); // lesson at TBLCOL 24
+const QString Ibrahim = QStringLiteral("إبراهيم حسين الشمري");    // lesson at TBLCOL 24
 const QString Abdulilah = QStringLiteral("عبدالإله أحمد القرني"); // lesson at TBLCOL 1 like Mishal
 const int Cell24 = 26;
 const QString Principal = QStringLiteral("مدير المدرسة");
 const QString Deputy = QStringLiteral("وكيل المدرسة");
 
-int bookings() { return countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}); }
-int visitorRows() { return countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, {}); }
+int bookings()
+{
+    return countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {});
+}
+int visitorRows()
+{
+    return countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, {});
+}
 
 QVector<QVariant> lastBooking()
 {

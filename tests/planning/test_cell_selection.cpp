@@ -9,10 +9,10 @@
 #include <functional>
 
 namespace {
-const QString Hassan = QStringLiteral("حسن ظافر الشهراني");   // visits teacher 7 at cell 26 in week 5
+const QString Hassan = QStringLiteral("حسن ظافر الشهراني");    // visits teacher 7 at cell 26 in week 5
 const QString Ibrahim = QStringLiteral("إبراهيم حسين الشمري"); // has a lesson at TBLCOL 24
-const int Cell24 = 26; // TBLCOL 24: Tuesday, period 3
-}
+const int Cell24 = 26;                                         // TBLCOL 24: Tuesday, period 3
+} // namespace
 
 class CellSelectionTest : public QObject
 {
@@ -211,8 +211,7 @@ private slots:
         p.selectCell(sampleCell(28)); // booking 10
         QCOMPARE(p.state.details.date, QStringLiteral("1447/04/03"));
         QCOMPARE(p.state.details.period, QStringLiteral("الحصة السابعة"));
-        QCOMPARE(p.state.details.visitors,
-                 QStringLiteral("عبدالإله أحمد القرني\r\nعبدالرحمن ظافر السلمي\r\n"));
+        QCOMPARE(p.state.details.visitors, QStringLiteral("عبدالإله أحمد القرني\r\nعبدالرحمن ظافر السلمي\r\n"));
         QCOMPARE(p.state.administrator.text, QStringLiteral("مدير المدرسة"));
         QCOMPARE(enabledCommands(p), (QStringList{"deleteVisit", "reassignAdministrator"}));
     }

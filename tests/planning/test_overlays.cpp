@@ -56,8 +56,21 @@ private slots:
         QVERIFY(p.state.grid.look(0).enabled);
         DataSource bookings(VisitsDatabase::ConnectionName);
         bookings.setTable(Schema::Bookings);
-        QVERIFY(bookings.addRow({"1", Weeks::Fifth, {}, {}, {}, {}, {}, Teachers::Mishal, {}, {}, {},
-                                 Vocabulary::StrategyMarker, {}, QVariant(), "0001"}));
+        QVERIFY(bookings.addRow({"1",
+                                 Weeks::Fifth,
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 Teachers::Mishal,
+                                 {},
+                                 {},
+                                 {},
+                                 Vocabulary::StrategyMarker,
+                                 {},
+                                 QVariant(),
+                                 "0001"}));
         p.chooseWeek(Weeks::Fifth);
         QCOMPARE(p.state.grid.looks(), before);
         p.showWeek();
@@ -101,7 +114,7 @@ private slots:
         chooseMishal(school);
         Planner &p = school.p();
         p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);  // lessons at 1, 6, 17, 23, 30
-        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::TalalG);  // lesson at 28 and 5
+        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::TalalG); // lesson at 28 and 5
         p.chooseTeacher(TeacherRole::ThirdVisitor, Teachers::Othman);
         QVector<CellLook> cells = p.state.grid.looks();
         // Lesson 24: all three free.

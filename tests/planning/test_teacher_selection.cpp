@@ -32,11 +32,11 @@ private slots:
     void sharedNamesChosenByPosition()
     {
         QTemporaryDir folder;
-        const QString snapshot = editedSnapshot(
-            folder, "sample/vbwintbl.mdb",
-            {"UPDATE TECH SET TchNam = (SELECT TchNam FROM TECH WHERE TchCod = 4) WHERE TchCod = 5",
-             "UPDATE SDBTBNMC SET TBLNAM = (SELECT TBLNAM FROM SDBTBNMC ORDER BY rowid LIMIT 1) "
-             "WHERE rowid = (SELECT rowid FROM SDBTBNMC ORDER BY rowid LIMIT 1 OFFSET 1)"});
+        const QString snapshot =
+            editedSnapshot(folder, "sample/vbwintbl.mdb",
+                           {"UPDATE TECH SET TchNam = (SELECT TchNam FROM TECH WHERE TchCod = 4) WHERE TchCod = 5",
+                            "UPDATE SDBTBNMC SET TBLNAM = (SELECT TBLNAM FROM SDBTBNMC ORDER BY rowid LIMIT 1) "
+                            "WHERE rowid = (SELECT rowid FROM SDBTBNMC ORDER BY rowid LIMIT 1 OFFSET 1)"});
         QVERIFY(!snapshot.isEmpty());
         School school;
         QVERIFY(school.reloadTimetable(snapshot));
@@ -82,8 +82,21 @@ private slots:
         DataSource bookings(VisitsDatabase::ConnectionName);
         bookings.setTable(Schema::Bookings);
         for (const QString teacher : {"A", "B", "C"})
-            bookings.addRow({"1", Weeks::First, "السبت", "1447/03/02", "الحصة الثالثة", "c", "s", teacher, "v", {},
-                             {}, "v\r\n", "مدير المدرسة", 2, "0001"});
+            bookings.addRow({"1",
+                             Weeks::First,
+                             "السبت",
+                             "1447/03/02",
+                             "الحصة الثالثة",
+                             "c",
+                             "s",
+                             teacher,
+                             "v",
+                             {},
+                             {},
+                             "v\r\n",
+                             "مدير المدرسة",
+                             2,
+                             "0001"});
         Planner &p = school.p();
         p.showWeek();
         QCOMPARE(p.state.grid.look(2).text, QStringLiteral("مشتركه"));

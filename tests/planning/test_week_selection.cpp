@@ -37,8 +37,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("term 2") << "2" << Weeks::First << captionOf("10 / 7 / 1447", "14 / 7 / 1447");
         QTest::newRow("null end month") << "2" << Weeks::Sixth << " لم تسجل تاريخ هذا الاسبوع فى معارف ";
-        QTest::newRow("no weeks") << "3" << "" << " هذا الفصل الدراسي لم تسجل له اسابيع فى معارف";
-        QTest::newRow("not a number") << "x" << "" << " هذا الفصل الدراسي لم تسجل له اسابيع فى معارف";
+        QTest::newRow("no weeks") << "3"
+                                  << ""
+                                  << " هذا الفصل الدراسي لم تسجل له اسابيع فى معارف";
+        QTest::newRow("not a number") << "x"
+                                      << ""
+                                      << " هذا الفصل الدراسي لم تسجل له اسابيع فى معارف";
     }
     void captions()
     {

@@ -54,11 +54,14 @@ private slots:
         QTest::newRow("day 31") << int(WeekField::StartDay) << "31" << day;
         QTest::newRow("day 0") << int(WeekField::EndDay) << "0" << day;
         QTest::newRow("day not a number") << int(WeekField::StartDay) << "5a" << day;
-        QTest::newRow("month 13") << int(WeekField::EndMonth) << "13" << "الشهر رقم من 1 إلى 12";
+        QTest::newRow("month 13") << int(WeekField::EndMonth) << "13"
+                                  << "الشهر رقم من 1 إلى 12";
         QTest::newRow("three-digit year") << int(WeekField::StartYear) << "447" << year;
         QTest::newRow("five-digit year") << int(WeekField::EndYear) << "14470" << year;
-        QTest::newRow("no name") << int(WeekField::Name) << "  " << "اكتب اسم الأسبوع";
-        QTest::newRow("name of another week") << int(WeekField::Name) << "الاسبوع الثاني " << "في هذا الفصل أسبوع آخر بالاسم نفسه";
+        QTest::newRow("no name") << int(WeekField::Name) << "  "
+                                 << "اكتب اسم الأسبوع";
+        QTest::newRow("name of another week") << int(WeekField::Name) << "الاسبوع الثاني "
+                                              << "في هذا الفصل أسبوع آخر بالاسم نفسه";
     }
     void refusedValuesSaveNothing()
     {
@@ -114,7 +117,8 @@ private slots:
         QCOMPARE(list.mid(14), (QStringList{Weeks::Fifth, "الاسبوع السابع عشر"}));
         p.chooseWeek("الاسبوع السابع عشر");
         QCOMPARE(p.state.caption,
-                 QStringLiteral("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ 7 / 4 / 1447 وحتى تاريخ 11 / 4 / 1447"));
+                 QStringLiteral(
+                     "Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ 7 / 4 / 1447 وحتى تاريخ 11 / 4 / 1447"));
         p.chooseWeek(Weeks::Third);
         QCOMPARE(p.state.caption, QStringLiteral(" لم تسجل تاريخ هذا الاسبوع فى معارف "));
     }
@@ -215,13 +219,15 @@ private slots:
         const QString file = folder.filePath("weeks.csv");
         QFile csv(file);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write(QByteArray(WeeksCsv::Header) + "\n,2,الاسبوع الاول,8,7,1447,12,7,1447\n,2,الاسبوع الثاني,15,7,1447,19,7,1447\n");
+        csv.write(QByteArray(WeeksCsv::Header)
+                  + "\n,2,الاسبوع الاول,8,7,1447,12,7,1447\n,2,الاسبوع الثاني,15,7,1447,19,7,1447\n");
         csv.close();
 
         WeeksEditor editor(school.ui, VisitsDatabase::ConnectionName);
         QVERIFY(editor.load());
         QVERIFY(editor.importCsv(file));
-        QVERIFY(school.ui.messages.last().text.contains(QStringLiteral("وستحل محل أسابيع الفصل الموجودة الآن، وعددها 15.")));
+        QVERIFY(school.ui.messages.last().text.contains(
+            QStringLiteral("وستحل محل أسابيع الفصل الموجودة الآن، وعددها 15.")));
         QCOMPARE(editor.term(), QStringLiteral("2"));
         QCOMPARE(shownNames(editor), (QStringList{Weeks::First, "الاسبوع الثاني"}));
         QVERIFY(editor.save());
@@ -237,7 +243,8 @@ private slots:
         csv.write(QByteArray(WeeksCsv::Header) + "\n,1,a,8,7,1447,12,7,1447\n,1,b,8,7\n");
         csv.close();
         QVERIFY(!editor.importCsv(file));
-        QCOMPARE(school.ui.messages.last().text, QStringLiteral("السطر 3: في السطر 5 حقلا، والمطلوب 9\r\nلم يستورد شيء."));
+        QCOMPARE(school.ui.messages.last().text,
+                 QStringLiteral("السطر 3: في السطر 5 حقلا، والمطلوب 9\r\nلم يستورد شيء."));
         QVERIFY(!editor.isModified());
     }
 
