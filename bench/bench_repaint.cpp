@@ -77,8 +77,8 @@ int main(int argc, char **argv)
         });
         week[run] = medianMilliseconds(301, [&] { planner.showWeek(); });
     }
-    std::printf("teacher-view repaint (dc1..dc4), 1 000 bookings:   %7.3f ms\n", repaint[0]);
-    std::printf("teacher-view repaint (dc1..dc4), 100 000 bookings: %7.3f ms  ratio %.2f (target <= 1.2)\n", repaint[1],
+    std::printf("teacher-view repaint, 1 000 bookings:   %7.3f ms\n", repaint[0]);
+    std::printf("teacher-view repaint, 100 000 bookings: %7.3f ms  ratio %.2f (target <= 1.2)\n", repaint[1],
                 repaint[1] / repaint[0]);
     std::printf("week view, 1 000 bookings:                          %7.3f ms\n", week[0]);
     std::printf("week view, 100 000 bookings:                        %7.3f ms  ratio %.2f (target <= 1.2)\n", week[1],
