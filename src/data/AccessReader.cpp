@@ -1,4 +1,5 @@
 #include "data/AccessReader.h"
+#include "data/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -105,18 +106,24 @@ bool AccessReader::start(const QString &file, const QStringList &arguments)
     m_file = file;
     const QFileInfo info(file);
     if (!info.exists() || !info.isFile()) {
-        m_error = QCoreApplication::translate("AccessReader", "الملف غير موجود: %1").arg(file);
+        m_error = QCoreApplication::translate("AccessReader", "الملف غير موجود: %1").arg(isolated(file));
+        return false;
+    }
+    if (!info.isReadable()) {
+        m_error =
+            QCoreApplication::translate("AccessReader", "لا يملك البرنامج إذنا بقراءة الملف: %1").arg(isolated(file));
         return false;
     }
     if (info.size() == 0) {
-        m_error = QCoreApplication::translate("AccessReader", "الملف فارغ وليس قاعدة بيانات: %1").arg(file);
+        m_error = QCoreApplication::translate("AccessReader", "الملف فارغ وليس قاعدة بيانات: %1").arg(isolated(file));
         return false;
     }
     m_runSeconds = m_seconds > 0 ? m_seconds : 10 + int(std::max<qint64>(0, info.size() / (1 << 20) - 2) * 5);
     m_process = std::make_unique<QProcess>();
     m_process->start(readerPath(), QStringList{"--seconds", QString::number(m_runSeconds)} + arguments);
     if (!m_process->waitForStarted()) {
-        m_error = QCoreApplication::translate("AccessReader", "تعذر تشغيل قارئ قواعد البيانات: %1").arg(readerPath());
+        m_error = QCoreApplication::translate("AccessReader", "تعذر تشغيل قارئ قواعد البيانات: %1")
+                      .arg(isolated(readerPath()));
         m_process.reset();
         return false;
     }
@@ -132,19 +139,27 @@ bool AccessReader::finish(QByteArray &output)
         process->kill();
         process->waitForFinished();
         m_error = QCoreApplication::translate("AccessReader", "استغرقت قراءة الملف وقتا طويلا، وقد يكون تالفا: %1")
-                      .arg(m_file);
+                      .arg(isolated(m_file));
         return false;
     }
     output = process->readAllStandardOutput();
     const QString errors = QString::fromUtf8(process->readAllStandardError());
     if (process->exitStatus() != QProcess::NormalExit) {
-        m_error = QCoreApplication::translate("AccessReader", "الملف تالف أو ليس قاعدة بيانات Access: %1").arg(m_file);
+        m_error = QCoreApplication::translate("AccessReader", "الملف تالف أو ليس قاعدة بيانات Access: %1")
+                      .arg(isolated(m_file));
         return false;
     }
     switch (process->exitCode()) {
-    case 0: return true;
+    case 0:
+        // The library warns of damage it reads past; a read with warnings
+        // may have lost rows or values, and counts as damaged.
+        if (errors.trimmed().isEmpty())
+            return true;
+        m_error = QCoreApplication::translate("AccessReader", "الملف تالف، ولم يُقرأ منه شيء: %1").arg(isolated(m_file));
+        return false;
     case 2:
-        m_error = QCoreApplication::translate("AccessReader", "الملف ليس قاعدة بيانات Access صالحة: %1").arg(m_file);
+        m_error = QCoreApplication::translate("AccessReader", "الملف ليس قاعدة بيانات Access صالحة: %1")
+                      .arg(isolated(m_file));
         return false;
     case 3: {
         const QString table = errors.section('\t', 1).section('\n', 0, 0).trimmed();
@@ -152,11 +167,15 @@ bool AccessReader::finish(QByteArray &output)
             QCoreApplication::translate("AccessReader", "قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, m_file);
         return false;
     }
+    case 6:
+        m_error = QCoreApplication::translate("AccessReader", "الملف تالف، ولم يُقرأ منه شيء: %1").arg(isolated(m_file));
+        return false;
     case 5:
         m_error = QCoreApplication::translate("AccessReader", "تعذرت كتابة نسخة مؤقتة من قاعدة البيانات");
         return false;
     default:
-        m_error = QCoreApplication::translate("AccessReader", "تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(m_file);
+        m_error =
+            QCoreApplication::translate("AccessReader", "تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(isolated(m_file));
         return false;
     }
 }
@@ -169,7 +188,8 @@ bool AccessReader::read(const QString &file, const QStringList &tables, QVector<
         return false;
     if (!parse(output, out) || out.size() != tables.size()) {
         out.clear();
-        m_error = QCoreApplication::translate("AccessReader", "تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(file);
+        m_error =
+            QCoreApplication::translate("AccessReader", "تعذرت قراءة الملف، وقد يكون تالفا: %1").arg(isolated(file));
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "data/LocationRules.h"
+#include "data/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ bool acceptChosenFile(QString &path, QString &error)
 {
     const QFileInfo chosen(path.trimmed());
     if (!chosen.isFile()) {
-        error = QCoreApplication::translate("LocationRules", "الملف المختار غير موجود: %1").arg(path);
+        error = QCoreApplication::translate("LocationRules", "الملف المختار غير موجود: %1").arg(isolated(path));
         return false;
     }
     const QString name = chosen.fileName();

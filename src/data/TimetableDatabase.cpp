@@ -2,6 +2,7 @@
 
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
+#include "data/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -122,7 +123,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     // The timetable list shows the second column of SDBTBNMC.
     if (db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
         m_error = QCoreApplication::translate("TimetableDatabase", "العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1")
-                      .arg(mdbFile);
+                      .arg(isolated(mdbFile));
         db.close();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
+#include "data/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +59,7 @@ bool VisitsDatabase::open(const QString &dataDir)
     m_error.clear();
     QDir dir(dataDir);
     if (!dir.exists() && !QDir().mkpath(dataDir)) {
-        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر إنشاء مجلد البيانات: %1").arg(dataDir);
+        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر إنشاء مجلد البيانات: %1").arg(isolated(dataDir));
         return false;
     }
     m_path = dir.absoluteFilePath(FileName);
@@ -67,27 +68,28 @@ bool VisitsDatabase::open(const QString &dataDir)
         // Probe the folder first: SQLite would only fail at the first write.
         QTemporaryFile probe(dir.absoluteFilePath("probe-XXXXXX"));
         if (!probe.open()) {
-            m_error =
-                QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1").arg(dataDir);
+            m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1")
+                          .arg(isolated(dataDir));
             return false;
         }
     } else if (!QFileInfo(m_path).isWritable()) {
-        m_error =
-            QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في قاعدة بيانات الزيارات: %1").arg(m_path);
+        m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في قاعدة بيانات الزيارات: %1")
+                      .arg(isolated(m_path));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
                                                              : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
     db.setDatabaseName(m_path);
     if (!db.open()) {
-        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر فتح قاعدة بيانات الزيارات: %1").arg(m_path);
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "تعذر فتح قاعدة بيانات الزيارات: %1").arg(isolated(m_path));
         return false;
     }
     m_open = true;
     if (!createSchema()) {
         m_error =
             QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1")
-                .arg(m_path);
+                .arg(isolated(m_path));
         close();
         return false;
     }
@@ -149,7 +151,8 @@ int VisitsDatabase::importLegacy(const QString &mdbFile)
         return true;
     });
     if (!ok) {
-        m_error = QCoreApplication::translate("VisitsDatabase", "تعذر استيراد البيانات القديمة من %1").arg(mdbFile);
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "تعذر استيراد البيانات القديمة من %1").arg(isolated(mdbFile));
         return -1;
     }
     return imported;
@@ -172,7 +175,7 @@ bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
     m_error =
         message
         + QCoreApplication::translate("VisitsDatabase", "\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.")
-              .arg(legacy);
+              .arg(isolated(legacy));
     return false;
 }
 

@@ -12,7 +12,8 @@
 //   R<TAB>field<TAB>field...       (\N is NULL; \\ \t \n \r are escaped)
 //   END
 // Exit status: 0 on success; 2 file cannot be opened; 3 a table is missing
-// (its name on standard error); 4 a read failed.
+// (its name on standard error); 4 a read failed; 5 the SQLite copy failed;
+// 6 fewer or more rows than the table declares (a damaged page).
 #include <glib.h>
 #include <unistd.h>
 #include <mdbtools.h>
@@ -234,16 +235,27 @@ int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
     // from cracking the row again, which libmdb leaves in its page buffer.
     std::vector<MdbField> fields(columnCount + 1);
     std::vector<bool> isNull(columnCount);
+    std::vector<long> memoLength(columnCount);
+    std::vector<bool> isMemo(columnCount);
+    for (unsigned i = 0; i < columnCount; ++i)
+        isMemo[i] = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i))->col_type == MDB_MEMO;
+    unsigned long rowsRead = 0;
     while (mdb_fetch_row(table)) {
+        ++rowsRead;
         std::fill(isNull.begin(), isNull.end(), false);
+        std::fill(memoLength.begin(), memoLength.end(), 0);
         int rowStart = 0;
         size_t rowSize = 0;
         if (table->cur_row > 0 && mdb_find_row(mdb, int(table->cur_row) - 1, &rowStart, &rowSize) == 0) {
             const int cracked = mdb_crack_row(table, rowStart, rowSize, fields.data());
             for (int f = 0; f < cracked && f < int(columnCount); ++f) {
                 const int columnNumber = fields[f].colnum;
-                if (columnNumber >= 0 && columnNumber < int(columnCount))
-                    isNull[columnNumber] = fields[f].is_null != 0;
+                if (columnNumber < 0 || columnNumber >= int(columnCount))
+                    continue;
+                isNull[columnNumber] = fields[f].is_null != 0;
+                // A memo field starts with the length of its text.
+                if (isMemo[columnNumber] && !isNull[columnNumber] && fields[f].siz >= 12)
+                    memoLength[columnNumber] = mdb_get_int32(fields[f].value, 0) & 0x3fffffff;
             }
         }
         for (unsigned i = 0; i < columnCount; ++i) {
@@ -254,6 +266,12 @@ int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
                 length = int(bindSize);
             values[i] = isNull[i] ? nullptr : buffers[i].data();
             sizes[i] = length;
+            // A memo whose text page is damaged comes back empty, silently.
+            if (memoLength[i] > 0 && length == 0) {
+                mdb_free_tabledef(table);
+                std::fprintf(stderr, "memo-lost\t%s\t%s\n", name, names[i].c_str());
+                return 6;
+            }
         }
         if (!sink.row(values, sizes)) {
             mdb_free_tabledef(table);
@@ -262,7 +280,14 @@ int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
         }
     }
     sink.endTable();
+    // A damaged page loses rows without an error: the table's own count of
+    // its rows tells.
+    const unsigned long declared = table->num_rows;
     mdb_free_tabledef(table);
+    if (rowsRead != declared) {
+        std::fprintf(stderr, "row-count\t%s\t%lu\t%lu\n", name, rowsRead, declared);
+        return 6;
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "documents/DocxWriter.h"
+#include "data/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -377,7 +378,8 @@ bool save(const Document &document, const QString &path, QString &error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2")
+                    .arg(isolated(path), file.errorString());
         return false;
     }
     if (!write(document, file, error)) {
@@ -385,7 +387,8 @@ bool save(const Document &document, const QString &path, QString &error)
         return false;
     }
     if (!file.commit()) {
-        error = QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(path, file.errorString());
+        error =
+            QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), file.errorString());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "planning/UserInterface.h"
 #include "documents/DocxWriter.h"
+#include "data/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,7 +43,8 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder)) {
         Messages::notice(
-            m_ui, QCoreApplication::translate("DesktopDocumentSink", "تعذر إنشاء مجلد المستندات: %1").arg(folder));
+            m_ui,
+            QCoreApplication::translate("DesktopDocumentSink", "تعذر إنشاء مجلد المستندات: %1").arg(isolated(folder)));
         return;
     }
     const QString path = freePath(folder, documentFileName(name, QDateTime::currentDateTime()));
@@ -54,7 +56,7 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         Messages::information(m_ui, QCoreApplication::translate("DesktopDocumentSink",
                                                                 "حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.")
-                                        .arg(path));
+                                        .arg(isolated(path)));
     }
 }
 
