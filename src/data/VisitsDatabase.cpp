@@ -13,7 +13,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QLockFile>
 #include <QTemporaryFile>
+#include <cstdio>
 
 namespace {
 
@@ -54,25 +56,46 @@ VisitsDatabase::~VisitsDatabase()
     close();
 }
 
-bool VisitsDatabase::open(const QString &dataDir)
+namespace {
+
+// Marks a database this program finished making: a file without it is a
+// first start that was cut short, and is made again.
+constexpr int kApplicationId = 0x54414C56; // "TALV"
+
+bool isBusy(const QSqlError &error)
 {
-    m_error.clear();
+    // SQLITE_BUSY and SQLITE_LOCKED: another program holds the file.
+    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+}
+
+} // namespace
+
+bool VisitsDatabase::checkFolder(const QString &dataDir)
+{
     QDir dir(dataDir);
     if (!dir.exists() && !QDir().mkpath(dataDir)) {
         m_error = QCoreApplication::translate("VisitsDatabase", "تعذر إنشاء مجلد البيانات: %1").arg(isolated(dataDir));
         return false;
     }
-    m_path = dir.absoluteFilePath(FileName);
+    // SQLite writes its journal beside the database: a folder that cannot
+    // be written would only show at the first booking.
+    QTemporaryFile probe(dir.absoluteFilePath("probe-XXXXXX"));
+    if (!probe.open()) {
+        m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1")
+                      .arg(isolated(dir.absolutePath()));
+        return false;
+    }
+    return true;
+}
+
+bool VisitsDatabase::open(const QString &dataDir)
+{
+    m_error.clear();
+    if (!checkFolder(dataDir))
+        return false;
+    m_path = QDir(dataDir).absoluteFilePath(FileName);
     m_created = !QFileInfo::exists(m_path);
-    if (m_created) {
-        // Probe the folder first: SQLite would only fail at the first write.
-        QTemporaryFile probe(dir.absoluteFilePath("probe-XXXXXX"));
-        if (!probe.open()) {
-            m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في مجلد البيانات: %1")
-                          .arg(isolated(dataDir));
-            return false;
-        }
-    } else if (!QFileInfo(m_path).isWritable()) {
+    if (!m_created && !QFileInfo(m_path).isWritable()) {
         m_error = QCoreApplication::translate("VisitsDatabase", "لا يمكن الكتابة في قاعدة بيانات الزيارات: %1")
                       .arg(isolated(m_path));
         return false;
@@ -86,10 +109,28 @@ bool VisitsDatabase::open(const QString &dataDir)
         return false;
     }
     m_open = true;
-    if (!createSchema()) {
+    QSqlQuery check(db);
+    if (!m_created && (!check.exec("PRAGMA quick_check") || !check.next() || check.value(0).toString() != "ok")) {
+        m_error =
+            isBusy(check.lastError())
+                ? QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر: %1")
+                      .arg(isolated(m_path))
+                : QCoreApplication::translate("VisitsDatabase",
+                                              "قاعدة بيانات الزيارات تالفة، ولم يكتب البرنامج فيها شيئا: %1\r\n"
+                                              "انسخ الملف لمن يصلحه، أو أعد نسخة احتياطية سليمة منه إلى مكانه.")
+                      .arg(isolated(m_path));
+        close();
+        return false;
+    }
+    check.finish();
+    if (!createSchema(ConnectionName)) {
         m_error =
             QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1")
                 .arg(isolated(m_path));
+        if (m_busy)
+            m_error =
+                QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر: %1")
+                    .arg(isolated(m_path));
         close();
         return false;
     }
@@ -104,14 +145,18 @@ void VisitsDatabase::close()
     m_open = false;
 }
 
-bool VisitsDatabase::createSchema()
+bool VisitsDatabase::createSchema(const QString &connectionName)
 {
-    QSqlQuery query(connection());
+    m_busy = false;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
     for (const char *statement : kSchema) {
-        if (!query.exec(QString::fromUtf8(statement)))
+        if (!query.exec(QString::fromUtf8(statement))) {
+            m_busy = isBusy(query.lastError());
             return false;
+        }
     }
-    return true;
+    // Marked finished; an earlier release's database gets its mark here too.
+    return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
 }
 
 bool VisitsDatabase::inTransaction(const std::function<bool()> &work)
@@ -121,6 +166,11 @@ bool VisitsDatabase::inTransaction(const std::function<bool()> &work)
 
 int VisitsDatabase::importLegacy(const QString &mdbFile)
 {
+    return importLegacy(mdbFile, ConnectionName);
+}
+
+int VisitsDatabase::importLegacy(const QString &mdbFile, const QString &connectionName)
+{
     const QStringList tables{Schema::Weeks, Schema::Bookings, Schema::BookingVisitors, Schema::Location};
     AccessReader reader;
     QVector<AccessTable> dumps;
@@ -129,13 +179,13 @@ int VisitsDatabase::importLegacy(const QString &mdbFile)
         return -1;
     }
     int imported = 0;
-    const bool ok = inTransaction([&] {
+    const bool ok = ::inTransaction(connectionName, [&] {
         for (const AccessTable &table : dumps) {
-            DataSource target(ConnectionName);
+            DataSource target(connectionName);
             target.setTable(table.name);
             // Columns are matched by name, so a file whose columns stand in
             // another order still lands in our order.
-            const QSqlRecord record = connection().record(table.name);
+            const QSqlRecord record = QSqlDatabase::database(connectionName, false).record(table.name);
             QVector<int> sourceIndex(record.count(), -1);
             for (int i = 0; i < record.count(); ++i)
                 sourceIndex[i] = table.columnIndex(record.fieldName(i));
@@ -158,25 +208,93 @@ int VisitsDatabase::importLegacy(const QString &mdbFile)
     return imported;
 }
 
+bool VisitsDatabase::isFinished(const QString &path)
+{
+    if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0)
+        return false;
+    bool finished = true; // a file we cannot judge is left to open()'s checks
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "visits-judge");
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec("PRAGMA application_id") && query.next() && query.value(0).toInt() != kApplicationId) {
+                // An earlier release marked nothing: a file that holds rows
+                // is its finished database; one without any was cut short.
+                int rows = 0;
+                for (const char *table : {"zearah", "zearah1", "week_code", "prt"})
+                    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && query.next())
+                        rows += query.value(0).toInt();
+                    else if (query.lastError().nativeErrorCode() == QLatin1String("1"))
+                        continue; // no such table: cut short before the schema
+                    else
+                        rows += 1; // unreadable: keep it for open() to report
+                finished = rows > 0;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("visits-judge");
+    return finished;
+}
+
+bool VisitsDatabase::build(const QString &path, const QString &legacy, int &importedRows)
+{
+    // The new database is made whole in a file of its own, then renamed
+    // into place: a start cut short leaves no database behind.
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "visits-build");
+        db.setDatabaseName(building);
+        ok = db.open() && createSchema("visits-build");
+        if (ok && QFileInfo::exists(legacy)) {
+            importedRows = importLegacy(legacy, "visits-build");
+            ok = importedRows >= 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("visits-build");
+    if (ok && std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) != 0) {
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "تعذر حفظ قاعدة بيانات الزيارات: %1").arg(isolated(path));
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(building);
+        importedRows = -1;
+    }
+    return ok;
+}
+
 bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
 {
     importedRows = -1;
-    if (!open(dataDir))
+    m_error.clear();
+    if (!checkFolder(dataDir))
         return false;
-    const QString legacy = QDir(dataDir).filePath(LegacyFileName);
-    if (!m_created || !QFileInfo::exists(legacy))
-        return true;
-    importedRows = importLegacy(legacy);
-    if (importedRows >= 0)
-        return true;
-    const QString message = m_error;
-    close();
-    QFile::remove(m_path);
-    m_error =
-        message
-        + QCoreApplication::translate("VisitsDatabase", "\r\nانقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.")
-              .arg(isolated(legacy));
-    return false;
+    const QString path = QDir(dataDir).absoluteFilePath(FileName);
+    const QString legacy = QDir(dataDir).absoluteFilePath(LegacyFileName);
+    // Two copies starting at once must not both make the database.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(30000)) {
+        m_error = QCoreApplication::translate("VisitsDatabase",
+                                              "نسخة أخرى من البرنامج تجهز قاعدة بيانات الزيارات الآن: %1\r\n"
+                                              "انتظر حتى تنتهي، ثم أعد تشغيل البرنامج.")
+                      .arg(isolated(path));
+        return false;
+    }
+    if (!isFinished(path) && !build(path, legacy, importedRows)) {
+        if (QFileInfo::exists(legacy))
+            m_error +=
+                QCoreApplication::translate(
+                    "VisitsDatabase", "\r\nلم يُستورد شيء. انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.")
+                    .arg(isolated(legacy));
+        return false;
+    }
+    return open(dataDir);
 }
 
 bool VisitsDatabase::hasLocation() const

@@ -25,11 +25,16 @@ public:
     // one transaction. Returns the number of rows imported, or -1.
     int importLegacy(const QString &mdbFile);
 
-    // Opens the database of dataDir as every start does: a database made now
-    // takes in the zeart.mdb lying beside it. importedRows is the number of
-    // rows imported, or -1 when there was nothing to import. A failed import
-    // removes the new database again, so that the next start retries it.
+    // Opens the database of dataDir as every start does. A database made now
+    // takes in the zeart.mdb lying beside it: it is built whole in a file of
+    // its own, under a lock beside it, and renamed into place when done, so
+    // that a start cut short, or two at once, import it exactly once.
+    // importedRows is the number of rows imported, or -1 when nothing was.
     bool openWithLegacy(const QString &dataDir, int &importedRows);
+
+    // Whether the file is a database this program finished making (or an
+    // earlier release's, which holds rows).
+    static bool isFinished(const QString &path);
 
     // The stored timetable database location: file of the first prt row.
     bool hasLocation() const;
@@ -46,10 +51,14 @@ public:
     QString filePath() const { return m_path; }
 
 private:
-    bool createSchema();
+    bool checkFolder(const QString &dataDir);
+    bool createSchema(const QString &connectionName);
+    int importLegacy(const QString &mdbFile, const QString &connectionName);
+    bool build(const QString &path, const QString &legacy, int &importedRows);
 
     QString m_path;
     QString m_error;
     bool m_created = false;
     bool m_open = false;
+    bool m_busy = false;
 };

@@ -1,0 +1,151 @@
+// Damaged files refused whole, never read in part: the school's timetable,
+// the legacy bookings and our own database; and the messages that say why.
+#include "TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// A copy of a fixture with one 4 KB page zeroed, as a failing disk leaves it.
+QString withZeroedPage(const QTemporaryDir &folder, const QString &fixtureFile, int page, const QString &name)
+{
+    QFile source(fixture(fixtureFile));
+    source.open(QIODevice::ReadOnly);
+    QByteArray bytes = source.readAll();
+    bytes.replace(page * 4096, 4096, QByteArray(4096, '\0'));
+    const QString path = folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile copy(path);
+    copy.open(QIODevice::WriteOnly);
+    copy.write(bytes);
+    return path;
+}
+
+QByteArray hashOf(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class DamagedFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Pages of the sample school whose loss the library reads past: every
+    // lesson (35), every teacher (25), or with warnings only (23, 27).
+    void damagedTimetableRefused_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page : {23, 25, 27, 35})
+            QTest::newRow(qPrintable(QString::number(page))) << page;
+    }
+
+    void damagedTimetableRefused()
+    {
+        QFETCH(int, page);
+        QTemporaryDir folder;
+        const QString file = withZeroedPage(folder, "sample/vbwintbl.mdb", page, "vbwintbl.mdb");
+        TimetableDatabase timetable;
+        QVERIFY(!timetable.load(file));
+        QVERIFY(timetable.errorMessage().contains(QStringLiteral("تالف")));
+        QVERIFY(timetable.errorMessage().contains(file));
+        QVERIFY(!timetable.isLoaded());
+    }
+
+    // A legacy file that lost rows (30) or a memo's text (33) imports
+    // nothing, says which file, and stays where it is.
+    void damagedLegacyFileImportsNothing()
+    {
+        for (int page : {30, 33}) {
+            QTemporaryDir folder;
+            const QString legacy = withZeroedPage(folder, "legacy/zeart.mdb", page, "data/zeart.mdb");
+            VisitsDatabase visits;
+            int imported = 0;
+            QVERIFY(!visits.openWithLegacy(folder.filePath("data"), imported));
+            QCOMPARE(imported, -1);
+            QVERIFY(visits.errorMessage().contains(legacy));
+            QVERIFY(!QFile::exists(folder.filePath("data/talvoris.sqlite")));
+            QVERIFY(QFile::exists(legacy));
+        }
+    }
+
+    // A damaged database of our own is named as such and not written to.
+    void corruptOwnDatabaseIsNotUsed()
+    {
+        QTemporaryDir folder;
+        {
+            VisitsDatabase visits;
+            int imported = 0;
+            QFile::copy(fixture("legacy/zeart.mdb"), folder.filePath("zeart.mdb"));
+            QVERIFY(visits.openWithLegacy(folder.path(), imported));
+            QCOMPARE(imported, 100);
+        }
+        const QString path = folder.filePath("talvoris.sqlite");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(3 * 4096);
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        const QByteArray before = hashOf(path);
+        VisitsDatabase visits;
+        int imported = 0;
+        QVERIFY(!visits.openWithLegacy(folder.path(), imported));
+        QVERIFY(visits.errorMessage().contains(QStringLiteral("تالفة")));
+        QVERIFY(visits.errorMessage().contains(path));
+        QCOMPARE(hashOf(path), before);
+    }
+
+    // A database that another program holds locked is said to be in use.
+    void lockedDatabaseIsInUse()
+    {
+        QTemporaryDir folder;
+        {
+            VisitsDatabase visits;
+            QVERIFY(visits.open(folder.path()));
+        }
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-program");
+        other.setDatabaseName(folder.filePath("talvoris.sqlite"));
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        VisitsDatabase visits;
+        QVERIFY(!visits.open(folder.path()));
+        QVERIFY2(visits.errorMessage().contains(QStringLiteral("مستخدمة الآن في برنامج آخر")),
+                 qPrintable(visits.errorMessage()));
+        hold.exec("ROLLBACK");
+        other.close();
+    }
+
+    // Folders and files the program may not touch are named for what they are.
+    void permissionsSaySo()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        QDir().mkpath(data);
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+        VisitsDatabase visits;
+        int imported = 0;
+        QVERIFY(!visits.openWithLegacy(data, imported));
+        QVERIFY(visits.errorMessage().contains(QStringLiteral("لا يمكن الكتابة في مجلد البيانات")));
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        const QString file = folder.filePath("vbwintbl.mdb");
+        QFile::copy(fixture("sample/vbwintbl.mdb"), file);
+        QFile::setPermissions(file, QFile::WriteOwner);
+        TimetableDatabase timetable;
+        QVERIFY(!timetable.load(file));
+        QVERIFY(timetable.errorMessage().contains(QStringLiteral("إذنا بقراءة")));
+    }
+};
+
+QTEST_GUILESS_MAIN(DamagedFilesTest)
+#include "test_damaged_files.moc"
