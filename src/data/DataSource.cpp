@@ -1,5 +1,7 @@
 #include "data/DataSource.h"
 
+#include <QCoreApplication>
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -175,11 +177,26 @@ bool DataSource::deleteCurrent()
     m_error.clear();
     if (!currentValid())
         return false;
+    // Only the row as it was read: another copy of the program may have
+    // deleted it meanwhile and written a new row under the same rowid.
+    QString sql = "DELETE FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?";
+    for (const QString &column : std::as_const(m_columns))
+        sql += " AND " + quoteIdentifier(column) + " IS ?";
     QSqlQuery query(database());
-    query.prepare("DELETE FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?");
+    if (!query.prepare(sql)) {
+        m_error = query.lastError().text();
+        return false;
+    }
     query.addBindValue(m_rowIds[m_position]);
+    for (const QVariant &value : std::as_const(m_rows[m_position]))
+        query.addBindValue(value);
     if (!query.exec()) {
         m_error = query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        m_error = QCoreApplication::translate("DataSource",
+                                              "تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُحذف.");
         return false;
     }
     m_deleted[m_position] = true;
@@ -218,9 +235,13 @@ int countRows(const QString &connectionName, const QString &table, const QVector
 
 bool inTransaction(const QString &connectionName, const std::function<bool()> &work)
 {
+    // IMMEDIATE takes the write lock at once: a second copy of the program
+    // waits for it within the busy timeout instead of failing at its first write.
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (!db.transaction())
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
+    begin.finish();
     if (!work()) {
         db.rollback();
         return false;

@@ -52,6 +52,10 @@ void CellSelection::select(int cell)
 {
     if (cell < 0 || cell >= WeekGrid::CellCount)
         return;
+    // Another copy of the program booked or deleted meanwhile: paint the
+    // grid anew before the click decides anything from it.
+    if (m_planner.changedByAnotherCopy())
+        m_planner.termAndWeek.weekChange(false);
     PlanningState &state = m_planner.state;
     state.selectedCell = cell;
     state.selectedDay = WeekGrid::dayOf(cell);

@@ -3,6 +3,9 @@
 #include "data/Schema.h"
 #include "data/VisitsDatabase.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 Planner::Planner(UserInterface &userInterface)
     : ui(userInterface)
     , sources{DataSource(VisitsDatabase::ConnectionName), DataSource(VisitsDatabase::ConnectionName),
@@ -19,8 +22,20 @@ Planner::Planner(UserInterface &userInterface)
     sources.visitors.setTable(Schema::BookingVisitors);
 }
 
+bool Planner::changedByAnotherCopy()
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return false;
+    const qint64 version = query.value(0).toLongLong();
+    const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
+    m_dataVersion = version;
+    return changed;
+}
+
 bool Planner::startUp()
 {
+    changedByAnotherCopy();
     state.schoolName = lookups.schoolName;
     if (!teachers.fillLists())
         return false;

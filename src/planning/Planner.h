@@ -72,6 +72,10 @@ public:
     QString visitedTeacher() const { return state.visited.name(); }
     bool teacherView() const { return state.teacherView(); }
 
+    // True once after another copy of the program wrote to our database
+    // (SQLite's data_version): what the grid shows may be out of date.
+    bool changedByAnotherCopy();
+
     // Counts the booking queries the overlays and the week view send.
     int bookingQueries = 0;
     // Runs between a booking's row and its visitor rows, inside the write's
@@ -94,4 +98,7 @@ public:
     CellSelection cells;
     BookingCommands bookings;
     WeekView weekView;
+
+private:
+    qint64 m_dataVersion = -1;
 };

@@ -179,6 +179,43 @@ private slots:
         QCOMPARE(visitorRows(), 42);
     }
 
+    // Another copy of the program on the same database: a delete removes only
+    // the rows the user saw, and a click first shows what the other wrote.
+    void anotherCopysChangesAreRespected()
+    {
+        School school;
+        Planner &p = school.p();
+        const QString teacher = QStringLiteral("عبدالمجيد سعود القحطاني"); // booking 9, cell 11
+        prepare(p, Weeks::Fourth, teacher);
+        p.selectCell(11);
+        QVERIFY(p.state.commands.deleteVisit);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-copy");
+            other.setDatabaseName(school.visits.filePath());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            // The booking deleted there and another written under its rowid.
+            QVERIFY(query.exec(QStringLiteral(R"(UPDATE zearah SET "اسم_المعلم_المزار" = 'معلم آخر'
+                WHERE "اسم_المعلم_المزار" = '%1' AND "رقم_الحصة" = 11)")
+                                   .arg(teacher)));
+            QCOMPARE(query.numRowsAffected(), 1);
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other-copy");
+        p.deleteVisit();
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings,
+                           {{Schema::VisitedTeacher, QStringLiteral("معلم آخر")}}),
+                 1);
+        QVERIFY(school.ui.messages.last().text.contains(QStringLiteral("نسخة أخرى")));
+
+        // The next click sees the cell as the other copy left it: no booking
+        // of this teacher any more.
+        p.selectCell(11);
+        QVERIFY(!p.state.commands.deleteVisit);
+        QVERIFY(p.state.grid.look(11).text != QStringLiteral("المعلم لديه زوار"));
+    }
+
     void strategyLesson()
     {
         School school;
