@@ -4,6 +4,7 @@
 #include "cli/Program.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
+#include "data/TextDirection.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "documents/BookingDocuments.h"
@@ -12,8 +13,7 @@
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -39,10 +39,13 @@ QString timetableKeyFor(const QString &number)
 
 QString teacherCodeFor(const QString &name)
 {
-    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
-    query.prepare("SELECT TchCod FROM TECH WHERE TchNam = ? ORDER BY rowid LIMIT 1");
-    query.addBindValue(name);
-    return query.exec() && query.next() ? query.value(0).toString() : QString();
+    QVector<TimetableQueries::Named> teachers;
+    QString error;
+    TimetableQueries::teachers(teachers, error);
+    for (const TimetableQueries::Named &teacher : teachers)
+        if (teacher.name == name)
+            return teacher.code.toString();
+    return {};
 }
 
 } // namespace
@@ -56,7 +59,8 @@ int runExportCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term (default 1).", "T", "1");
     const QCommandLineOption timetable("timetable", "Timetable number (default: the first).", "N");
     const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");
-    parser.addOptions({output, dataDir, term, timetable, teacher});
+    const QCommandLineOption force("force", "Replace FILE when it exists.");
+    parser.addOptions({output, dataDir, term, timetable, teacher, force});
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
                                          "visited-teacher, visitor, strategies, followups");
@@ -71,6 +75,10 @@ int runExportCommand(const QStringList &arguments)
                             .arg(kind, kinds.join(", ")));
     if (!parser.isSet(output))
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
+    if (QFileInfo::exists(parser.value(output)) && !parser.isSet(force))
+        return failWith(QCoreApplication::translate("ExportCommandLine",
+                                                    "الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.")
+                            .arg(isolated(parser.value(output))));
 
     VisitsDatabase visits;
     int importedRows = -1;

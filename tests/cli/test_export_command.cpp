@@ -71,6 +71,23 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
+    // An existing file is kept unless --force says to replace it.
+    void existingFileNeedsForce()
+    {
+        const QString output = m_folder.filePath("kept.docx");
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+        file.close();
+        const QStringList arguments{"followups", "--data-dir", m_folder.filePath("data"), "--output", output};
+        QString errors;
+        QCOMPARE(run(arguments, &errors), 1);
+        QVERIFY2(errors.contains("--force"), qPrintable(errors));
+        QCOMPARE(QFileInfo(output).size(), qint64(19));
+        QCOMPARE(run(arguments + QStringList{"--force"}, &errors), 0);
+        QVERIFY(QFileInfo(output).size() > 1000);
+    }
+
     void noTimetableDatabase()
     {
         QString errors;
