@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSet>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,10 +76,10 @@ int import(WeeksStore &store, const QString &file)
     if (!store.load(rows))
         return failWith(store.errorMessage());
     // The file stands for the whole of each term it names.
-    rows.removeIf([&](const WeekRecord &row) {
-        return std::any_of(imported.begin(), imported.end(),
-                           [&](const WeekRecord &week) { return WeekRules::sameTerm(week.term, row.term); });
-    });
+    QSet<QString> fileTerms;
+    for (const WeekRecord &week : imported)
+        fileTerms.insert(WeekRules::termKey(week.term));
+    rows.removeIf([&](const WeekRecord &row) { return fileTerms.contains(WeekRules::termKey(row.term)); });
     rows += imported;
     if (!store.save(rows))
         return failWith(store.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));

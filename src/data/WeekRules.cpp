@@ -1,5 +1,9 @@
 #include "data/WeekRules.h"
 
+#include <QHash>
+#include <QPair>
+#include <cmath>
+
 #include <QCoreApplication>
 
 namespace {
@@ -91,8 +95,26 @@ bool sameTerm(const QString &a, const QString &b)
     return okA && okB ? numberA == numberB : normalised(a) == normalised(b);
 }
 
+QString termKey(const QString &term)
+{
+    const QString text = normalised(term);
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (!number)
+        return QLatin1Char('t') + text;
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        return QLatin1Char('n') + QString::number(qint64(value));
+    return QLatin1Char('n') + QString::number(value, 'g', 17);
+}
+
 QVector<Problem> problems(const QVector<WeekRecord> &rows, const std::function<bool(int)> &checked)
 {
+    // Weeks per term and name, counted once: a file of many weeks is
+    // checked in linear time.
+    QHash<QPair<QString, QString>, int> named;
+    for (const WeekRecord &row : rows)
+        if (!row.name.trimmed().isEmpty())
+            ++named[{termKey(row.term), row.name.trimmed()}];
     QVector<Problem> found;
     for (int row = 0; row < rows.size(); ++row) {
         if (!checked(row))
@@ -106,12 +128,8 @@ QVector<Problem> problems(const QVector<WeekRecord> &rows, const std::function<b
         const QString name = rows[row].name.trimmed();
         if (name.isEmpty())
             continue;
-        for (int other = 0; other < rows.size(); ++other) {
-            if (other != row && rows[other].name.trimmed() == name && sameTerm(rows[other].term, rows[row].term)) {
-                found << Problem{row, WeekField::Name, repeatedName()};
-                break;
-            }
-        }
+        if (named.value({termKey(rows[row].term), name}) > 1)
+            found << Problem{row, WeekField::Name, repeatedName()};
     }
     return found;
 }

@@ -27,6 +27,8 @@ QString fieldName(WeekField field);
 // Terms are compared as numbers, as the week list compares term_id with
 // the term box.
 bool sameTerm(const QString &a, const QString &b);
+// A key that terms sameTerm() calls the same share, for hashing.
+QString termKey(const QString &term);
 
 struct Problem
 {

@@ -216,8 +216,9 @@ bool WeeksStore::write(const QVector<WeekRecord> &stored, const QVector<WeekReco
     QSqlQuery update(db);
     update.prepare("UPDATE week_code SET term_id = ?, week_name = ?, start_day = ?, start_month = ?, "
                    "start_year = ?, end_day = ?, end_month = ?, end_year = ? WHERE rowid = ?");
-    QSqlQuery insert(db);
-    insert.prepare("INSERT INTO week_code (" + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // New weeks go in as one batch, in the given order: an import of many
+    // weeks costs one bind per column, not one per value.
+    QVector<QVariantList> inserted(1 + WeekFieldCount);
     for (int i = 0; i < rows.size(); ++i) {
         const WeekRecord &row = rows[i];
         if (!changed[i])
@@ -229,11 +230,16 @@ bool WeeksStore::write(const QVector<WeekRecord> &stored, const QVector<WeekReco
                 return false;
         } else {
             // week_id is never read; numbering on from the highest keeps it unique.
-            insert.addBindValue(row.weekId.isNull() ? QVariant(++lastId) : row.weekId);
-            bindFields(insert, row);
-            if (!insert.exec())
-                return false;
+            inserted[0] << (row.weekId.isNull() ? QVariant(++lastId) : row.weekId);
+            for (int f = 0; f < WeekFieldCount; ++f)
+                inserted[1 + f] << WeekRules::storedValue(WeekField(f), row.field(WeekField(f)));
         }
     }
-    return true;
+    if (inserted[0].isEmpty())
+        return true;
+    QSqlQuery insert(db);
+    insert.prepare("INSERT INTO week_code (" + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const QVariantList &column : inserted)
+        insert.addBindValue(column);
+    return insert.execBatch();
 }
