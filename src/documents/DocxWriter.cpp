@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
+#include <algorithm>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QXmlStreamWriter>
 #include <zip.h>
 
@@ -374,6 +377,18 @@ bool write(const Document &document, QIODevice &device, QString &error)
     return true;
 }
 
+// A write that failed for want of space says so, and where: the system's
+// own words for it are often "Unknown error".
+static void explainFullDisk(const QString &path, qint64 needed, QString &error)
+{
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(needed, 64 * 1024))
+        error = QCoreApplication::translate("DocxWriter",
+                                            "لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).")
+                    .arg(isolated(path))
+                    .arg(disk.bytesAvailable() / 1024);
+}
+
 bool save(const Document &document, const QString &path, QString &error)
 {
     QSaveFile file(path);
@@ -384,11 +399,14 @@ bool save(const Document &document, const QString &path, QString &error)
     }
     if (!write(document, file, error)) {
         file.cancelWriting();
+        explainFullDisk(path, 0, error);
         return false;
     }
+    const qint64 size = file.size();
     if (!file.commit()) {
         error =
             QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), file.errorString());
+        explainFullDisk(path, size, error);
         return false;
     }
     return true;

@@ -284,6 +284,28 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
     }
 
+    // A disk that fills during an export: the message says so and where,
+    // and nothing is left behind. Needs a small file system of its own.
+    void fullDiskSaysSo()
+    {
+        QTemporaryDir folder;
+        const QString mountPoint = folder.filePath("small");
+        QDir().mkpath(mountPoint);
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", mountPoint}) != 0)
+            QSKIP("cannot mount a small file system here");
+        School school;
+        Docx::Document teachers;
+        TimetableDocuments::teachers(school.p().lookups, "0001", teachers);
+        QString error;
+        const bool saved = Docx::save(teachers, QDir(mountPoint).filePath("teachers.docx"), error);
+        const QStringList left = QDir(mountPoint).entryList(QDir::Files);
+        QProcess::execute("umount", {mountPoint});
+        QVERIFY(!saved);
+        QVERIFY2(error.contains(QStringLiteral("لا توجد مساحة كافية")), qPrintable(error));
+        QVERIFY(error.contains(mountPoint));
+        QVERIFY(left.isEmpty());
+    }
+
     // A control character in stored text stands for a blank in the
     // document, so the words around it stay apart.
     void controlCharactersBecomeBlanks()
