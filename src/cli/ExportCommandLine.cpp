@@ -105,16 +105,17 @@ int runExportCommand(const QStringList &arguments)
     if ((kind == "visited-teacher" || kind == "visitor") && teacherCodeFor(selection.teacher).isEmpty())
         return failWith(
             QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
+    QString readError;
     if (kind == "visits") {
-        document = BookingDocuments::visits(selection);
+        document = BookingDocuments::visits(selection, &readError);
     } else if (kind == "visited-teacher") {
-        document = BookingDocuments::visitedTeacher(selection);
+        document = BookingDocuments::visitedTeacher(selection, &readError);
     } else if (kind == "visitor") {
-        document = BookingDocuments::visitor(selection);
+        document = BookingDocuments::visitor(selection, &readError);
     } else if (kind == "strategies") {
-        document = BookingDocuments::strategies(selection);
+        document = BookingDocuments::strategies(selection, &readError);
     } else if (kind == "followups") {
-        document = BookingDocuments::followUps(selection);
+        document = BookingDocuments::followUps(selection, &readError);
     } else if (kind == "teachers") {
         TimetableDocuments::teachers(lookups, key, document);
     } else if (kind == "teacher") {
@@ -129,6 +130,8 @@ int runExportCommand(const QStringList &arguments)
                                                   : TimetableDocuments::ClassForm::OneToPage;
         TimetableDocuments::classes(lookups, key, form, document);
     }
+    if (!readError.isEmpty())
+        return failWith(readError);
     QString error;
     if (!Docx::save(document, parser.value(output), error))
         return failWith(error);

@@ -198,17 +198,23 @@ QVector<CellValue> followUpCells(const DataSource &row, VisitDateFormatter &date
 }
 
 Docx::Document list(const QString &table, const QVector<Condition> &conditions, const ListForm &form,
-                    const QString &schoolName)
+                    const QString &schoolName, QString *error)
 {
     DataSource rows(VisitsDatabase::ConnectionName);
     rows.setSelection(table, conditions, {Schema::Date, Schema::CellNumber});
-    rows.refresh();
+    if (!rows.refresh()) {
+        // A list that could not be read is not an empty list.
+        if (error)
+            *error = QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
+                     + rows.lastError();
+        return {};
+    }
     return build(form, rows, schoolName);
 }
 
 } // namespace
 
-Docx::Document visits(const Selection &selection)
+Docx::Document visits(const Selection &selection, QString *error)
 {
     const ListForm form{&kSchedule, visitRulesText(),
                         [](const DataSource &row) {
@@ -217,47 +223,47 @@ Docx::Document visits(const Selection &selection)
                         },
                         scheduleCells};
     return list(Schema::Bookings, {{Schema::Term, selection.term}, {Schema::TimetableKey, selection.timetableKey}},
-                form, selection.schoolName);
+                form, selection.schoolName, error);
 }
 
-Docx::Document visitedTeacher(const Selection &selection)
+Docx::Document visitedTeacher(const Selection &selection, QString *error)
 {
     const ListForm form{&kSchedule, visitRulesText(), {}, scheduleCells};
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::VisitedTeacher, selection.teacher},
                  {Schema::TimetableKey, selection.timetableKey}},
-                form, selection.schoolName);
+                form, selection.schoolName, error);
 }
 
-Docx::Document visitor(const Selection &selection)
+Docx::Document visitor(const Selection &selection, QString *error)
 {
     const ListForm form{&kVisitor, visitRulesText(), {}, visitorCells};
     return list(Schema::BookingVisitors,
                 {{Schema::Term, selection.term},
                  {Schema::VisitingTeacher, selection.teacher},
                  {Schema::TimetableKey, selection.timetableKey}},
-                form, selection.schoolName);
+                form, selection.schoolName, error);
 }
 
-Docx::Document strategies(const Selection &selection)
+Docx::Document strategies(const Selection &selection, QString *error)
 {
     const ListForm form{&kStrategies, {}, {}, strategyCells};
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::TimetableKey, selection.timetableKey},
                  {Schema::FirstVisitor, Vocabulary::StrategyMarker}},
-                form, selection.schoolName);
+                form, selection.schoolName, error);
 }
 
-Docx::Document followUps(const Selection &selection)
+Docx::Document followUps(const Selection &selection, QString *error)
 {
     const ListForm form{&kFollowUps, {}, {}, followUpCells};
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::TimetableKey, selection.timetableKey},
                  {Schema::FirstVisitor, Vocabulary::FollowUpMarker}},
-                form, selection.schoolName);
+                form, selection.schoolName, error);
 }
 
 } // namespace BookingDocuments

@@ -16,10 +16,13 @@ struct Selection
     QString teacher; // the visited teacher, or the visiting teacher
 };
 
-Docx::Document visits(const Selection &selection);         // every visit and follow-up
-Docx::Document visitedTeacher(const Selection &selection); // every booking of the visited teacher
-Docx::Document visitor(const Selection &selection);        // the visits a teacher makes
-Docx::Document strategies(const Selection &selection);
-Docx::Document followUps(const Selection &selection);
+// Each list; when the bookings cannot be read, error (if given) says why
+// and the document holds nothing.
+Docx::Document visits(const Selection &selection, QString *error = nullptr); // every visit and follow-up
+Docx::Document visitedTeacher(const Selection &selection,
+                              QString *error = nullptr);                      // every booking of the visited teacher
+Docx::Document visitor(const Selection &selection, QString *error = nullptr); // the visits a teacher makes
+Docx::Document strategies(const Selection &selection, QString *error = nullptr);
+Docx::Document followUps(const Selection &selection, QString *error = nullptr);
 
 } // namespace BookingDocuments

@@ -77,8 +77,9 @@ static BookingDocuments::Selection selectionOf(const Planner &planner, const QSt
 
 void ExportCommands::visits()
 {
-    m_sink.deliver(BookingDocuments::visits(selectionOf(m_planner)),
-                   QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
+    QString error;
+    deliverList(BookingDocuments::visits(selectionOf(m_planner), &error), error,
+                QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
 }
 
 void ExportCommands::visitedTeacherVisits()
@@ -88,8 +89,9 @@ void ExportCommands::visitedTeacherVisits()
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
         return;
     }
-    m_sink.deliver(BookingDocuments::visitedTeacher(selectionOf(m_planner, name)),
-                   QCoreApplication::translate("ExportCommands", "زيارات المعلم المزار ") + name);
+    QString error;
+    deliverList(BookingDocuments::visitedTeacher(selectionOf(m_planner, name), &error), error,
+                QCoreApplication::translate("ExportCommands", "زيارات المعلم المزار ") + name);
 }
 
 void ExportCommands::visitor()
@@ -99,20 +101,32 @@ void ExportCommands::visitor()
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم الزائر"));
         return;
     }
-    m_sink.deliver(BookingDocuments::visitor(selectionOf(m_planner, name)),
-                   QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
+    QString error;
+    deliverList(BookingDocuments::visitor(selectionOf(m_planner, name), &error), error,
+                QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
 }
 
 void ExportCommands::strategies()
 {
-    m_sink.deliver(BookingDocuments::strategies(selectionOf(m_planner)),
-                   QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
+    QString error;
+    deliverList(BookingDocuments::strategies(selectionOf(m_planner), &error), error,
+                QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
 }
 
 void ExportCommands::followUps()
 {
-    m_sink.deliver(BookingDocuments::followUps(selectionOf(m_planner)),
-                   QCoreApplication::translate("ExportCommands", "جدول المتابعة الادارية"));
+    QString error;
+    deliverList(BookingDocuments::followUps(selectionOf(m_planner), &error), error,
+                QCoreApplication::translate("ExportCommands", "جدول المتابعة الادارية"));
+}
+
+void ExportCommands::deliverList(const Docx::Document &document, const QString &error, const QString &name)
+{
+    if (!error.isEmpty()) {
+        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), error);
+        return;
+    }
+    m_sink.deliver(document, name);
 }
 
 QString documentFileName(const QString &name, const QDateTime &when)

@@ -41,6 +41,8 @@ public:
 private:
     void classes(int form, const QString &name);
     void notice(const QString &text);
+    // A booking list, or why it could not be read.
+    void deliverList(const Docx::Document &document, const QString &error, const QString &name);
 
     Planner &m_planner;
     UserInterface &m_ui;

@@ -11,6 +11,7 @@
 #include "documents/ExportCommands.h"
 #include "documents/VisitDates.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -119,6 +120,18 @@ private slots:
                                               "الصف", "اليوم والتاريخ", "الإداري المشاهد", "ملاحظات"}));
         // 100, 180 and 60 points, narrowed to the text width with the rest.
         QCOMPARE(second.gridWidths.mid(0, 3), (QVector<int>{1842, 3316, 1105}));
+    }
+
+    // A list that cannot be read is no empty list: it says why.
+    void unreadableBookingsAreNoEmptyList()
+    {
+        School school("sample/vbwintbl.mdb", false);
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(query.exec("ALTER TABLE zearah RENAME TO zearah_gone"));
+        QString error;
+        const Docx::Document document = BookingDocuments::visits(selection(), &error);
+        QVERIFY(error.contains("zearah"));
+        QVERIFY(document.blocks.isEmpty());
     }
 
     // Long lists: every table fits the landscape page's text width, its
