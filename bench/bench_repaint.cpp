@@ -16,38 +16,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-
-void fillBookings(int count, const QStringList &teachers)
-{
-    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName);
-    QRandomGenerator random(7);
-    db.transaction();
-    QSqlQuery booking(db), visitor(db);
-    booking.prepare("INSERT INTO zearah VALUES (?, ?, 'السبت', '1447/03/02', 'الحصة الاولي', 'c', 's', ?, ?, NULL, "
-                    "NULL, ?, 'مدير المدرسة', ?, ?)");
-    visitor.prepare("INSERT INTO zearah1 VALUES (?, ?, 'السبت', '1447/03/02', 'الحصة الاولي', 'c', 's', ?, ?, ?, ?)");
-    for (int i = 0; i < count; ++i) {
-        const QString term = QString::number(1 + random.bounded(2));
-        const QString week = QStringLiteral("W%1").arg(1 + random.bounded(16));
-        const QString visited = teachers[random.bounded(int(teachers.size()))];
-        const QString guest = teachers[random.bounded(int(teachers.size()))];
-        const int cell = random.bounded(40);
-        const QString key = QStringLiteral("000%1").arg(1 + random.bounded(3));
-        for (const QVariant &value : {QVariant(term), QVariant(week), QVariant(visited), QVariant(guest),
-                                      QVariant(guest + "\r\n"), QVariant(cell), QVariant(key)})
-            booking.addBindValue(value);
-        booking.exec();
-        for (const QVariant &value :
-             {QVariant(term), QVariant(week), QVariant(visited), QVariant(guest), QVariant(cell), QVariant(key)})
-            visitor.addBindValue(value);
-        visitor.exec();
-    }
-    db.commit();
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);

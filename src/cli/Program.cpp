@@ -1,5 +1,7 @@
 #include "cli/Program.h"
 
+#include "data/TimetableFingerprint.h"
+
 #include "planning/Messages.h"
 
 #include "gui/LocationDialog.h"
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -167,6 +170,13 @@ int runProgram(const ProgramOptions &options)
     }
     if (!planner.startUp())
         return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
+    // A timetable that changed since the last start is checked against the bookings.
+    const QString fingerprint = TimetableFingerprint::of(visits.location().trimmed());
+    const QString lastFingerprint = TimetableFingerprint::stored();
+    const bool timetableChanged =
+        !lastFingerprint.isEmpty() && !fingerprint.isEmpty() && fingerprint != lastFingerprint;
+    if (!fingerprint.isEmpty())
+        TimetableFingerprint::store(fingerprint);
 
     ui.setParent(&window);
     bool changeLocation = false;
@@ -193,6 +203,8 @@ int runProgram(const ProgramOptions &options)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    if (timetableChanged)
+        QTimer::singleShot(0, &window, [&window] { window.checkBookingsAtStart(); });
     const int status = QApplication::exec();
     if (changeLocation)
         visits.deleteFirstLocation();

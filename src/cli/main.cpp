@@ -1,3 +1,5 @@
+#include "cli/BackupCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/ExportCommandLine.h"
 #include "cli/Program.h"
 #include "cli/WeeksCommand.h"
@@ -21,13 +23,17 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "weeks") == 0)
         return runWeeksCommand(argc, argv);
+    if (argc > 1 && (qstrcmp(argv[1], "backup") == 0 || qstrcmp(argv[1], "restore") == 0))
+        return runBackupCommand(argc, argv);
     // Commands that write files need no window, nor a display.
-    if (argc > 1 && qstrcmp(argv[1], "export") == 0) {
+    if (argc > 1 && (qstrcmp(argv[1], "export") == 0 || qstrcmp(argv[1], "check") == 0)) {
         QCoreApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
         installTranslation(app);
+        if (qstrcmp(argv[1], "check") == 0)
+            return runCheckCommand(QCoreApplication::arguments());
         return runExportCommand(QCoreApplication::arguments());
     }
 

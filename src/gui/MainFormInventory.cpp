@@ -238,6 +238,15 @@ QVector<ControlSpec> build()
            Colors::DarkGreen, {"1", "2"});
     detail("Label25", "الاسبوع", Control::Week, "Combo1", K::EditableList, 14120, 12580, 1520, 8640, Colors::DarkGreen);
     // Opens the weeks window; it sits in the empty end of the period caption's box.
+    // The planning aids beyond the old form, in the free corner above the exports.
+    all << ControlSpec{Control::CheckBookings,
+                       "CommandCheck",
+                       K::Button,
+                       QT_TRANSLATE_NOOP("MainForm", "مراجعة الحجوزات"),
+                       240,
+                       840,
+                       3375,
+                       375};
     all << ControlSpec{Control::EditWeeks, "CommandWeeks", K::Button, "…", 12180, 8640, 375, 375};
     detail("Label17", "اليوم", Control::Day, "Text3", K::TextBox, 14120, 12580, 1520, 9120, Colors::FreeRed);
     detail("Label24", "التاريخ", Control::Date, "Text13", K::TextBox, 14120, 12580, 1520, 9600, Colors::DarkGreen);

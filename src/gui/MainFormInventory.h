@@ -37,6 +37,7 @@ enum class Control {
     NextBooking,
     ReassignAdministrator,
     EditWeeks,
+    CheckBookings,
     VisitedList,
     FirstVisitorList,
     SecondVisitorList,

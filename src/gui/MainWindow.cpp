@@ -2,10 +2,12 @@
 
 #include "data/VisitsDatabase.h"
 #include "documents/ExportCommands.h"
+#include "gui/BookingCheckWindow.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
 #include "gui/WeeksWindow.h"
 #include "gui/WrappingButton.h"
+#include "planning/Messages.h"
 #include "planning/Planner.h"
 
 #include <QCheckBox>
@@ -157,6 +159,7 @@ void MainWindow::connectHandlers()
     connectButton(Control::PreviousBooking, [&p] { p.previousBooking(); });
     connectButton(Control::NextBooking, [&p] { p.nextBooking(); });
     connectButton(Control::EditWeeks, [this] { openWeeksWindow(); });
+    connectButton(Control::CheckBookings, [this] { openCheckWindow(); });
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
         if (onChangeLocation)
@@ -254,6 +257,36 @@ void MainWindow::openWeeksWindow()
     weeks.exec();
     // As when a term is chosen: the week list again, then the week change.
     m_planner.chooseTerm(m_planner.term());
+}
+
+void MainWindow::openCheckWindow()
+{
+    if (!m_checkWindow) {
+        m_checkWindow = new BookingCheckWindow(m_planner.lookups, m_ui, this);
+        m_checkWindow->goToBooking = [this](const BookingProblem &booking) {
+            run([&] { m_planner.goToBooking(booking); });
+            raise();
+            activateWindow();
+        };
+    }
+    m_checkWindow->check(m_planner.term());
+    m_checkWindow->show();
+    m_checkWindow->raise();
+}
+
+void MainWindow::checkBookingsAtStart()
+{
+    QVector<BookingProblem> problems;
+    QString error;
+    BookingCheck check(m_planner.lookups);
+    if (!check.run({}, problems, error)) {
+        Messages::failure(m_ui, tr("تغير جدول المدرسة منذ آخر تشغيل، وتعذرت مراجعة الحجوزات عليه."), error);
+        return;
+    }
+    if (!problems.isEmpty()
+        && Messages::ask(m_ui, tr("تغير جدول المدرسة منذ آخر تشغيل، ولم يعد %1 من الحجوزات يوافقه.\r\nهل تعرضها الآن؟")
+                                   .arg(problems.size())))
+        openCheckWindow();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@ class GridCellWidget;
 class UserInterface;
 class DocumentSink;
 class ExportCommands;
+class BookingCheckWindow;
 
 // The main window: widgets named and placed as the inventory says, showing
 // the planner's state after every handler and forwarding clicks and edits.
@@ -27,6 +28,10 @@ public:
 
     // Shows the current state in every widget.
     void render();
+
+    // After a start on a changed timetable: checks every booking and, when
+    // some no longer fit, says how many and offers the check window.
+    void checkBookingsAtStart();
 
     // Lays out and draws the window once off screen, so that styles and the
     // Arabic glyphs are ready: called while the timetable is still being
@@ -44,6 +49,7 @@ private:
     void connectHandlers();
     void run(const std::function<void()> &handler);
     void openWeeksWindow();
+    void openCheckWindow();
     void exportDocument(void (ExportCommands::*command)());
     void connectButton(Control id, const std::function<void()> &handler);
     void connectList(Control id, const std::function<void(int)> &handler);
@@ -58,5 +64,6 @@ private:
     QVector<GridCellWidget *> m_cells;
     bool m_rendering = false;
     bool m_exporting = false;
+    BookingCheckWindow *m_checkWindow = nullptr;
     QVector<QWidget *> m_exportButtons;
 };

@@ -1,6 +1,7 @@
 #include "planning/Planner.h"
 
 #include "data/Schema.h"
+#include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 
 #include <QSqlDatabase>
@@ -31,6 +32,17 @@ bool Planner::changedByAnotherCopy()
     const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
     m_dataVersion = version;
     return changed;
+}
+
+void Planner::goToBooking(const BookingProblem &booking)
+{
+    for (int entry = 0; entry < state.timetable.codes.size(); ++entry)
+        if (TimetableQueries::timetableKey(state.timetable.codes[entry]) == booking.timetableKey)
+            chooseTimetableEntry(entry);
+    chooseTerm(booking.term);
+    chooseWeek(booking.week);
+    chooseTeacher(TeacherRole::Visited, booking.visitedTeacher);
+    selectCell(booking.cell);
 }
 
 bool Planner::startUp()

@@ -2,6 +2,7 @@
 
 #include "data/DataSource.h"
 #include "data/SchoolLookups.h"
+#include "planning/BookingCheck.h"
 #include "planning/BookingCommands.h"
 #include "planning/CellSelection.h"
 #include "planning/Overlays.h"
@@ -51,6 +52,10 @@ public:
     void previousBooking() { cells.previousBooking(); }
     void nextBooking() { cells.nextBooking(); }
     QString cellDate() const { return termAndWeek.cellDate(state.selectedDay); }
+
+    // Takes the screen to a booking: its timetable, term, week and visited
+    // teacher, with its cell clicked.
+    void goToBooking(const BookingProblem &booking);
 
     // Fields the user edits.
     void setAdministrator(const QString &name) { state.administrator.text = name; }

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QDialog>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "data/DataSource.h"
@@ -210,6 +213,40 @@ private slots:
         auto *box = window.findChild<QLineEdit *>("Text12");
         QCOMPARE(box->cursorPosition(), 0);
         QCOMPARE(box->toolTip(), longName);
+    }
+
+    // A start on a changed timetable says nothing when every booking still
+    // fits; otherwise it offers the check window, whose double-click takes
+    // the main window to the booking.
+    void checkAtStartAndGoToBooking()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        window.checkBookingsAtStart();
+        QVERIFY(school.ui.messages.isEmpty());
+
+        // Booking 9's visitor also made a visitor of booking 8, same period.
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(query.exec(QStringLiteral(R"(INSERT INTO zearah1 SELECT "الفصل_الدراسي", "الاسبوع", "اليوم", "التاريخ",
+            "الزمن", "الصف", "المادة", "اسم_المعلم_المزار", 'محمد يحيى المطيري', "رقم_الحصة", "رقم_الجدول"
+            FROM zearah WHERE rowid = 8)")));
+        school.ui.answers = {MessageAnswer::Ok};
+        window.checkBookingsAtStart();
+        QCOMPARE(school.ui.messages.size(), 1);
+        QVERIFY(school.ui.messages[0].text.contains(QStringLiteral("2")));
+        auto *checkWindow = window.findChild<QDialog *>("BookingCheckWindow");
+        QVERIFY(checkWindow && checkWindow->isVisible());
+        auto *table = checkWindow->findChild<QTableWidget *>();
+        QCOMPARE(table->rowCount(), 2);
+        emit table->cellDoubleClicked(0, 0);
+        QCOMPARE(p.week(), Weeks::Fourth);
+        QCOMPARE(p.state.selectedCell, 11);
+        QCOMPARE(p.visitedTeacher(), table->item(0, 3)->text());
+        QVERIFY(p.state.commands.deleteVisit);
+        checkWindow->grab().save(QDir::temp().filePath("talvoris-check-window.png"));
     }
 
     // A second click on an export button while its export runs (the

@@ -1,0 +1,80 @@
+#include "cli/BackupCommand.h"
+
+#include "cli/Program.h"
+#include "data/Backups.h"
+#include "data/TextDirection.h"
+#include "data/VisitsDatabase.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+int failWith(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return 1;
+}
+
+void say(const QString &text)
+{
+    std::printf("%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int runBackupCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QCoreApplication::setApplicationName("Talvoris");
+    QCoreApplication::setOrganizationName("Talvoris");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Back up the program's database, or restore it from a backup.");
+    parser.addHelpOption();
+    const QCommandLineOption dataDirOption("data-dir", "Folder of the program's data.", "DIR");
+    parser.addOption(dataDirOption);
+    parser.addPositionalArgument("command", "backup, or restore FILE");
+    if (!parser.parse(QCoreApplication::arguments()))
+        return failWith(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+
+    const QStringList positional = parser.positionalArguments();
+    const bool restoring = positional.value(0) == "restore";
+    if (restoring && positional.size() != 2)
+        return failWith(
+            QCoreApplication::translate("BackupCommand", "حدد ملف نسخة احتياطية واحدا: talvoris restore FILE"));
+    if (!restoring && positional.size() != 1)
+        return failWith(QCoreApplication::translate("BackupCommand", "الأمر backup لا يأخذ ملفا"));
+
+    // Opened as a start of the program would, legacy import included: a
+    // database made here first must not skip that import later.
+    const QString dataDir = parser.isSet(dataDirOption) ? parser.value(dataDirOption) : defaultDataDir();
+    VisitsDatabase visits;
+    int importedRows = -1;
+    if (!visits.openWithLegacy(dataDir, importedRows))
+        return failWith(visits.errorMessage());
+    if (importedRows >= 0)
+        say(QCoreApplication::translate("BackupCommand", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
+                .arg(importedRows)
+                .arg(isolated(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName))));
+
+    Backups backups(dataDir);
+    if (restoring) {
+        if (!backups.restore(positional[1]))
+            return failWith(backups.errorMessage());
+        say(QCoreApplication::translate("BackupCommand", "تمت استعادة النسخة الاحتياطية: %1")
+                .arg(isolated(QDir::current().absoluteFilePath(positional[1]))));
+        return 0;
+    }
+    QString created;
+    if (!backups.make(QStringLiteral("manual"), &created))
+        return failWith(backups.errorMessage());
+    say(created);
+    return 0;
+}

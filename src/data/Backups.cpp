@@ -1,0 +1,386 @@
+#include "data/Backups.h"
+
+#include "data/Schema.h"
+#include "data/TextDirection.h"
+#include "data/VisitsDatabase.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <QVariant>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+// A copy is written under this suffix and renamed when complete, so that a
+// file with a backup's name is always a whole one.
+const QString kPartSuffix = QStringLiteral(".part");
+
+const QRegularExpression &backupName()
+{
+    static const QRegularExpression name(QStringLiteral(R"(^talvoris-(\d{8}-\d{6}-\d{3})-([a-z0-9-]+)\.sqlite$)"));
+    return name;
+}
+
+bool isReason(const QString &reason)
+{
+    static const QRegularExpression word(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
+    return word.match(reason).hasMatch();
+}
+
+// The sqlite3 handle of the open "visits" connection; null when it is closed.
+sqlite3 *visitsHandle()
+{
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A connection of our own to one file, closed with the object.
+class SqliteFile
+{
+public:
+    SqliteFile(const QString &path, int flags)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~SqliteFile() { close(); }
+    SqliteFile(const SqliteFile &) = delete;
+    SqliteFile &operator=(const SqliteFile &) = delete;
+
+    bool close() { return sqlite3_close(std::exchange(m_db, nullptr)) == SQLITE_OK; }
+    sqlite3 *handle() const { return m_db; }
+
+    // The first column of each row of a statement; false when it fails.
+    bool column(const char *sql, QStringList &values) const
+    {
+        values.clear();
+        sqlite3_stmt *statement = nullptr;
+        if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return false;
+        }
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return rc == SQLITE_DONE;
+    }
+
+    int count(const QString &table) const
+    {
+        QStringList values;
+        if (!column(("SELECT COUNT(*) FROM \"" + table.toUtf8() + "\"").constData(), values) || values.size() != 1)
+            return -1;
+        return values.first().toInt();
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// The column names of a table in order; empty when it does not exist.
+QStringList columnsOf(const SqliteFile &file, const QString &table)
+{
+    // table_xinfo would list hidden columns too; ours have none.
+    QStringList rows;
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray sql = "SELECT name FROM pragma_table_info('" + table.toUtf8() + "') ORDER BY cid";
+    if (sqlite3_prepare_v2(file.handle(), sql.constData(), -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+QStringList columnsOfVisits(const QString &table)
+{
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QStringList names;
+    const QSqlRecord record = db.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+// Copies every page of one database into another within one write
+// transaction of the target: the target holds either all of it or none. A
+// writer in another program is waited out for a few seconds.
+int copyDatabase(sqlite3 *target, sqlite3 *source)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        return sqlite3_errcode(target);
+    const QDeadlineTimer deadline(5000);
+    int rc;
+    while (true) {
+        rc = sqlite3_backup_step(backup, -1);
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || deadline.hasExpired())
+            break;
+        sqlite3_sleep(50);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    return (rc == SQLITE_DONE ? finished : rc) & 0xff;
+}
+
+void removePart(const QString &part)
+{
+    QFile::remove(part);
+    QFile::remove(part + QStringLiteral("-journal"));
+}
+
+} // namespace
+
+Backups::Backups(const QString &dataDir) : m_dataDir(dataDir) {}
+
+QString Backups::folder() const
+{
+    return QDir(m_dataDir).absoluteFilePath(QString::fromLatin1(FolderName));
+}
+
+bool Backups::make(const QString &reason, QString *createdPath)
+{
+    if (!copyOut(reason, createdPath))
+        return false;
+    prune();
+    return true;
+}
+
+bool Backups::copyOut(const QString &reason, QString *createdPath)
+{
+    m_error.clear();
+    const QString dir = folder();
+    if (!isReason(reason)) {
+        m_error = QCoreApplication::translate("Backups", "سبب النسخة الاحتياطية ليس كلمة لاتينية صالحة: %1")
+                      .arg(isolated(reason));
+        return false;
+    }
+    sqlite3 *visits = visitsHandle();
+    if (!visits) {
+        m_error =
+            QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُحفظ نسخة احتياطية في %1")
+                .arg(isolated(dir));
+        return false;
+    }
+    // Within a transaction the copy would hold changes that may yet be
+    // rolled back.
+    if (!sqlite3_get_autocommit(visits)) {
+        m_error = QCoreApplication::translate(
+                      "Backups", "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُحفظ نسخة احتياطية في %1")
+                      .arg(isolated(dir));
+        return false;
+    }
+    if (!QDir().mkpath(dir)) {
+        m_error = QCoreApplication::translate("Backups", "تعذر إنشاء مجلد النسخ الاحتياطية: %1").arg(isolated(dir));
+        return false;
+    }
+
+    // The part file is created exclusively: two copies made in the same
+    // millisecond, here or by another program, take the next free name.
+    QDateTime made = QDateTime::currentDateTime();
+    QString path, part;
+    QFile partFile;
+    for (int attempt = 0; attempt < 1000; ++attempt, made = made.addMSecs(1)) {
+        path = QDir(dir).filePath(QStringLiteral("talvoris-%1-%2.sqlite").arg(made.toString(kTimeFormat), reason));
+        part = path + kPartSuffix;
+        if (QFileInfo::exists(path))
+            continue;
+        partFile.setFileName(part);
+        if (partFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!QFileInfo::exists(part)) {
+            m_error = QCoreApplication::translate("Backups", "لا يمكن الكتابة في مجلد النسخ الاحتياطية: %1")
+                          .arg(isolated(dir));
+            return false;
+        }
+    }
+    if (!partFile.isOpen()) {
+        m_error = QCoreApplication::translate("Backups", "تعذر حفظ النسخة الاحتياطية في %1").arg(isolated(dir));
+        return false;
+    }
+    partFile.close();
+
+    int rc = SQLITE_CANTOPEN;
+    {
+        SqliteFile target(part, SQLITE_OPEN_READWRITE);
+        if (target.handle())
+            rc = copyDatabase(target.handle(), visits);
+        if (!target.close() && rc == SQLITE_OK)
+            rc = SQLITE_IOERR;
+    }
+    if (rc == SQLITE_OK && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+        rc = SQLITE_IOERR;
+    if (rc != SQLITE_OK) {
+        removePart(part);
+        if (rc == SQLITE_FULL)
+            m_error = QCoreApplication::translate("Backups", "لا توجد مساحة كافية على القرص للنسخة الاحتياطية في %1")
+                          .arg(isolated(dir));
+        else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            m_error = QCoreApplication::translate(
+                          "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُحفظ نسخة احتياطية في %1")
+                          .arg(isolated(dir));
+        else if (rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM)
+            m_error = QCoreApplication::translate("Backups", "لا يمكن الكتابة في مجلد النسخ الاحتياطية: %1")
+                          .arg(isolated(dir));
+        else
+            m_error = QCoreApplication::translate("Backups", "تعذر حفظ النسخة الاحتياطية في %1").arg(isolated(dir));
+        return false;
+    }
+    if (createdPath)
+        *createdPath = path;
+    return true;
+}
+
+bool Backups::makeDailyIfDue()
+{
+    m_error.clear();
+    const QDate today = QDate::currentDate();
+    const QVector<Entry> all = entries();
+    if (std::any_of(all.begin(), all.end(), [&](const Entry &entry) { return entry.made.date() == today; }))
+        return true;
+    return make(QStringLiteral("daily"));
+}
+
+QVector<Backups::Entry> Backups::entries() const
+{
+    QVector<Entry> all;
+    const QFileInfoList files = QDir(folder()).entryInfoList({QStringLiteral("talvoris-*.sqlite")}, QDir::Files);
+    for (const QFileInfo &file : files) {
+        const QRegularExpressionMatch match = backupName().match(file.fileName());
+        const QDateTime made = QDateTime::fromString(match.captured(1), kTimeFormat);
+        if (match.hasMatch() && made.isValid())
+            all.append({file.absoluteFilePath(), made});
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Entry &a, const Entry &b) { return a.made != b.made ? a.made > b.made : a.path > b.path; });
+    return all;
+}
+
+void Backups::prune()
+{
+    const QVector<Entry> all = entries();
+    const QDate firstKeptDay = QDate::currentDate().addDays(-(KeptDays - 1));
+    QSet<QDate> seenDays;
+    for (int i = 0; i < all.size(); ++i) {
+        const QDate day = all[i].made.date();
+        const bool newestOfDay = !seenDays.contains(day);
+        seenDays.insert(day);
+        if (i < KeptNewest || (newestOfDay && day >= firstKeptDay))
+            continue;
+        QFile::remove(all[i].path);
+    }
+    // A copy cut short by a crash leaves its part file; one a day old is
+    // no longer being written by anyone.
+    const QDateTime stale = QDateTime::currentDateTime().addDays(-1);
+    const QFileInfoList parts = QDir(folder()).entryInfoList({QStringLiteral("talvoris-*.part*")}, QDir::Files);
+    for (const QFileInfo &part : parts)
+        if (part.lastModified() < stale)
+            QFile::remove(part.absoluteFilePath());
+}
+
+QVector<Backups::BackupInfo> Backups::list() const
+{
+    QVector<BackupInfo> infos;
+    for (const Entry &entry : entries()) {
+        BackupInfo info;
+        info.path = entry.path;
+        info.made = entry.made;
+        const SqliteFile file(entry.path, SQLITE_OPEN_READONLY);
+        info.weeks = file.count(Schema::Weeks);
+        info.bookings = file.count(Schema::Bookings);
+        info.valid = info.weeks >= 0 && info.bookings >= 0;
+        if (!info.valid)
+            info.weeks = info.bookings = 0;
+        infos << info;
+    }
+    return infos;
+}
+
+bool Backups::restore(const QString &file)
+{
+    m_error.clear();
+    const QString unchanged = QCoreApplication::translate("Backups", "\r\nلم يتغير شيء.");
+    const QFileInfo info(file);
+    const QString path = info.absoluteFilePath();
+    sqlite3 *visits = visitsHandle();
+    if (!visits) {
+        m_error = QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1")
+                      .arg(isolated(path));
+        return false;
+    }
+    if (!sqlite3_get_autocommit(visits)) {
+        m_error = QCoreApplication::translate("Backups",
+                                              "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُستعد النسخة: %1")
+                      .arg(isolated(path))
+                  + unchanged;
+        return false;
+    }
+    const QString visitsPath = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName();
+    if (info.canonicalFilePath() == QFileInfo(visitsPath).canonicalFilePath()) {
+        m_error = QCoreApplication::translate("Backups", "هذا الملف هو قاعدة بيانات الزيارات المفتوحة نفسها: %1")
+                      .arg(isolated(path))
+                  + unchanged;
+        return false;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        m_error = QCoreApplication::translate("Backups", "تعذر قراءة الملف: %1").arg(isolated(path)) + unchanged;
+        return false;
+    }
+
+    SqliteFile source(path, SQLITE_OPEN_READONLY);
+    QStringList check;
+    if (!source.column("PRAGMA quick_check", check) || check != QStringList{QStringLiteral("ok")}) {
+        m_error =
+            QCoreApplication::translate("Backups", "الملف ليس قاعدة بيانات سليمة: %1").arg(isolated(path)) + unchanged;
+        return false;
+    }
+    // Readers address columns by position: each table must stand as ours.
+    for (const QString &table : {Schema::Bookings, Schema::BookingVisitors, Schema::Weeks, Schema::Location}) {
+        if (columnsOf(source, table) != columnsOfVisits(table)) {
+            m_error = QCoreApplication::translate(
+                          "Backups", "الملف ليس نسخة من قاعدة بيانات الزيارات (الجدول %2 مفقود أو مختلف): %1")
+                          .arg(isolated(path), table)
+                      + unchanged;
+            return false;
+        }
+    }
+
+    QString saved;
+    if (!copyOut(QStringLiteral("before-restore"), &saved)) {
+        m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
+        return false;
+    }
+    const int rc = copyDatabase(visits, source.handle());
+    if (rc != SQLITE_OK) {
+        // The open database is as it was: the saved copy would only repeat it.
+        QFile::remove(saved);
+        m_error = (rc == SQLITE_BUSY || rc == SQLITE_LOCKED
+                       ? QCoreApplication::translate(
+                           "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1")
+                       : QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1"))
+                      .arg(isolated(path))
+                  + unchanged;
+        return false;
+    }
+    prune();
+    return true;
+}

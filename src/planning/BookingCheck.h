@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/SchoolLookups.h"
+
+#include <QString>
+#include <QVector>
+
+// One booking that the timetable as it is now no longer bears out.
+struct BookingProblem
+{
+    QString term;
+    QString week;
+    int weekOrder = 0; // the week's place in the week list; past the end when it has none
+    QString day;
+    QString period;
+    QString visitedTeacher;
+    int cell = 0;
+    QString timetableKey;
+    QString what; // in words
+};
+
+// Checks bookings against the loaded timetable and the weeks: the visited
+// teacher still teaches the booked class and subject at that cell, each
+// visitor is still free there (reserve periods count as free), nobody is in
+// two bookings of one period, and the week still exists.
+class BookingCheck
+{
+public:
+    explicit BookingCheck(const SchoolLookups &lookups) : m_lookups(lookups) {}
+
+    // term empty: every term. Problems sorted by week, then cell. False when
+    // the bookings or the timetable cannot be read; error says why.
+    bool run(const QString &term, QVector<BookingProblem> &problems, QString &error);
+
+private:
+    const SchoolLookups &m_lookups;
+};
