@@ -1,5 +1,6 @@
 #include "cli/Program.h"
 
+#include "data/Backups.h"
 #include "data/TimetableFingerprint.h"
 
 #include "planning/Messages.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <QSettings>
@@ -64,6 +66,28 @@ QString samplesDir()
     return QStringLiteral(TALVORIS_SAMPLES_DIR);
 }
 
+// A damaged database of our own: offers the newest sound backup in its
+// place (the damaged file is kept beside it) and opens that.
+static bool restoreDamaged(VisitsDatabase &visits, const QString &dataDir, UserInterface &ui)
+{
+    for (const Backups::BackupInfo &backup : Backups(dataDir).list()) {
+        if (!backup.valid)
+            continue;
+        const QString question =
+            visits.errorMessage()
+            + QCoreApplication::translate("Program",
+                                          "\r\n\r\nأحدث نسخة احتياطية سليمة من %1، فيها %2 من الحجوزات و%3 من الأسابيع."
+                                          "\r\nهل تضعها مكان قاعدة البيانات التالفة؟ (يبقى الملف التالف بجانبها)")
+                  .arg(QLocale(QLocale::Arabic).toString(backup.made, QStringLiteral("yyyy/MM/dd hh:mm")))
+                  .arg(backup.bookings)
+                  .arg(backup.weeks);
+        int importedRows = -1;
+        return Messages::ask(ui, question) && visits.replaceDamagedWith(dataDir, backup.path)
+               && visits.openWithLegacy(dataDir, importedRows);
+    }
+    return false;
+}
+
 int runProgram(const ProgramOptions &options)
 {
     const bool interactive = options.screenshot.isEmpty();
@@ -93,8 +117,16 @@ int runProgram(const ProgramOptions &options)
 
     VisitsDatabase visits;
     int importedRows = -1;
-    if (!visits.openWithLegacy(dataDir, importedRows))
+    if (!visits.openWithLegacy(dataDir, importedRows)
+        && !(interactive && visits.isDamaged() && restoreDamaged(visits, dataDir, ui)))
         return fail(visits.errorMessage());
+    // The first start of each day keeps a copy of the database.
+    Backups daily(dataDir);
+    if (!daily.makeDailyIfDue()) {
+        const QString text =
+            QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\r\n") + daily.errorMessage();
+        interactive ? Messages::notice(ui, text) : printError(text);
+    }
     if (importedRows >= 0) {
         Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
                                       .arg(importedRows)

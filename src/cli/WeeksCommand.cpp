@@ -1,6 +1,7 @@
 #include "cli/WeeksCommand.h"
 
 #include "cli/Program.h"
+#include "data/Backups.h"
 #include "data/VisitsDatabase.h"
 #include "data/WeekGenerator.h"
 #include "data/WeekRules.h"
@@ -10,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +83,11 @@ int import(WeeksStore &store, const QString &file)
         fileTerms.insert(WeekRules::termKey(week.term));
     rows.removeIf([&](const WeekRecord &row) { return fileTerms.contains(WeekRules::termKey(row.term)); });
     rows += imported;
+    // The terms the file names are replaced whole: a backup first.
+    Backups backups(
+        QFileInfo(QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName()).absolutePath());
+    if (!backups.make(QStringLiteral("weeks-import")))
+        return failWith(backups.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));
     if (!store.save(rows))
         return failWith(store.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));
     say(QCoreApplication::translate("WeeksCommand", "الأسابيع المستوردة من %1: %2.").arg(file).arg(imported.size()));

@@ -6,6 +6,7 @@
 #include "data/TextDirection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +92,7 @@ bool VisitsDatabase::checkFolder(const QString &dataDir)
 bool VisitsDatabase::open(const QString &dataDir)
 {
     m_error.clear();
+    m_damaged = false;
     if (!checkFolder(dataDir))
         return false;
     m_path = QDir(dataDir).absoluteFilePath(FileName);
@@ -111,6 +113,7 @@ bool VisitsDatabase::open(const QString &dataDir)
     m_open = true;
     QSqlQuery check(db);
     if (!m_created && (!check.exec("PRAGMA quick_check") || !check.next() || check.value(0).toString() != "ok")) {
+        m_damaged = !isBusy(check.lastError());
         m_error =
             isBusy(check.lastError())
                 ? QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر: %1")
@@ -124,6 +127,9 @@ bool VisitsDatabase::open(const QString &dataDir)
     }
     check.finish();
     if (!createSchema(ConnectionName)) {
+        // The folder was found writable: a schema that cannot be written is
+        // a damaged file, unless another program holds it.
+        m_damaged = !m_busy;
         m_error =
             QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات تالفة أو لا يمكن الكتابة فيها: %1")
                 .arg(isolated(m_path));
@@ -295,6 +301,30 @@ bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
         return false;
     }
     return open(dataDir);
+}
+
+bool VisitsDatabase::replaceDamagedWith(const QString &dataDir, const QString &backupFile)
+{
+    close();
+    const QString path = QDir(dataDir).absoluteFilePath(FileName);
+    const QString aside = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    const QString incoming = path + QStringLiteral(".new");
+    QFile::remove(incoming);
+    if (!QFile::copy(backupFile, incoming) || !QFile::rename(path, aside)) {
+        QFile::remove(incoming);
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "تعذر وضع النسخة الاحتياطية %1 مكان قاعدة البيانات التالفة")
+                .arg(isolated(backupFile));
+        return false;
+    }
+    if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::rename(aside, path); // as it was
+        m_error =
+            QCoreApplication::translate("VisitsDatabase", "تعذر وضع النسخة الاحتياطية %1 مكان قاعدة البيانات التالفة")
+                .arg(isolated(backupFile));
+        return false;
+    }
+    return true;
 }
 
 bool VisitsDatabase::hasLocation() const

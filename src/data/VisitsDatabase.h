@@ -48,6 +48,11 @@ public:
     bool inTransaction(const std::function<bool()> &work);
 
     QString errorMessage() const { return m_error; }
+    // The last open failed on a damaged database (not one busy or missing).
+    bool isDamaged() const { return m_damaged; }
+    // Puts a backup in the place of the damaged database of dataDir, which
+    // is kept beside it, renamed; the database is not open meanwhile.
+    bool replaceDamagedWith(const QString &dataDir, const QString &backupFile);
     QString filePath() const { return m_path; }
 
 private:
@@ -61,4 +66,5 @@ private:
     bool m_created = false;
     bool m_open = false;
     bool m_busy = false;
+    bool m_damaged = false;
 };

@@ -247,6 +247,14 @@ QVector<ControlSpec> build()
                        840,
                        3375,
                        375};
+    all << ControlSpec{Control::OpenBackups,
+                       "CommandBackups",
+                       K::Button,
+                       QT_TRANSLATE_NOOP("MainForm", "النسخ الاحتياطية"),
+                       240,
+                       1260,
+                       3375,
+                       375};
     all << ControlSpec{Control::EditWeeks, "CommandWeeks", K::Button, "…", 12180, 8640, 375, 375};
     detail("Label17", "اليوم", Control::Day, "Text3", K::TextBox, 14120, 12580, 1520, 9120, Colors::FreeRed);
     detail("Label24", "التاريخ", Control::Date, "Text13", K::TextBox, 14120, 12580, 1520, 9600, Colors::DarkGreen);

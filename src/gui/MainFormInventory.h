@@ -38,6 +38,7 @@ enum class Control {
     ReassignAdministrator,
     EditWeeks,
     CheckBookings,
+    OpenBackups,
     VisitedList,
     FirstVisitorList,
     SecondVisitorList,

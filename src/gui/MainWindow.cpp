@@ -5,6 +5,7 @@
 #include "gui/BookingCheckWindow.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
+#include "gui/RestoreWindow.h"
 #include "gui/WeeksWindow.h"
 #include "gui/WrappingButton.h"
 #include "planning/Messages.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,6 +163,7 @@ void MainWindow::connectHandlers()
     connectButton(Control::NextBooking, [&p] { p.nextBooking(); });
     connectButton(Control::EditWeeks, [this] { openWeeksWindow(); });
     connectButton(Control::CheckBookings, [this] { openCheckWindow(); });
+    connectButton(Control::OpenBackups, [this] { openBackupsWindow(); });
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
         if (onChangeLocation)
@@ -272,6 +276,15 @@ void MainWindow::openCheckWindow()
     m_checkWindow->check(m_planner.term());
     m_checkWindow->show();
     m_checkWindow->raise();
+}
+
+void MainWindow::openBackupsWindow()
+{
+    const QString database = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName();
+    RestoreWindow backups(QFileInfo(database).absolutePath(), m_ui, this);
+    // Everything shown came from the database that was replaced.
+    backups.restored = [this] { run([this] { m_planner.chooseTerm(m_planner.term()); }); };
+    backups.exec();
 }
 
 void MainWindow::checkBookingsAtStart()

@@ -50,6 +50,7 @@ private:
     void run(const std::function<void()> &handler);
     void openWeeksWindow();
     void openCheckWindow();
+    void openBackupsWindow();
     void exportDocument(void (ExportCommands::*command)());
     void connectButton(Control id, const std::function<void()> &handler);
     void connectList(Control id, const std::function<void(int)> &handler);

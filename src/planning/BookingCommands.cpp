@@ -5,6 +5,7 @@
 #include "data/Vocabulary.h"
 #include "planning/Messages.h"
 #include "planning/Planner.h"
+#include "planning/SafetyBackup.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -136,6 +137,8 @@ void BookingCommands::deleteVisit()
 void BookingCommands::deleteAll()
 {
     if (!Messages::confirm(m_planner.ui, tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك")))
+        return;
+    if (!backUpBefore(m_planner.ui, QStringLiteral("delete-all")))
         return;
     QString detail;
     const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {

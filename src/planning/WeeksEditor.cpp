@@ -1,6 +1,7 @@
 #include "planning/WeeksEditor.h"
 
 #include "planning/Messages.h"
+#include "planning/SafetyBackup.h"
 
 #include "data/DataSource.h"
 #include "data/HijriCalendar.h"
@@ -174,6 +175,7 @@ bool WeeksEditor::importCsv(const QString &path)
     m_rows += imported;
     if (!fileTerms.isEmpty() && !fileTerms.contains(m_term))
         m_term = fileTerms.first();
+    m_imported = true;
     check();
     return true;
 }
@@ -236,10 +238,16 @@ bool WeeksEditor::save()
         if (!Messages::ask(m_ui, question))
             return false;
     }
+    // An import replaces whole terms and a rename moves bookings: both are
+    // saved only after a backup.
+    if ((m_imported || moved > 0)
+        && !backUpBefore(m_ui, m_imported ? QStringLiteral("weeks-import") : QStringLiteral("week-rename")))
+        return false;
     if (!store.save(m_rows)) {
         notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: ") + store.errorMessage());
         return false;
     }
+    m_imported = false;
     return load();
 }
 

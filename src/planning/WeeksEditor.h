@@ -67,4 +67,5 @@ private:
     QVector<WeekRecord> m_rows;
     QVector<WeekRules::Problem> m_problems;
     QString m_term = QStringLiteral("1");
+    bool m_imported = false; // weeks read from a file wait to be saved
 };

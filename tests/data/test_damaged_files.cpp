@@ -2,6 +2,9 @@
 // the legacy bookings and our own database; and the messages that say why.
 #include "TestSupport.h"
 
+#include "data/Backups.h"
+#include "data/DataSource.h"
+
 #include <QCryptographicHash>
 #include <QtTest>
 #include <unistd.h>
@@ -85,6 +88,7 @@ private slots:
             QFile::copy(fixture("legacy/zeart.mdb"), folder.filePath("zeart.mdb"));
             QVERIFY(visits.openWithLegacy(folder.path(), imported));
             QCOMPARE(imported, 100);
+            QVERIFY(Backups(folder.path()).make("daily"));
         }
         const QString path = folder.filePath("talvoris.sqlite");
         {
@@ -99,7 +103,16 @@ private slots:
         QVERIFY(!visits.openWithLegacy(folder.path(), imported));
         QVERIFY(visits.errorMessage().contains(QStringLiteral("تالفة")));
         QVERIFY(visits.errorMessage().contains(path));
+        QVERIFY(visits.isDamaged());
         QCOMPARE(hashOf(path), before);
+
+        // The newest sound backup takes its place; the damaged file stays beside it.
+        const QVector<Backups::BackupInfo> backups = Backups(folder.path()).list();
+        QVERIFY(!backups.isEmpty() && backups[0].valid);
+        QVERIFY(visits.replaceDamagedWith(folder.path(), backups[0].path));
+        QVERIFY(visits.openWithLegacy(folder.path(), imported));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), 25);
+        QCOMPARE(QDir(folder.path()).entryList({"talvoris.sqlite.damaged-*"}).size(), 1);
     }
 
     // A database that another program holds locked is said to be in use.

@@ -2,6 +2,7 @@
 // administrator, with their confirmations and clash checks.
 #include "TestSupport.h"
 
+#include "data/Backups.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
 #include "data/Vocabulary.h"
@@ -312,6 +313,25 @@ private slots:
         QCOMPARE(visitorRows(), 0);
         QVERIFY(p.state.grid.cells == before); // not repainted
         QCOMPARE(school.ui.beeps, 1);
+
+        // The rows are in the backup taken just before.
+        const QVector<Backups::BackupInfo> backups = Backups(school.folder.path()).list();
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups[0].path.contains("delete-all"));
+        QCOMPARE(backups[0].bookings, 25);
+    }
+
+    // Nothing is deleted without its backup.
+    void deleteEverythingNeedsItsBackup()
+    {
+        School school;
+        QFile blocker(QDir(school.folder.path()).filePath("backups"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        school.p().deleteAllBookings();
+        QCOMPARE(bookings(), 25);
+        QCOMPARE(school.ui.messages.last().icon, MessageRequest::Warning);
+        QVERIFY(school.ui.messages.last().text.contains(QStringLiteral("نسخة احتياطية")));
     }
 
     // A process killed between a booking's row and its visitor rows leaves

@@ -2,6 +2,7 @@
 // saved in one transaction in table order, and the week list that follows.
 #include "TestSupport.h"
 
+#include "data/Backups.h"
 #include "planning/WeeksEditor.h"
 #include "data/Schema.h"
 #include "data/WeeksCsv.h"
@@ -231,6 +232,11 @@ private slots:
         QCOMPARE(editor.term(), QStringLiteral("2"));
         QCOMPARE(shownNames(editor), (QStringList{Weeks::First, "الاسبوع الثاني"}));
         QVERIFY(editor.save());
+        // The weeks the file replaced are in the backup taken before the save.
+        const QVector<Backups::BackupInfo> backups = Backups(school.folder.path()).list();
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups[0].path.contains("weeks-import"));
+        QCOMPARE(backups[0].weeks, 31);
 
         const QVector<WeekRecord> rows = stored();
         QCOMPARE(rows.size(), 18);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class UserInterface;
+
+// A backup of our database before a command that deletes or replaces many
+// rows. False (after saying why) when it could not be made: the command
+// must then change nothing.
+bool backUpBefore(UserInterface &ui, const QString &reason);
