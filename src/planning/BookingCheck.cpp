@@ -1,5 +1,6 @@
 #include "planning/BookingCheck.h"
 
+#include "data/FastRows.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
@@ -12,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -29,17 +32,18 @@ struct Slot
 };
 using WeekSlots = QVector<Slot>; // by cell
 
+// A period of the week in one timetable: (term, week), (cell, timetable),
+// texts by their numbers.
+using Period = std::pair<std::pair<int, int>, std::pair<int, int>>;
+
 struct Booking
 {
     QString term, week, day, period, className, subject, visited, names, timetableKey;
-    QVariant cell;
-    QString periodKey; // term, week, cell and timetable: the period it holds
+    bool hasCell = false;
+    int cell = 0;
+    Period at;
+    int visitedId = 0;
 };
-
-QString periodKey(const QString &term, const QString &week, int cell, const QString &timetable)
-{
-    return term + QChar(0x1f) + week + QChar(0x1f) + QString::number(cell) + QChar(0x1f) + timetable;
-}
 
 bool isMarker(const QString &names)
 {
@@ -106,66 +110,91 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         return cell >= 0 && cell < WeekGrid::CellCount ? found.value()[cell] : Slot{};
     };
 
-    const QString termCondition = term.isEmpty() ? QString() : QStringLiteral(R"( WHERE "الفصل_الدراسي" = ?)");
+    // Texts that repeat (terms, weeks, timetables, names) become numbers, so
+    // that the periods and teachers are found without building strings.
+    QHash<QString, int> ids;
+    auto idOf = [&](const QString &text) {
+        const auto found = ids.constFind(text);
+        if (found != ids.constEnd())
+            return found.value();
+        const int id = int(ids.size());
+        ids.insert(text, id);
+        return id;
+    };
+
+    const QByteArray termCondition = term.isEmpty() ? QByteArray() : QByteArray(R"( WHERE "الفصل_الدراسي" = ?)");
     QVector<Booking> bookings;
-    query.prepare(QStringLiteral(R"(SELECT "الفصل_الدراسي", "الاسبوع", "اليوم", "الزمن", "الصف", "المادة",
+    FastRows rows(VisitsDatabase::ConnectionName,
+                  QByteArray(R"(SELECT "الفصل_الدراسي", "الاسبوع", "اليوم", "الزمن", "الصف", "المادة",
         "اسم_المعلم_المزار", "اسماء_الزائرين", "رقم_الحصة", "رقم_الجدول" FROM zearah)")
-                  + termCondition + " ORDER BY rowid");
+                      + termCondition + " ORDER BY rowid");
     if (!term.isEmpty())
-        query.addBindValue(term);
-    if (!query.exec())
-        return failed(query);
-    while (query.next()) {
+        rows.bind(1, term);
+    while (rows.next()) {
         Booking booking;
-        booking.term = query.value(0).toString();
-        booking.week = query.value(1).toString();
-        booking.day = query.value(2).toString();
-        booking.period = query.value(3).toString();
-        booking.className = query.value(4).toString();
-        booking.subject = query.value(5).toString();
-        booking.visited = query.value(6).toString();
-        booking.names = query.value(7).toString();
-        booking.cell = query.value(8);
-        booking.timetableKey = query.value(9).toString();
-        if (!booking.cell.isNull())
-            booking.periodKey = periodKey(booking.term, booking.week, booking.cell.toInt(), booking.timetableKey);
+        booking.term = rows.text(0);
+        booking.week = rows.text(1);
+        booking.day = rows.text(2);
+        booking.period = rows.text(3);
+        booking.className = rows.text(4);
+        booking.subject = rows.text(5);
+        booking.visited = rows.text(6);
+        booking.names = rows.text(7);
+        booking.hasCell = !rows.isNull(8);
+        booking.cell = rows.integer(8);
+        booking.timetableKey = rows.text(9);
+        booking.at = {{idOf(booking.term), idOf(booking.week)}, {booking.cell, idOf(booking.timetableKey)}};
+        booking.visitedId = idOf(booking.visited);
         bookings << booking;
+    }
+    if (rows.failed()) {
+        error = tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.error();
+        return false;
     }
 
     // The visitor rows of each booking, found by the booking's own keys.
-    QHash<QString, QStringList> visitorsOf;
-    query.prepare(QStringLiteral(R"(SELECT "الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول",
+    QHash<std::pair<Period, int>, QVector<int>> visitorsOf;
+    QVector<QString> names; // by id, for the visitors
+    FastRows visitorRows(VisitsDatabase::ConnectionName,
+                         QByteArray(R"(SELECT "الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول",
         "اسم_المعلم_المزار", "اسم_المعلم_الزائر" FROM zearah1)")
-                  + termCondition + " ORDER BY rowid");
+                             + termCondition + " ORDER BY rowid");
     if (!term.isEmpty())
-        query.addBindValue(term);
-    if (!query.exec())
-        return failed(query);
-    while (query.next()) {
-        const QString visitor = query.value(5).toString();
-        if (isMarker(visitor) || query.value(2).isNull())
+        visitorRows.bind(1, term);
+    while (visitorRows.next()) {
+        const QString visitor = visitorRows.text(5);
+        if (visitorRows.isNull(2) || isMarker(visitor))
             continue;
-        visitorsOf[periodKey(query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                             query.value(3).toString())
-                   + QChar(0x1f) + query.value(4).toString()]
-            << visitor;
+        const Period at{{idOf(visitorRows.text(0)), idOf(visitorRows.text(1))},
+                        {visitorRows.integer(2), idOf(visitorRows.text(3))}};
+        QVector<int> &visitors = visitorsOf[{at, idOf(visitorRows.text(4))}];
+        const int visitorId = idOf(visitor);
+        if (!visitors.contains(visitorId))
+            visitors << visitorId;
     }
+    if (visitorRows.failed()) {
+        error = tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.error();
+        return false;
+    }
+    QVector<QString> textOf(ids.size());
+    for (auto entry = ids.cbegin(); entry != ids.cend(); ++entry)
+        textOf[entry.value()] = entry.key();
 
     // The teachers of each booking, and how many bookings of its period
     // hold each of them, to find anyone booked twice.
-    QVector<QStringList> teachersOf(bookings.size());
-    QHash<QString, int> bookedIn; // period and teacher
+    QVector<QVector<int>> teachersOf(bookings.size());
+    QHash<std::pair<Period, int>, int> bookedIn;
     for (int b = 0; b < bookings.size(); ++b) {
         const Booking &booking = bookings[b];
-        if (booking.cell.isNull())
+        if (!booking.hasCell)
             continue;
-        QStringList &names = teachersOf[b];
-        names << booking.visited;
-        for (const QString &visitor : visitorsOf.value(booking.periodKey + QChar(0x1f) + booking.visited))
-            if (!names.contains(visitor))
-                names << visitor;
-        for (const QString &name : std::as_const(names))
-            ++bookedIn[booking.periodKey + QChar(0x1f) + name];
+        QVector<int> &teachers = teachersOf[b];
+        teachers << booking.visitedId;
+        for (int visitor : visitorsOf.value({booking.at, booking.visitedId}))
+            if (visitor != booking.visitedId)
+                teachers << visitor;
+        for (int teacher : std::as_const(teachers))
+            ++bookedIn[{booking.at, teacher}];
     }
 
     // The words, translated once.
@@ -183,17 +212,17 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         const Booking &booking = bookings[b];
         const int order = weekOrder.value({WeekRules::termKey(booking.term), booking.week}, noWeek);
         auto report = [&](const QString &what) {
-            problems << BookingProblem{booking.term,         booking.week,         order,
-                                       booking.day,          booking.period,       booking.visited,
-                                       booking.cell.toInt(), booking.timetableKey, what};
+            problems << BookingProblem{booking.term, booking.week,         order,
+                                       booking.day,  booking.period,       booking.visited,
+                                       booking.cell, booking.timetableKey, what};
         };
         if (order == noWeek)
             report(lostWeek.arg(booking.week, booking.term));
-        if (booking.cell.isNull()) {
+        if (!booking.hasCell) {
             report(noCell);
             continue;
         }
-        const int cell = booking.cell.toInt();
+        const int cell = booking.cell;
         const QString visitedCode = codeOf.value(booking.visited);
         if (visitedCode.isEmpty()) {
             report(visitedGone);
@@ -206,9 +235,10 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                 report(lessonChanged.arg(booking.className, booking.subject, slot.className, slot.subject));
         }
         if (!isMarker(booking.names)) {
-            for (const QString &visitor : std::as_const(teachersOf[b])) {
-                if (visitor == booking.visited)
+            for (int id : std::as_const(teachersOf[b])) {
+                if (id == booking.visitedId)
                     continue;
+                const QString &visitor = textOf[id];
                 const QString code = codeOf.value(visitor);
                 if (code.isEmpty())
                     report(visitorGone.arg(visitor));
@@ -216,16 +246,24 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                     report(visitorBusy.arg(visitor));
             }
         }
-        for (const QString &name : std::as_const(teachersOf[b]))
-            if (bookedIn.value(booking.periodKey + QChar(0x1f) + name) > 1)
-                report(bookedTwice.arg(name));
+        for (int id : std::as_const(teachersOf[b]))
+            if (bookedIn.value({booking.at, id}) > 1)
+                report(bookedTwice.arg(textOf[id]));
     }
     if (!lessonsRead) {
         error = tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\r\n") + error;
         return false;
     }
-    std::stable_sort(problems.begin(), problems.end(), [](const BookingProblem &a, const BookingProblem &b) {
-        return std::tie(a.weekOrder, a.cell) < std::tie(b.weekOrder, b.cell);
+    // Sorted through their positions: moving the problems themselves costs more.
+    QVector<int> order(problems.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::tie(problems[a].weekOrder, problems[a].cell) < std::tie(problems[b].weekOrder, problems[b].cell);
     });
+    QVector<BookingProblem> sorted;
+    sorted.reserve(problems.size());
+    for (int index : std::as_const(order))
+        sorted << std::move(problems[index]);
+    problems = std::move(sorted);
     return true;
 }

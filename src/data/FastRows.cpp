@@ -1,0 +1,62 @@
+#include "data/FastRows.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+
+FastRows::FastRows(const QString &connectionName, const QByteArray &sql)
+{
+    const QVariant handle = QSqlDatabase::database(connectionName, false).driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!m_db) {
+        m_error = QStringLiteral("no open database");
+        return;
+    }
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+FastRows::~FastRows()
+{
+    if (m_statement)
+        sqlite3_finalize(m_statement);
+}
+
+bool FastRows::bind(int position, const QString &text)
+{
+    if (!m_statement)
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return sqlite3_bind_text(m_statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT)
+           == SQLITE_OK;
+}
+
+bool FastRows::next()
+{
+    if (!m_statement)
+        return false;
+    const int status = sqlite3_step(m_statement);
+    if (status == SQLITE_ROW)
+        return true;
+    if (status != SQLITE_DONE)
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    return false;
+}
+
+bool FastRows::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+QString FastRows::text(int column) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column)) : QString();
+}
+
+int FastRows::integer(int column) const
+{
+    return sqlite3_column_int(m_statement, column);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Rows of a query on an open Qt SQLite connection read through SQLite
+// itself, for scans of every booking: Qt's driver converts each text to
+// UTF-16 inside SQLite, which costs more than the scan.
+class FastRows
+{
+public:
+    FastRows(const QString &connectionName, const QByteArray &sql);
+    ~FastRows();
+    FastRows(const FastRows &) = delete;
+    FastRows &operator=(const FastRows &) = delete;
+
+    bool bind(int position, const QString &text); // from 1
+    // The next row; false at the end or on an error (see failed()).
+    bool next();
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    bool isNull(int column) const;
+    QString text(int column) const;
+    int integer(int column) const;
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    QString m_error;
+};
