@@ -39,6 +39,210 @@
         <source>تعذرت قراءة الملف، وقد يكون تالفا: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>لا يملك البرنامج إذنا بقراءة الملف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف تالف، ولم يُقرأ منه شيء: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>حدد ملف نسخة احتياطية واحدا: talvoris restore FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأمر backup لا يأخذ ملفا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم استيراد %1 سجلا من البيانات القديمة (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تمت استعادة النسخة الاحتياطية: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>سبب النسخة الاحتياطية ليس كلمة لاتينية صالحة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات غير مفتوحة، فلم تُحفظ نسخة احتياطية في %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُحفظ نسخة احتياطية في %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر إنشاء مجلد النسخ الاحتياطية: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يمكن الكتابة في مجلد النسخ الاحتياطية: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حفظ النسخة الاحتياطية في %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مساحة كافية على القرص للنسخة الاحتياطية في %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُحفظ نسخة احتياطية في %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+لم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُستعد النسخة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الملف هو قاعدة بيانات الزيارات المفتوحة نفسها: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر قراءة الملف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف ليس قاعدة بيانات سليمة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف ليس نسخة من قاعدة بيانات الزيارات (الجدول %2 مفقود أو مختلف): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+لم تُستعد النسخة، ولم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت استعادة النسخة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookingCheck</name>
+    <message>
+        <source>تعذرت قراءة الحجوزات من قاعدة البيانات.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع «%1» لم يعد في أسابيع الفصل %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يذكر الحجز حصته</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار لم يعد في جدول المدرسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تعد للمعلم المزار حصة في هذا الموعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغير الدرس: كان «%1، %2» وأصبح «%3، %4»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائر %1 لم يعد في جدول المدرسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>للزائر %1 حصة في هذا الموعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 في حجزين في هذه الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة حصص المعلمين من جدول المدرسة.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookingCheckWindow</name>
+    <message>
+        <source>مراجعة الحجوزات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل الفصول الدراسية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ما تغير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مراجعة مرة أخرى</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت مراجعة الحجوزات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل الحجوزات توافق جدول المدرسة وأسابيع الفصل.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجوزات لم تعد توافق جدول المدرسة: %1. انقر مرتين على أحدها لتنتقل إليه، ثم احذفه أو احجزه من جديد.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (الفصل %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingCommands</name>
@@ -93,6 +297,11 @@
         <source> مدرسة </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة الحجوزات من قاعدة البيانات.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CellSelection</name>
@@ -118,6 +327,20 @@
     </message>
     <message>
         <source> ) انصحك بتغير الاسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataSource</name>
+    <message>
+        <source>تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُحذف.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -300,6 +523,10 @@
         <source>تعذر حفظ الملف %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommandLine</name>
@@ -325,6 +552,11 @@
     </message>
     <message>
         <source>لا يوجد معلم بالاسم: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف موجود: %1
+لم يُستبدل؛ أضف الخيار --force لاستبداله.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -388,6 +620,10 @@
     </message>
     <message>
         <source>جدول المتابعة الادارية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُكتب المستند.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -622,11 +858,28 @@
         <source>اعادة تعين الاداري المتابع</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>مراجعة الحجوزات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>النسخ الاحتياطية</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغير جدول المدرسة منذ آخر تشغيل، وتعذرت مراجعة الحجوزات عليه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغير جدول المدرسة منذ آخر تشغيل، ولم يعد %1 من الحجوزات يوافقه.<byte value="xd"/>
+هل تعرضها الآن؟</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -692,6 +945,18 @@
         <source>تعذر حفظ الصورة: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+أحدث نسخة احتياطية سليمة من %1، فيها %2 من الحجوزات و%3 من الأسابيع.<byte value="xd"/>
+هل تضعها مكان قاعدة البيانات التالفة؟ (يبقى الملف التالف بجانبها)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر أخذ النسخة الاحتياطية اليومية.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtUserInterface</name>
@@ -701,6 +966,73 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWindow</name>
+    <message>
+        <source>النسخ الاحتياطية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسابيع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحجوزات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسخة احتياطية الآن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استعادة النسخة المحددة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تالفة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر أخذ النسخة الاحتياطية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر النسخة التي تريد استعادتها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ستحل النسخة المحددة محل كل الحجوزات والأسابيع الحالية، بعد أخذ نسخة احتياطية منها.<byte value="xd"/>
+هل تريد الاستعادة؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تتم الاستعادة، ولم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تمت الاستعادة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SafetyBackup</name>
+    <message>
+        <source>لم يتغير شيء: تعذر أخذ نسخة احتياطية من قاعدة البيانات قبل هذا الأمر.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -851,8 +1183,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات تالفة، ولم يكتب البرنامج فيها شيئا: %1<byte value="xd"/>
+انسخ الملف لمن يصلحه، أو أعد نسخة احتياطية سليمة منه إلى مكانه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حفظ قاعدة بيانات الزيارات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسخة أخرى من البرنامج تجهز قاعدة بيانات الزيارات الآن: %1<byte value="xd"/>
+انتظر حتى تنتهي، ثم أعد تشغيل البرنامج.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source><byte value="xd"/>
-انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.</source>
+لم يُستورد شيء. انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر وضع النسخة الاحتياطية %1 مكان قاعدة البيانات التالفة</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
