@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-noto-core
   xvfb xauth
   libxml2-utils
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

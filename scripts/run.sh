@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Only the program and its reader: the tests and benchmarks are scripts/test.sh's.
+cmake --build build -j"$(nproc)" --target talvoris talvoris-mdb-reader
 exec build/talvoris --sample-if-new "$@"

@@ -1,6 +1,7 @@
 #include "cli/Program.h"
 
 #include "data/Backups.h"
+#include "data/InstalledPaths.h"
 #include "data/TimetableFingerprint.h"
 
 #include "planning/Messages.h"
@@ -60,10 +61,7 @@ QString defaultDataDir()
 
 QString samplesDir()
 {
-    const QString installed = QCoreApplication::applicationDirPath() + "/../share/talvoris/samples";
-    if (QFileInfo::exists(installed + "/vbwintbl.mdb"))
-        return installed;
-    return QStringLiteral(TALVORIS_SAMPLES_DIR);
+    return InstalledPaths::samples();
 }
 
 // A damaged database of our own: offers the newest sound backup in its

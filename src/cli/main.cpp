@@ -45,9 +45,11 @@ int main(int argc, char **argv)
     installTranslation(app);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
 
+    QApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription("Talvoris: planning peer classroom visits");
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
     const QCommandLineOption timetableDb("timetable-db", "Store FILE as the timetable database and start.", "FILE");
     const QCommandLineOption demo("demo", "Start with the bundled sample school in a folder of its own.");

@@ -1,4 +1,6 @@
 #include "data/AccessReader.h"
+
+#include "data/InstalledPaths.h"
 #include "data/TextDirection.h"
 
 #include <QCoreApplication>
@@ -91,10 +93,7 @@ bool parse(const QByteArray &output, QVector<AccessTable> &out)
 
 QString AccessReader::readerPath()
 {
-    const QString besideProgram = QCoreApplication::applicationDirPath() + "/talvoris-mdb-reader";
-    if (QFileInfo(besideProgram).isExecutable())
-        return besideProgram;
-    return QStringLiteral(TALVORIS_READER_BUILD_PATH);
+    return InstalledPaths::reader();
 }
 
 AccessReader::AccessReader() = default;

@@ -15,7 +15,12 @@
 // (its name on standard error); 4 a read failed; 5 the SQLite copy failed;
 // 6 fewer or more rows than the table declares (a damaged page).
 #include <glib.h>
+#ifdef _WIN32
+#include <chrono>
+#include <thread>
+#else
 #include <unistd.h>
+#endif
 #include <mdbtools.h>
 #include <sqlite3.h>
 
@@ -291,6 +296,20 @@ int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
     return 0;
 }
 
+// Ends the process after the given time: a damaged file can send libmdb
+// into an endless loop.
+void startWatchdog(unsigned seconds)
+{
+#ifdef _WIN32
+    std::thread([seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        std::_Exit(124);
+    }).detach();
+#else
+    alarm(seconds); // SIGALRM ends the process
+#endif
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -311,7 +330,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: talvoris-mdb-reader [--seconds N] [--sqlite OUT] FILE TABLE...\n");
         return 1;
     }
-    alarm(seconds > 0 ? seconds : 10);
+    startWatchdog(seconds > 0 ? seconds : 10);
     MdbHandle *mdb = mdb_open(argv[first], MDB_NOFLAGS);
     if (!mdb) {
         std::fprintf(stderr, "open-failed\n");

@@ -10,15 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BookingCheckWindow", text);
-}
-
-} // namespace
-
 BookingCheckWindow::BookingCheckWindow(const SchoolLookups &lookups, UserInterface &ui, QWidget *parent)
     : QDialog(parent), m_lookups(lookups), m_ui(ui)
 {

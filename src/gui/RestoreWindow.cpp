@@ -12,15 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RestoreWindow", text);
-}
-
-} // namespace
-
 RestoreWindow::RestoreWindow(const QString &dataDir, UserInterface &ui, QWidget *parent)
     : QDialog(parent), m_dataDir(dataDir), m_ui(ui)
 {

@@ -1,0 +1,105 @@
+// The program as a school's technician installs it: the desktop entry and
+// metadata valid, an install into a prefix of its own that starts on the
+// sample school, and the Debian package with its files.
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QString &folder = {}, int seconds = 300)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    process.waitForFinished(seconds * 1000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+const QString kSource = QStringLiteral(TALVORIS_SOURCE_DIR);
+const QString kBuild = QStringLiteral(TALVORIS_BUILD_DIR);
+
+} // namespace
+
+class PackagingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void desktopEntryAndMetadataValidate()
+    {
+        if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty()
+            || QStandardPaths::findExecutable("appstreamcli").isEmpty())
+            QSKIP("desktop-file-validate or appstreamcli is not installed");
+        Run desktop = run("desktop-file-validate", {kSource + "/packaging/io.github.talvoris.Talvoris.desktop"});
+        QVERIFY2(desktop.status == 0, qPrintable(desktop.output));
+        Run metainfo = run("appstreamcli",
+                           {"validate", "--no-net", kSource + "/packaging/io.github.talvoris.Talvoris.metainfo.xml"});
+        QVERIFY2(metainfo.status == 0, qPrintable(metainfo.output));
+    }
+
+    void installedProgramStartsOnTheSample()
+    {
+        QTemporaryDir prefix;
+        Run install = run("cmake", {"--install", kBuild, "--prefix", prefix.path(), "--strip"});
+        QVERIFY2(install.status == 0, qPrintable(install.output));
+        for (const QString &file :
+             {"bin/talvoris", "libexec/talvoris/talvoris-mdb-reader", "share/talvoris/samples/vbwintbl.mdb",
+              "share/applications/io.github.talvoris.Talvoris.desktop",
+              "share/icons/hicolor/scalable/apps/io.github.talvoris.Talvoris.svg",
+              "share/icons/hicolor/48x48/apps/io.github.talvoris.Talvoris.png",
+              "share/metainfo/io.github.talvoris.Talvoris.metainfo.xml"})
+            QVERIFY2(QFile::exists(prefix.filePath(file)), qPrintable(file));
+        // Nothing of this machine's build tree in the installed program.
+        QFile binary(prefix.filePath("bin/talvoris"));
+        QVERIFY(binary.open(QIODevice::ReadOnly));
+        QVERIFY(!binary.readAll().contains(kBuild.toUtf8()));
+
+        const QString shot = prefix.filePath("window.png");
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", prefix.path()); // no data of its own yet
+        environment.insert("XDG_DATA_HOME", prefix.filePath("data"));
+        program.setProcessEnvironment(environment);
+        program.start(prefix.filePath("bin/talvoris"), {"--demo", "--screenshot", shot});
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QVERIFY(QFileInfo(shot).size() > 10000);
+        Run version = run(prefix.filePath("bin/talvoris"), {"--version"});
+        QVERIFY(version.output.contains("0.2"));
+    }
+
+    void debianPackageHoldsTheProgram()
+    {
+        if (QStandardPaths::findExecutable("dpkg-deb").isEmpty() || QStandardPaths::findExecutable("cpack").isEmpty())
+            QSKIP("dpkg-deb or cpack is not installed");
+        QTemporaryDir output;
+        Run pack = run("cpack", {"-G", "DEB", "-B", output.path()}, kBuild, 600);
+        QVERIFY2(pack.status == 0, qPrintable(pack.output));
+        const QStringList packages = QDir(output.path()).entryList({"talvoris_*.deb"});
+        QCOMPARE(packages.size(), 1);
+        const QString deb = output.filePath(packages.first());
+        const Run contents = run("dpkg-deb", {"-c", deb});
+        for (const QString &file :
+             {"./usr/bin/talvoris", "./usr/libexec/talvoris/talvoris-mdb-reader",
+              "./usr/share/talvoris/samples/zeart.mdb", "./usr/share/applications/io.github.talvoris.Talvoris.desktop"})
+            QVERIFY2(contents.output.contains(file), qPrintable(file));
+        const Run fields = run("dpkg-deb", {"-f", deb, "Depends"});
+        QVERIFY2(fields.output.contains("libqt6widgets6") && fields.output.contains("fonts-noto-core"),
+                 qPrintable(fields.output));
+    }
+};
+
+QTEST_GUILESS_MAIN(PackagingTest)
+#include "test_packaging.moc"
