@@ -44,7 +44,8 @@ int runCheckCommand(const QStringList &arguments)
     if (!school.load(location))
         return cannotCheck(school.errorMessage());
     SchoolLookups lookups;
-    lookups.build();
+    if (!lookups.build())
+        return cannotCheck(QCoreApplication::translate("CheckCommand", "تعذرت قراءة بيانات المدرسة"));
 
     QVector<BookingProblem> problems;
     QString error;

@@ -205,7 +205,8 @@ int runProgram(const ProgramOptions &options)
     const QString lastFingerprint = TimetableFingerprint::stored();
     const bool timetableChanged =
         !lastFingerprint.isEmpty() && !fingerprint.isEmpty() && fingerprint != lastFingerprint;
-    if (!fingerprint.isEmpty())
+    // A changed file's fingerprint is kept once the check has run on it.
+    if (!fingerprint.isEmpty() && !timetableChanged)
         TimetableFingerprint::store(fingerprint);
 
     ui.setParent(&window);
@@ -234,7 +235,10 @@ int runProgram(const ProgramOptions &options)
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     if (timetableChanged)
-        QTimer::singleShot(0, &window, [&window] { window.checkBookingsAtStart(); });
+        QTimer::singleShot(0, &window, [&window, fingerprint] {
+            if (window.checkBookingsAtStart())
+                TimetableFingerprint::store(fingerprint);
+        });
     const int status = QApplication::exec();
     if (changeLocation)
         visits.deleteFirstLocation();

@@ -256,6 +256,9 @@ bool VisitsDatabase::build(const QString &path, const QString &legacy, int &impo
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "visits-build");
         db.setDatabaseName(building);
         ok = db.open() && createSchema("visits-build");
+        if (!ok)
+            m_error = QCoreApplication::translate("VisitsDatabase", "تعذر إنشاء قاعدة بيانات الزيارات في %1: %2")
+                          .arg(isolated(path), db.lastError().text());
         if (ok && QFileInfo::exists(legacy)) {
             importedRows = importLegacy(legacy, "visits-build");
             ok = importedRows >= 0;
@@ -317,6 +320,11 @@ bool VisitsDatabase::replaceDamagedWith(const QString &dataDir, const QString &b
                 .arg(isolated(backupFile));
         return false;
     }
+    // A journal left by the damaged file belongs to it, not to the backup:
+    // SQLite would replay it into the backup under the same name.
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        if (QFile::exists(path + suffix))
+            QFile::rename(path + suffix, aside + suffix);
     if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::rename(aside, path); // as it was
         m_error =

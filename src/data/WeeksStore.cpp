@@ -164,7 +164,7 @@ QString WeeksStore::describe(const QVector<WeekRecord> &rows, const WeekRules::P
         .arg(row.term, week, WeekRules::fieldName(problem.field), problem.message);
 }
 
-bool WeeksStore::save(const QVector<WeekRecord> &rows)
+bool WeeksStore::save(const QVector<WeekRecord> &rows, const QVector<WeekRecord> *readAs)
 {
     m_error.clear();
     m_problems.clear();
@@ -174,6 +174,12 @@ bool WeeksStore::save(const QVector<WeekRecord> &rows)
         // differs from the table as it is now.
         if (!load(stored))
             return false;
+        if (readAs && stored != *readAs) {
+            m_error = QCoreApplication::translate(
+                "WeeksStore",
+                "غيرت نسخة أخرى من البرنامج الأسابيع منذ فتحت النافذة؛ أغلقها وافتحها من جديد، ولم يحفظ شيء");
+            return false;
+        }
         const QVector<bool> changed = changedRows(stored, rows);
         m_problems = WeekRules::problems(rows, [&](int row) { return changed[row]; });
         if (!m_problems.isEmpty()) {

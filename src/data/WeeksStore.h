@@ -20,7 +20,9 @@ public:
     // are deleted, changed ones rewritten in place, new ones (rowId 0)
     // appended in the given order. New and changed rows must pass WeekRules;
     // otherwise nothing is written and problems() says why.
-    bool save(const QVector<WeekRecord> &rows);
+    // With readAs, the table as the caller read it: a table another copy of
+    // the program changed since is not overwritten, and nothing is saved.
+    bool save(const QVector<WeekRecord> &rows, const QVector<WeekRecord> *readAs = nullptr);
 
     // A stored week whose name changes within its term: bookings find their
     // week by name, so they move along with it.

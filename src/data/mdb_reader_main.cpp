@@ -132,8 +132,11 @@ struct SqliteSink : Sink
 
     explicit SqliteSink(const char *path)
     {
-        if (sqlite3_open(path, &db) != SQLITE_OK)
+        if (sqlite3_open(path, &db) != SQLITE_OK) {
+            sqlite3_close(db); // the handle comes back even when the open fails
+            db = nullptr;
             return;
+        }
         sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
     }
     ~SqliteSink() override

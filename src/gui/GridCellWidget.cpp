@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 QColor toQColor(Colour colour, const QPalette &palette)
 {
     if (colour == Colors::WindowBackground)
@@ -36,6 +38,24 @@ void GridCellWidget::show(const CellState &state)
     update();
 }
 
+void GridCellWidget::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+QString GridCellWidget::freeVisitorBadges() const
+{
+    static const QChar digits[3] = {QChar(0x0661), QChar(0x0662), QChar(0x0663)}; // ١ ٢ ٣
+    QString badges;
+    for (int visitor = 0; visitor < 3; ++visitor)
+        if (visitorFree(m_state, visitor))
+            badges += digits[visitor];
+    return badges;
+}
+
 void GridCellWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -57,6 +77,29 @@ void GridCellWidget::paintEvent(QPaintEvent *)
     QString lines = m_look.text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     painter.drawText(area.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, lines);
+
+    // A badge per free visitor in the top-left corner: the colour and frame
+    // marks alone are easy to misread.
+    const QString badges = freeVisitorBadges();
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    small.setBold(true);
+    painter.setFont(small);
+    const int size = QFontMetrics(small).height();
+    for (int i = 0; i < badges.size(); ++i) {
+        const QRect badge(3 + i * (size + 1), 3, size, size);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x1b, 0x5e, 0x20));
+        painter.drawEllipse(badge);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, QString(badges[i]));
+    }
+    if (m_selected) {
+        QPen frame(palette().color(QPalette::Highlight), 3);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
+    }
 }
 
 void GridCellWidget::mousePressEvent(QMouseEvent *event)

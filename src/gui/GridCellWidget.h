@@ -14,9 +14,16 @@ class GridCellWidget : public QWidget
     Q_PROPERTY(uint background READ background)
     Q_PROPERTY(uint textColour READ textColour)
     Q_PROPERTY(bool flat READ flat)
+    Q_PROPERTY(QString freeVisitorBadges READ freeVisitorBadges)
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     GridCellWidget(int cell, QWidget *parent);
     void show(const CellState &state);
+    // The frame of the cell the booking commands act on.
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    // The numbers drawn in the corner, one per visitor free there (١٢٣).
+    QString freeVisitorBadges() const;
     const CellLook &look() const { return m_look; }
 
     QString text() const { return m_look.text; }
@@ -35,6 +42,7 @@ private:
     int m_cell;
     CellState m_state;
     CellLook m_look;
+    bool m_selected = false;
 };
 
 // A colour of the state as Qt draws it; system colours from the palette.

@@ -287,19 +287,20 @@ void MainWindow::openBackupsWindow()
     backups.exec();
 }
 
-void MainWindow::checkBookingsAtStart()
+bool MainWindow::checkBookingsAtStart()
 {
     QVector<BookingProblem> problems;
     QString error;
     BookingCheck check(m_planner.lookups);
     if (!check.run({}, problems, error)) {
         Messages::failure(m_ui, tr("تغير جدول المدرسة منذ آخر تشغيل، وتعذرت مراجعة الحجوزات عليه."), error);
-        return;
+        return false;
     }
     if (!problems.isEmpty()
         && Messages::ask(m_ui, tr("تغير جدول المدرسة منذ آخر تشغيل، ولم يعد %1 من الحجوزات يوافقه.\r\nهل تعرضها الآن؟")
                                    .arg(problems.size())))
         openCheckWindow();
+    return true;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -421,7 +422,12 @@ void MainWindow::render()
     for (const ControlSpec &spec : MainForm::controls())
         if (QWidget *control = widget(spec.id))
             showControl(spec, control);
-    for (int cell = 0; cell < m_cells.size(); ++cell)
-        m_cells[cell]->show(m_planner.state.grid.cells[cell]);
+    const PlanningState &state = m_planner.state;
+    const QStringList visitors{state.visitors[0].name(), state.visitors[1].name(), state.visitors[2].name()};
+    for (int cell = 0; cell < m_cells.size(); ++cell) {
+        m_cells[cell]->show(state.grid.cells[cell]);
+        m_cells[cell]->setSelected(state.cellSelected && state.selectedCell == cell);
+        m_cells[cell]->setToolTip(visitorsInWords(state.grid.cells[cell], visitors));
+    }
     m_rendering = false;
 }

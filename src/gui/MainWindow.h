@@ -31,7 +31,8 @@ public:
 
     // After a start on a changed timetable: checks every booking and, when
     // some no longer fit, says how many and offers the check window.
-    void checkBookingsAtStart();
+    // False when the check could not run.
+    bool checkBookingsAtStart();
 
     // Lays out and draws the window once off screen, so that styles and the
     // Arabic glyphs are ready: called while the timetable is still being

@@ -212,9 +212,9 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         const Booking &booking = bookings[b];
         const int order = weekOrder.value({WeekRules::termKey(booking.term), booking.week}, noWeek);
         auto report = [&](const QString &what) {
-            problems << BookingProblem{booking.term, booking.week,         order,
-                                       booking.day,  booking.period,       booking.visited,
-                                       booking.cell, booking.timetableKey, what};
+            problems << BookingProblem{
+                booking.term,    booking.week, order,           booking.day,          booking.period,
+                booking.visited, booking.cell, booking.hasCell, booking.timetableKey, what};
         };
         if (order == noWeek)
             report(lostWeek.arg(booking.week, booking.term));

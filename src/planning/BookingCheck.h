@@ -15,6 +15,7 @@ struct BookingProblem
     QString period;
     QString visitedTeacher;
     int cell = 0;
+    bool hasCell = true; // false: the booking names no period
     QString timetableKey;
     QString what; // in words
 };

@@ -30,8 +30,10 @@ QVector<QVariant> BookingCommands::bookingBase() const
 
 bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames)
 {
-    DataSource &bookings = m_planner.sources.bookings;
-    DataSource &visitors = m_planner.sources.visitors;
+    // New rows go in through sources of their own: the clicked cell's
+    // selections stay as they are for a retry.
+    DataSource bookings(VisitsDatabase::ConnectionName);
+    DataSource visitors(VisitsDatabase::ConnectionName);
     // The booking row and its visitor rows land together or not at all.
     const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
         if (!booking.isEmpty()) {

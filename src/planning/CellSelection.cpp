@@ -27,6 +27,7 @@ QVector<Condition> cellConditions(const Planner &planner, int cell)
 void CellSelection::dropCellSelection()
 {
     m_planner.state.commands.dropCellCommands();
+    m_planner.state.cellSelected = false;
 }
 
 void CellSelection::emptyDetails()
@@ -61,6 +62,7 @@ void CellSelection::select(int cell)
     state.selectedDay = WeekGrid::dayOf(cell);
     state.details.day = Vocabulary::dayNames()[state.selectedDay];
     dropCellSelection();
+    state.cellSelected = true;
     state.details.visitors.clear();
 
     if (!state.teacherView())

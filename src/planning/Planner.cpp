@@ -42,7 +42,8 @@ void Planner::goToBooking(const BookingProblem &booking)
     chooseTerm(booking.term);
     chooseWeek(booking.week);
     chooseTeacher(TeacherRole::Visited, booking.visitedTeacher);
-    selectCell(booking.cell);
+    if (booking.hasCell)
+        selectCell(booking.cell);
 }
 
 bool Planner::startUp()

@@ -111,6 +111,7 @@ struct PlanningState
     WeekGrid grid;
     int selectedCell = 0;
     int selectedDay = 0;
+    bool cellSelected = false; // the clicked cell is still what the commands act on
 
     bool teacherView() const { return mode == GridMode::Teacher; }
 };

@@ -112,3 +112,21 @@ QString describe(const CellState &cell)
             words += QCoreApplication::translate("Grid", "، %1 متاح").arg(ordinals[visitor]);
     return words;
 }
+
+QString visitorsInWords(const CellState &cell, const QStringList &visitorNames)
+{
+    if (cell.status == SlotStatus::Empty || cell.status == SlotStatus::Unpainted)
+        return {};
+    QStringList lines{QString(lookOf(cell).text).replace(QStringLiteral("\r\n"), QStringLiteral("، "))};
+    const QString ordinals[3] = {QCoreApplication::translate("Grid", "الزائر الأول"),
+                                 QCoreApplication::translate("Grid", "الزائر الثاني"),
+                                 QCoreApplication::translate("Grid", "الزائر الثالث")};
+    for (int visitor = 0; visitor < 3 && visitor < visitorNames.size(); ++visitor) {
+        if (visitorNames[visitor].isEmpty())
+            continue;
+        lines << (visitorFree(cell, visitor) ? QCoreApplication::translate("Grid", "%1 (%2): متاح في هذه الحصة")
+                                             : QCoreApplication::translate("Grid", "%1 (%2): غير متاح في هذه الحصة"))
+                     .arg(ordinals[visitor], visitorNames[visitor]);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

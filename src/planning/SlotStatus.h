@@ -73,3 +73,8 @@ bool visitorFree(const CellState &cell, int visitor); // visitor 0..2 marked fre
 
 // The status in words, and the free visitors, for screen readers.
 QString describe(const CellState &cell);
+
+// The cell's lesson and, for each chosen visitor (empty names are not
+// chosen), whether the cell marks him free or busy; empty for a cell
+// without a lesson.
+QString visitorsInWords(const CellState &cell, const QStringList &visitorNames);

@@ -61,8 +61,15 @@ void WeekView::show()
         names.setForwardOnly(true);
         if (names.exec(QStringLiteral(R"(SELECT "رقم_الحصة", "اسماء_الزائرين" FROM zearah WHERE rowid IN (%1))")
                            .arg(singleRows.join(',')))) {
-            while (names.next())
-                byCell[names.value(0).toInt()].firstNames = names.value(1).toString();
+            while (names.next()) {
+                const int c = names.value(0).toInt();
+                if (c >= 0 && c < WeekGrid::CellCount && !names.value(0).isNull())
+                    byCell[c].firstNames = names.value(1).toString();
+            }
+        } else {
+            Messages::failure(m_planner.ui,
+                              QCoreApplication::translate("WeekView", "تعذرت قراءة زيارات الأسبوع من قاعدة البيانات."),
+                              names.lastError().text());
         }
     }
 

@@ -243,7 +243,7 @@ bool WeeksEditor::save()
     if ((m_imported || moved > 0)
         && !backUpBefore(m_ui, m_imported ? QStringLiteral("weeks-import") : QStringLiteral("week-rename")))
         return false;
-    if (!store.save(m_rows)) {
+    if (!store.save(m_rows, &m_stored)) {
         notice(QCoreApplication::translate("WeeksEditor", "لم يحفظ شيء: ") + store.errorMessage());
         return false;
     }

@@ -164,6 +164,20 @@ private slots:
         QCOMPARE(count(Schema::Bookings, renamed), fifth);
     }
 
+    // Weeks another copy of the program wrote meanwhile are not overwritten.
+    void anotherCopysWeeksAreKept()
+    {
+        School school;
+        WeeksEditor editor(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(editor.load());
+        sql("INSERT INTO week_code (week_id, term_id, week_name) VALUES (99, 2, 'written elsewhere')");
+        editor.setText(rowNamed(editor, Weeks::Third), WeekField::StartDay, "17");
+        QVERIFY(!editor.save());
+        QVERIFY(school.ui.messages.last().text.contains(QStringLiteral("نسخة أخرى")));
+        QCOMPARE(stored().size(), 32);
+        QCOMPARE(stored().last().name, QStringLiteral("written elsewhere"));
+    }
+
     void deletingAsksFirst()
     {
         School school;
