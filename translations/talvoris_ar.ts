@@ -336,6 +336,10 @@
         <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة بيانات المدرسة</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataSource</name>
@@ -671,6 +675,14 @@
     </message>
     <message>
         <source>، %1 متاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): متاح في هذه الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): غير متاح في هذه الحصة</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1209,6 +1221,10 @@
         <source>تعذر وضع النسخة الاحتياطية %1 مكان قاعدة البيانات التالفة</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذر إنشاء قاعدة بيانات الزيارات في %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeekGenerator</name>
@@ -1497,6 +1513,10 @@
     </message>
     <message>
         <source>تعذر حفظ الأسابيع في قاعدة البيانات، ولم يحفظ شيء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غيرت نسخة أخرى من البرنامج الأسابيع منذ فتحت النافذة؛ أغلقها وافتحها من جديد، ولم يحفظ شيء</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

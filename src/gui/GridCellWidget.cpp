@@ -78,16 +78,17 @@ void GridCellWidget::paintEvent(QPaintEvent *)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     painter.drawText(area.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, lines);
 
-    // A badge per free visitor in the top-left corner: the colour and frame
-    // marks alone are easy to misread.
+    // A badge per free visitor down the left edge, clear of the centred
+    // text: the colour and frame marks alone are easy to misread.
     const QString badges = freeVisitorBadges();
     QFont small = font();
-    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    small.setPixelSize(9);
     small.setBold(true);
     painter.setFont(small);
-    const int size = QFontMetrics(small).height();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int size = 11;
     for (int i = 0; i < badges.size(); ++i) {
-        const QRect badge(3 + i * (size + 1), 3, size, size);
+        const QRect badge(2, 2 + i * (size + 1), size, size);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x1b, 0x5e, 0x20));
         painter.drawEllipse(badge);

@@ -249,6 +249,49 @@ private slots:
         checkWindow->grab().save(QDir::temp().filePath("talvoris-check-window.png"));
     }
 
+    // What the eye can catch: a numbered badge per free visitor, a tooltip
+    // naming who is free and who is not, and a frame on the clicked cell
+    // until the grid is painted anew.
+    void badgesTooltipsAndTheSelectedCell()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        choose(window, "Combo1", Weeks::Fifth);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo2", Teachers::Othman);
+        choose(window, "DataCombo3", Teachers::TalalG);
+        choose(window, "DataCombo4", Teachers::Othman);
+        const QString digits = QStringLiteral("١٢٣");
+        int withBadges = 0;
+        for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
+            auto *widget = window.findChild<GridCellWidget *>(MainForm::cellName(cell));
+            QString expected;
+            for (int visitor = 0; visitor < 3; ++visitor)
+                if (visitorFree(p.state.grid.cells[cell], visitor))
+                    expected += digits[visitor];
+            QCOMPARE(widget->property("freeVisitorBadges").toString(), expected);
+            withBadges += !expected.isEmpty();
+        }
+        QVERIFY(withBadges > 3);
+        // Lesson 24: all three free; lesson 17: only the second.
+        auto *all = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(24)));
+        QCOMPARE(all->freeVisitorBadges(), digits);
+        QVERIFY(all->toolTip().contains(Teachers::Othman + QStringLiteral("): متاح")));
+        auto *second = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(17)));
+        QCOMPARE(second->freeVisitorBadges(), QStringLiteral("٢"));
+        QVERIFY(second->toolTip().contains(Teachers::Othman + QStringLiteral("): غير متاح")));
+
+        QTest::mouseClick(all, Qt::LeftButton);
+        QVERIFY(all->isSelected());
+        QVERIFY(!second->isSelected());
+        window.grab().save(QDir::temp().filePath("talvoris-badges.png"));
+        choose(window, "Combo1", Weeks::Sixth);
+        QVERIFY(!all->isSelected());
+    }
+
     // A second click on an export button while its export runs (the
     // progress dialog keeps events flowing) starts no export inside it.
     void exportClickedTwice()
