@@ -199,9 +199,14 @@ void MainWindow::connectHandlers()
     };
     for (const auto &[id, role] : teacherLists)
         connectList(id, [&p, role = role](int index) { p.chooseTeacherEntry(role, index); });
-    connectList(Control::TimetableList, [&p](int index) { p.chooseTimetableEntry(index); });
-    // Every click on the timetable list chooses the timetable again.
-    widget(Control::TimetableList)->installEventFilter(this);
+    // Every choice from the timetable list chooses the timetable again, the
+    // same entry included; a list opened and closed without one is no choice.
+    connectList(Control::TimetableList, [&p](int index) {
+        if (index == p.state.timetable.shownIndex())
+            p.clickTimetableList();
+        else
+            p.chooseTimetableEntry(index);
+    });
 
     auto *term = qobject_cast<QComboBox *>(widget(Control::Term));
     // Enter in the term box is typing, not a choice from the list: it must
@@ -305,8 +310,6 @@ bool MainWindow::checkBookingsAtStart()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == widget(Control::TimetableList) && event->type() == QEvent::MouseButtonPress)
-        run([this] { m_planner.clickTimetableList(); });
     if (event->type() == QEvent::KeyPress && watched == qobject_cast<QComboBox *>(widget(Control::Term))->lineEdit()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

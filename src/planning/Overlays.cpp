@@ -82,8 +82,11 @@ void Overlays::visitedOverlay()
     // the booking commands would act on.
     m_planner.cells.dropCellSelection();
     const QString teacher = m_planner.visitedTeacher();
-    if (teacher.isEmpty())
+    if (teacher.isEmpty()) {
+        // Nobody to count for: the counters say so, as at start.
+        state.visited.termCount = state.visited.weekCount = QStringLiteral("x");
         return;
+    }
 
     QVector<Condition> counted{{Schema::Term, m_planner.term()},
                                {Schema::VisitedTeacher, teacher},
@@ -165,6 +168,8 @@ void Overlays::visitorOverlay(int visitor)
     choice.termCount = count(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
     counted << Condition{Schema::Week, m_planner.week()};
     choice.weekCount = count(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
+    if (name.isEmpty())
+        choice.termCount = choice.weekCount = QStringLiteral("x");
 
     choice.code = choice.list.boundValue().toString();
     // A visitor whose lessons cannot be read is marked nowhere, never free.

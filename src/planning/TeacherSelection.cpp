@@ -111,20 +111,42 @@ void TeacherSelection::clickTimetableList()
     state.grid.clear();
 }
 
+bool TeacherSelection::visitsHimself(TeacherRole role, int index)
+{
+    // The same teacher is the same entry's code: two teachers may share a name.
+    const BoundList &list = choice(role).list;
+    const QVariant visited = m_planner.state.visited.list.boundValue();
+    if (role == TeacherRole::Visited || index < 0 || index >= list.codes.size() || visited.isNull()
+        || list.codes[index] != visited)
+        return false;
+    const QString name = list.names[index];
+    Messages::notice(m_planner.ui, QCoreApplication::translate("TeacherSelection",
+                                                               "لا يكون المعلم زائرا في حصته: %1 هو المعلم المزار.")
+                                       .arg(name));
+    return true;
+}
+
 void TeacherSelection::chooseTeacher(TeacherRole role, const QString &name)
 {
+    if (visitsHimself(role, int(choice(role).list.names.indexOf(name))))
+        return;
     if (showText(choice(role).list, name))
         teacherChosen(role);
 }
 
 void TeacherSelection::chooseTeacherEntry(TeacherRole role, int index)
 {
+    if (visitsHimself(role, index))
+        return;
     if (showEntry(choice(role).list, index))
         teacherChosen(role);
 }
 
 void TeacherSelection::teacherChosen(TeacherRole role)
 {
+    TeacherChoice &chosen = choice(role);
+    if (chosen.name().isEmpty())
+        chosen.termCount = chosen.weekCount = QStringLiteral("x"); // nobody to count for
     if (role == TeacherRole::Visited)
         visitedTeacherChanged();
     else

@@ -36,6 +36,8 @@ private:
     void visitedTeacherChanged();
     void visitorChanged();
     void warnOfSharedNames(const QStringList &names);
+    // A visitor who is the visited teacher: refused, with a message.
+    bool visitsHimself(TeacherRole role, int index);
 
     Planner &m_planner;
 };

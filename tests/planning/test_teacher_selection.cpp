@@ -61,6 +61,24 @@ private slots:
         QCOMPARE(p.timetableKey(), "000" + p.state.timetable.codes[1].toString());
     }
 
+    // A teacher is never his own visitor; an empty list's counters say "x".
+    void noSelfVisitAndEmptyCounters()
+    {
+        School school;
+        Planner &p = school.p();
+        p.chooseWeek(Weeks::Fifth);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::Mishal);
+        QCOMPARE(p.state.visitors[1].name(), QString());
+        QVERIFY(school.ui.messages.last().text.contains(Teachers::Mishal));
+        QCOMPARE(p.state.visitors[1].termCount, QStringLiteral("x"));
+        p.chooseTeacher(TeacherRole::SecondVisitor, Teachers::Othman);
+        QCOMPARE(p.state.visitors[1].termCount, QStringLiteral("1"));
+        p.clearChoice();
+        QCOMPARE(p.state.visited.termCount, QStringLiteral("x"));
+        QCOMPARE(p.state.visitors[1].weekCount, QStringLiteral("x"));
+    }
+
     void clearChoiceKeepsTheViewButton()
     {
         School school;
