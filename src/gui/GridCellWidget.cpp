@@ -2,6 +2,7 @@
 
 #include "gui/MainFormInventory.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -21,6 +22,7 @@ GridCellWidget::GridCellWidget(int cell, QWidget *parent) : QWidget(parent), m_c
 {
     setObjectName(MainForm::cellName(cell));
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
     m_look = lookOf(m_state);
     setEnabled(m_look.enabled);
 }
@@ -95,12 +97,47 @@ void GridCellWidget::paintEvent(QPaintEvent *)
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, QString(badges[i]));
     }
+    if (hasFocus()) {
+        QPen focus(palette().color(QPalette::Text), 1, Qt::DotLine);
+        painter.setPen(focus);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(4, 4, -5, -5));
+    }
     if (m_selected) {
         QPen frame(palette().color(QPalette::Highlight), 3);
         painter.setPen(frame);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(1, 1, -2, -2));
     }
+}
+
+void GridCellWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: emit moveRequested(m_cell, -1, 0); return;
+    case Qt::Key_Right: emit moveRequested(m_cell, 1, 0); return;
+    case Qt::Key_Up: emit moveRequested(m_cell, 0, -1); return;
+    case Qt::Key_Down: emit moveRequested(m_cell, 0, 1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_look.enabled)
+            emit clicked(m_cell);
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void GridCellWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void GridCellWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void GridCellWidget::mousePressEvent(QMouseEvent *event)

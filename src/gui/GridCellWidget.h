@@ -33,10 +33,15 @@ public:
 
 signals:
     void clicked(int cell);
+    // An arrow key: columns and rows to move on the screen (left is -1).
+    void moveRequested(int cell, int columns, int rows);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     int m_cell;

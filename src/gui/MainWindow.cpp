@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -187,9 +188,29 @@ void MainWindow::connectHandlers()
         connectButton(id, [this, command] { exportDocument(command); });
     }
 
-    for (GridCellWidget *cell : m_cells)
+    for (GridCellWidget *cell : m_cells) {
         connect(cell, &GridCellWidget::clicked, this,
                 [this](int index) { run([&, index] { m_planner.selectCell(index); }); });
+        connect(cell, &GridCellWidget::moveRequested, this, &MainWindow::moveFocus);
+    }
+    // The booking commands by keyboard, shown in their tooltips; after one,
+    // the keyboard stays on the grid.
+    const std::pair<Control, const char *> shortcuts[] = {
+        {Control::AddVisit, "Ctrl+1"},
+        {Control::AddStrategy, "Ctrl+2"},
+        {Control::AddFollowUp, "Ctrl+3"},
+        {Control::DeleteVisit, "Ctrl+Shift+1"},
+        {Control::DeleteStrategy, "Ctrl+Shift+2"},
+        {Control::DeleteFollowUp, "Ctrl+Shift+3"},
+        {Control::ReassignAdministrator, "Ctrl+4"},
+    };
+    for (const auto &[id, keys] : shortcuts) {
+        auto *button = qobject_cast<QPushButton *>(widget(id));
+        button->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        button->setToolTip(button->text().simplified() + QStringLiteral(" (")
+                           + button->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        connect(button, &QPushButton::clicked, this, [this] { m_cells[m_planner.state.selectedCell]->setFocus(); });
+    }
 
     const std::pair<Control, TeacherRole> teacherLists[] = {
         {Control::VisitedList, TeacherRole::Visited},
@@ -258,6 +279,24 @@ void MainWindow::exportDocument(void (ExportCommands::*command)())
     m_exporting = false;
     for (QWidget *button : std::as_const(m_exportButtons))
         button->setEnabled(true);
+}
+
+void MainWindow::moveFocus(int from, int columns, int rows)
+{
+    // Periods run right to left: the left arrow goes to the next period.
+    const int periodStep = layoutDirection() == Qt::RightToLeft ? -columns : columns;
+    int day = WeekGrid::dayOf(from), period = WeekGrid::periodOf(from) - 1;
+    while (true) {
+        day += rows;
+        period += periodStep;
+        if (day < 0 || day >= WeekGrid::Days || period < 0 || period >= WeekGrid::Periods)
+            return; // no enabled cell that way
+        GridCellWidget *cell = m_cells[day * WeekGrid::Periods + period];
+        if (cell->isEnabled()) {
+            cell->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::openWeeksWindow()

@@ -50,6 +50,7 @@ private:
     void connectHandlers();
     void run(const std::function<void()> &handler);
     void openWeeksWindow();
+    void moveFocus(int from, int columns, int rows);
     void openCheckWindow();
     void openBackupsWindow();
     void exportDocument(void (ExportCommands::*command)());

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QSqlQuery>
+#include <QApplication>
 #include <QtTest>
 
 #include "data/DataSource.h"
@@ -290,6 +291,49 @@ private slots:
         window.grab().save(QDir::temp().filePath("talvoris-badges.png"));
         choose(window, "Combo1", Weeks::Sixth);
         QVERIFY(!all->isSelected());
+    }
+
+    // The grid by keyboard: arrows move in the screen's direction (periods
+    // run right to left) over the cells that hold a lesson, Enter clicks,
+    // and after a booking the keyboard is back on the cell.
+    void gridByKeyboard()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        choose(window, "Combo1", Weeks::First);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        auto cell = [&](int index) { return window.findChild<GridCellWidget *>(MainForm::cellName(index)); };
+        // Two lessons of one day with a period without one between them.
+        int from = -1, to = -1;
+        for (int c = 0; c + 2 < WeekGrid::CellCount && from < 0; ++c) {
+            if (!cell(c)->isEnabled() || cell(c + 1)->isEnabled() || WeekGrid::dayOf(c) != WeekGrid::dayOf(c + 2))
+                continue;
+            for (int next = c + 2; next < WeekGrid::CellCount && WeekGrid::dayOf(next) == WeekGrid::dayOf(c); ++next)
+                if (cell(next)->isEnabled()) {
+                    from = c;
+                    to = next;
+                    break;
+                }
+        }
+        QVERIFY(from >= 0);
+        cell(from)->setFocus();
+        QTest::keyClick(cell(from), Qt::Key_Left); // the next period on the screen's left, past the empty one
+        QVERIFY(cell(to)->hasFocus());
+        QTest::keyClick(cell(to), Qt::Key_Right);
+        QVERIFY(cell(from)->hasFocus());
+        QTest::keyClick(cell(from), Qt::Key_Return);
+        QCOMPARE(p.state.selectedCell, from);
+        QVERIFY(p.state.commands.addStrategy);
+        auto *addStrategy = window.findChild<QPushButton *>("Command16");
+        QCOMPARE(addStrategy->shortcut(), QKeySequence("Ctrl+2"));
+        QVERIFY(addStrategy->toolTip().contains(addStrategy->shortcut().toString(QKeySequence::NativeText)));
+        QTest::mouseClick(addStrategy, Qt::LeftButton);
+        QCOMPARE(cell(from)->look().text, QStringLiteral("المعلم لديه استراتيجية"));
+        QVERIFY(cell(from)->hasFocus());
     }
 
     // A second click on an export button while its export runs (the
