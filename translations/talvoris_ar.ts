@@ -1079,6 +1079,10 @@
 تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>لا يكون المعلم زائرا في حصته: %1 هو المعلم المزار.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TermAndWeek</name>

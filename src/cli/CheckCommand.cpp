@@ -29,8 +29,13 @@ int runCheckCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term to check (default: every term).", "T");
     parser.addOptions({dataDir, term});
     parser.addPositionalArgument("check", "check");
+    const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(arguments))
         return cannotCheck(parser.errorText());
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
 
     VisitsDatabase visits;
     int importedRows = -1;

@@ -64,15 +64,21 @@ int runExportCommand(const QStringList &arguments)
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
                                          "visited-teacher, visitor, strategies, followups");
+    const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(arguments))
-        return failWith(parser.errorText());
+        return failWith(parser.errorText()) + 1; // bad arguments: 2
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
     const QStringList positional = parser.positionalArguments();
     const QString kind = positional.value(1);
     const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
                             "visits",   "visited-teacher", "visitor", "strategies",  "followups"};
     if (!kinds.contains(kind))
-        return failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)")
-                            .arg(kind, kinds.join(", ")));
+        return 1
+               + failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)")
+                              .arg(kind, kinds.join(", ")));
     if (!parser.isSet(output))
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
     if (QFileInfo::exists(parser.value(output)) && !parser.isSet(force))

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 #include <QFont>
 #include <QLocale>
 #include <QTranslator>
@@ -18,6 +19,34 @@ static void installTranslation(QCoreApplication &app)
     if (translator->load(QLocale(), QStringLiteral("talvoris"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
 }
+
+namespace {
+
+// The program's options, the same for the window and for --help.
+struct ProgramParser
+{
+    QCommandLineParser parser;
+    struct Options
+    {
+        QCommandLineOption dataDir{"data-dir", "Folder of the program's data.", "DIR"};
+        QCommandLineOption timetableDb{"timetable-db", "Store FILE as the timetable database and start.", "FILE"};
+        QCommandLineOption demo{"demo", "Start with the bundled sample school in a folder of its own."};
+        QCommandLineOption sampleIfNew{"sample-if-new", "Start with the sample school when there is no data yet."};
+        QCommandLineOption screenshot{"screenshot", "Render the main window into FILE.png and end.", "FILE"};
+    } options;
+
+    ProgramParser()
+    {
+        parser.setApplicationDescription("Talvoris: planning peer classroom visits.\n"
+                                         "Commands: talvoris export|check|weeks|backup|restore ... (each with --help)");
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions(
+            {options.dataDir, options.timetableDb, options.demo, options.sampleIfNew, options.screenshot});
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,6 +66,20 @@ int main(int argc, char **argv)
         return runExportCommand(QCoreApplication::arguments());
     }
 
+    // Help, the version and bad options are answered without a window, so
+    // without a display too.
+    bool textOnly = false;
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : {"--help", "-h", "--help-all", "--version", "-v"})
+            textOnly = textOnly || qstrcmp(argv[i], option) == 0;
+    if (textOnly) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
+        ProgramParser parser;
+        parser.parser.process(app); // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Talvoris");
@@ -44,19 +87,14 @@ int main(int argc, char **argv)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     installTranslation(app);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
-
     QApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Talvoris: planning peer classroom visits");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
-    const QCommandLineOption timetableDb("timetable-db", "Store FILE as the timetable database and start.", "FILE");
-    const QCommandLineOption demo("demo", "Start with the bundled sample school in a folder of its own.");
-    const QCommandLineOption sampleIfNew("sample-if-new", "Start with the sample school when there is no data yet.");
-    const QCommandLineOption screenshot("screenshot", "Render the main window into FILE.png and end.", "FILE");
-    parser.addOptions({dataDir, timetableDb, demo, sampleIfNew, screenshot});
-    parser.process(app);
+    ProgramParser programParser;
+    QCommandLineParser &parser = programParser.parser;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    const auto &[dataDir, timetableDb, demo, sampleIfNew, screenshot] = programParser.options;
 
     ProgramOptions options;
     options.dataDir = parser.value(dataDir);

@@ -55,18 +55,22 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unknown teacher") << QStringList{"teacher", "--teacher", "nobody"} << "nobody";
-        QTest::newRow("no teacher named") << QStringList{"visited-teacher"} << "--teacher";
-        QTest::newRow("unknown timetable") << QStringList{"teachers", "--timetable", "7"} << "7";
-        QTest::newRow("unknown kind") << QStringList{"pictures"} << "pictures";
+        QTest::addColumn<int>("status"); // 2: bad arguments, 1: a failure
+        QTest::newRow("unknown teacher") << QStringList{"teacher", "--teacher", "nobody"} << "nobody" << 1;
+        QTest::newRow("no teacher named") << QStringList{"visited-teacher"} << "--teacher" << 1;
+        QTest::newRow("unknown timetable") << QStringList{"teachers", "--timetable", "7"} << "7" << 1;
+        QTest::newRow("unknown kind") << QStringList{"pictures"} << "pictures" << 2;
+        QTest::newRow("unknown option") << QStringList{"visits", "--colour"} << "colour" << 2;
     }
     void refusals()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
+        QFETCH(int, status);
         const QString output = m_folder.filePath("refused.docx");
         QString errors;
-        QCOMPARE(run(arguments + QStringList{"--data-dir", m_folder.filePath("data"), "--output", output}, &errors), 1);
+        QCOMPARE(run(arguments + QStringList{"--data-dir", m_folder.filePath("data"), "--output", output}, &errors),
+                 status);
         QVERIFY2(errors.contains(expected), qPrintable(errors));
         QVERIFY(!QFile::exists(output));
     }
@@ -86,6 +90,23 @@ private slots:
         QCOMPARE(QFileInfo(output).size(), qint64(19));
         QCOMPARE(run(arguments + QStringList{"--force"}, &errors), 0);
         QVERIFY(QFileInfo(output).size() > 1000);
+    }
+
+    // Help without a display, for the program and for a command.
+    void helpWithoutADisplay()
+    {
+        for (const QStringList &arguments : {QStringList{"--help"}, QStringList{"export", "--help"}}) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove("QT_QPA_PLATFORM");
+            environment.remove("DISPLAY");
+            environment.remove("WAYLAND_DISPLAY");
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(TALVORIS_APP_PATH), arguments);
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 0);
+            QVERIFY(process.readAllStandardOutput().contains("--data-dir"));
+        }
     }
 
     void noTimetableDatabase()
