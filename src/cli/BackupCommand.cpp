@@ -1,6 +1,7 @@
 #include "cli/BackupCommand.h"
 
 #include "cli/Program.h"
+#include "data/ArabicCount.h"
 #include "data/Backups.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
@@ -60,8 +61,8 @@ int runBackupCommand(int argc, char **argv)
     if (!visits.openWithLegacy(dataDir, importedRows))
         return failWith(visits.errorMessage());
     if (importedRows >= 0)
-        say(QCoreApplication::translate("BackupCommand", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
-                .arg(importedRows)
+        say(QCoreApplication::translate("BackupCommand", "تم استيراد %1 من البيانات القديمة (%2).")
+                .arg(countOf(importedRows, Counted::records()))
                 .arg(isolated(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName))));
 
     Backups backups(dataDir);

@@ -1,5 +1,6 @@
 #include "cli/Program.h"
 
+#include "data/ArabicCount.h"
 #include "data/Backups.h"
 #include "data/InstalledPaths.h"
 #include "data/TimetableFingerprint.h"
@@ -126,8 +127,8 @@ int runProgram(const ProgramOptions &options)
         interactive ? Messages::notice(ui, text) : printError(text);
     }
     if (importedRows >= 0) {
-        Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
-                                      .arg(importedRows)
+        Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 من البيانات القديمة (%2).")
+                                      .arg(countOf(importedRows, Counted::records()))
                                       .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
     }
 

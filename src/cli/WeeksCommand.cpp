@@ -1,6 +1,7 @@
 #include "cli/WeeksCommand.h"
 
 #include "cli/Program.h"
+#include "data/ArabicCount.h"
 #include "data/Backups.h"
 #include "data/VisitsDatabase.h"
 #include "data/WeekGenerator.h"
@@ -41,8 +42,8 @@ bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
         return false;
     }
     if (importedRows >= 0)
-        say(QCoreApplication::translate("WeeksCommand", "تم استيراد %1 سجلا من البيانات القديمة (%2).")
-                .arg(importedRows)
+        say(QCoreApplication::translate("WeeksCommand", "تم استيراد %1 من البيانات القديمة (%2).")
+                .arg(countOf(importedRows, Counted::records()))
                 .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "data/ArabicCount.h"
 #include "data/VisitsDatabase.h"
 #include "documents/ExportCommands.h"
 #include "gui/BookingCheckWindow.h"
@@ -341,8 +342,9 @@ bool MainWindow::checkBookingsAtStart()
         return false;
     }
     if (!problems.isEmpty()
-        && Messages::ask(m_ui, tr("تغير جدول المدرسة منذ آخر تشغيل، ولم يعد %1 من الحجوزات يوافقه.\r\nهل تعرضها الآن؟")
-                                   .arg(problems.size())))
+        && Messages::ask(m_ui,
+                         tr("تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.\r\nهل تعرضها الآن؟")
+                             .arg(countOf(problems.size(), Counted::bookings()))))
         openCheckWindow();
     return true;
 }

@@ -146,7 +146,7 @@ private slots:
         const Run run =
             start({"--demo", "--data-dir", folder.filePath("demo"), "--screenshot", folder.filePath("s.png")});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
-        QVERIFY(run.errors.contains(QStringLiteral("تم استيراد 100 سجلا")));
+        QVERIFY(run.errors.contains(QStringLiteral("تم استيراد 100 سجل من")));
         VisitsDatabase visits;
         QVERIFY(visits.open(folder.filePath("demo")));
         QCOMPARE(visits.location(), folder.filePath("demo/vbwintbl.mdb"));

@@ -237,7 +237,7 @@ private slots:
         school.ui.answers = {MessageAnswer::Ok};
         window.checkBookingsAtStart();
         QCOMPARE(school.ui.messages.size(), 1);
-        QVERIFY(school.ui.messages[0].text.contains(QStringLiteral("2")));
+        QVERIFY(school.ui.messages[0].text.contains(QStringLiteral("حجزان")));
         auto *checkWindow = window.findChild<QDialog *>("BookingCheckWindow");
         QVERIFY(checkWindow && checkWindow->isVisible());
         auto *table = checkWindow->findChild<QTableWidget *>();
