@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>ArabicCount</name>
+    <message>
+        <source>سجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجلان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>واحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجزان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجوزات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجزا</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupCommand</name>
     <message>
         <source>حدد ملف نسخة احتياطية واحدا: talvoris restore FILE</source>
@@ -59,11 +98,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تم استيراد %1 سجلا من البيانات القديمة (%2).</source>
+        <source>تمت استعادة النسخة الاحتياطية: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تمت استعادة النسخة الاحتياطية: %1</source>
+        <source>تم استيراد %1 من البيانات القديمة (%2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -878,6 +917,12 @@
         <source>النسخ الاحتياطية</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>١ الزائر الأول متاح: نص أحمر
+٢ الزائر الثاني متاح: خلفية ملونة
+٣ الزائر الثالث متاح: إطار مسطح</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -890,7 +935,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تغير جدول المدرسة منذ آخر تشغيل، ولم يعد %1 من الحجوزات يوافقه.<byte value="xd"/>
+        <source>تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.<byte value="xd"/>
 هل تعرضها الآن؟</source>
         <translation type="unfinished"></translation>
     </message>
@@ -925,10 +970,6 @@
     </message>
     <message>
         <source>تعذر نسخ ملفات المدرسة النموذجية إلى %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تم استيراد %1 سجلا من البيانات القديمة (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -967,6 +1008,10 @@
     <message>
         <source>تعذر أخذ النسخة الاحتياطية اليومية.<byte value="xd"/>
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم استيراد %1 من البيانات القديمة (%2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1373,10 +1418,6 @@
 <context>
     <name>WeeksCommand</name>
     <message>
-        <source>تم استيراد %1 سجلا من البيانات القديمة (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>الأسابيع المضافة إلى الفصل %1: %2، من %3 إلى %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1416,6 +1457,10 @@
     </message>
     <message>
         <source>الاستيراد يأخذ الفصول من الملف، بلا --term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم استيراد %1 من البيانات القديمة (%2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

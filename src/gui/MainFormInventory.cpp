@@ -255,6 +255,19 @@ QVector<ControlSpec> build()
                        1260,
                        3375,
                        375};
+    // What the three visitors' marks on a cell mean, beside the colours' legend.
+    ControlSpec marks{Control::None,
+                      "LabelVisitorMarks",
+                      K::Label,
+                      QT_TRANSLATE_NOOP("MainForm", "١ الزائر الأول متاح: نص أحمر\n"
+                                                    "٢ الزائر الثاني متاح: خلفية ملونة\n"
+                                                    "٣ الزائر الثالث متاح: إطار مسطح"),
+                      240,
+                      1680,
+                      3375,
+                      1060};
+    marks.fontPoints = 8;
+    all << marks;
     all << ControlSpec{Control::EditWeeks, "CommandWeeks", K::Button, "…", 12180, 8640, 375, 375};
     detail("Label17", "اليوم", Control::Day, "Text3", K::TextBox, 14120, 12580, 1520, 9120, Colors::FreeRed);
     detail("Label24", "التاريخ", Control::Date, "Text13", K::TextBox, 14120, 12580, 1520, 9600, Colors::DarkGreen);

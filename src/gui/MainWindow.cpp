@@ -12,6 +12,8 @@
 #include "planning/Messages.h"
 #include "planning/Planner.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -124,6 +128,18 @@ void MainWindow::build()
         font.setPointSizeF(spec.fontPoints);
         font.setBold(spec.bold);
         control->setFont(font);
+        // A caption needs the height of its font, the dots under a final ي
+        // included: a box drawn for another font grows upwards into the
+        // free space above it.
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            const QRect box = label->geometry();
+            const int needed =
+                QFontMetrics(font)
+                    .boundingRect(QRect(0, 0, box.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, label->text())
+                    .height();
+            if (needed > box.height())
+                label->setGeometry(box.adjusted(0, box.height() - needed, 0, 0));
+        }
         if (spec.id != Control::None && spec.id != Control::GridCell)
             m_widgets.insert(spec.id, control);
     }
@@ -375,6 +391,11 @@ void showList(QComboBox *list, const QStringList &items, const QString &text, in
     if (shownItems != items) {
         list->clear();
         list->addItems(items);
+        // The popup as wide as its longest entry: week names are long.
+        int widest = list->width();
+        for (const QString &item : items)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(item) + 40);
+        list->view()->setMinimumWidth(widest);
     }
     if (list->isEditable()) {
         if (list->currentText() != text)
