@@ -717,11 +717,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2): متاح في هذه الحصة</source>
+        <source>متاح في هذه الحصة</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2): غير متاح في هذه الحصة</source>
+        <source>غير متاح: لديه حصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير متاح: حصة احتياط، وحصص الاحتياط لا تحسب فراغا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير متاح في هذه الحصة</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -186,6 +186,11 @@ void Overlays::visitorOverlay(int visitor)
         const bool busy = cell.status == SlotStatus::Empty || m_lessons[t + 1].occupied();
         if (!busy && !chosen)
             continue;
+        const LessonEntry &lesson = m_lessons[t + 1];
+        cell.busyBecause[visitor] = !lesson.occupied() ? BusyReason::None
+                                    : lesson.classText.toString() == Vocabulary::WaitingClass
+                                        ? BusyReason::ReservePeriod
+                                        : BusyReason::Lesson;
         switch (visitor) {
         case 0: cell.first = busy ? VisitorMark::Busy : VisitorMark::Free; break;
         case 1: cell.markSecondVisitor(!busy); break;

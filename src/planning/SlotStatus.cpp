@@ -124,9 +124,17 @@ QString visitorsInWords(const CellState &cell, const QStringList &visitorNames)
     for (int visitor = 0; visitor < 3 && visitor < visitorNames.size(); ++visitor) {
         if (visitorNames[visitor].isEmpty())
             continue;
-        lines << (visitorFree(cell, visitor) ? QCoreApplication::translate("Grid", "%1 (%2): متاح في هذه الحصة")
-                                             : QCoreApplication::translate("Grid", "%1 (%2): غير متاح في هذه الحصة"))
-                     .arg(ordinals[visitor], visitorNames[visitor]);
+        QString state = QCoreApplication::translate("Grid", "متاح في هذه الحصة");
+        if (!visitorFree(cell, visitor)) {
+            switch (cell.busyBecause[visitor]) {
+            case BusyReason::Lesson: state = QCoreApplication::translate("Grid", "غير متاح: لديه حصة"); break;
+            case BusyReason::ReservePeriod:
+                state = QCoreApplication::translate("Grid", "غير متاح: حصة احتياط، وحصص الاحتياط لا تحسب فراغا");
+                break;
+            case BusyReason::None: state = QCoreApplication::translate("Grid", "غير متاح في هذه الحصة"); break;
+            }
+        }
+        lines << QStringLiteral("%1 (%2): %3").arg(ordinals[visitor], visitorNames[visitor], state);
     }
     return lines.join(QLatin1Char('\n'));
 }

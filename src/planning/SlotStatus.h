@@ -33,6 +33,9 @@ enum class SecondVisitorMark {
     Cleared,       // busy over a cell without a booking's colour: the window's
 };
 
+// Why a visitor's overlay found him busy in a cell.
+enum class BusyReason { None, Lesson, ReservePeriod };
+
 struct CellState
 {
     SlotStatus status = SlotStatus::Unpainted;
@@ -40,6 +43,7 @@ struct CellState
     VisitorMark first = VisitorMark::None;
     SecondVisitorMark second = SecondVisitorMark::None;
     VisitorMark third = VisitorMark::None;
+    std::array<BusyReason, 3> busyBecause{}; // for the tooltip only: no reader decides by it
     bool enabled = false;
 
     // Records the second visitor's overlay over what the cell shows now.

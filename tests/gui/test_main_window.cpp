@@ -283,7 +283,7 @@ private slots:
         QVERIFY(all->toolTip().contains(Teachers::Othman + QStringLiteral("): متاح")));
         auto *second = window.findChild<GridCellWidget *>(MainForm::cellName(sampleCell(17)));
         QCOMPARE(second->freeVisitorBadges(), QStringLiteral("٢"));
-        QVERIFY(second->toolTip().contains(Teachers::Othman + QStringLiteral("): غير متاح")));
+        QVERIFY(second->toolTip().contains(Teachers::Othman + QStringLiteral("): غير متاح: لديه حصة")));
 
         QTest::mouseClick(all, Qt::LeftButton);
         QVERIFY(all->isSelected());
