@@ -386,6 +386,10 @@
         <source>تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُحذف.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُعدَّل.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopDocumentSink</name>
@@ -1551,6 +1555,11 @@
     <message>
         <source>تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.<byte value="xd"/>
 هل تريد الحفظ؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+تعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -156,16 +156,27 @@ bool DataSource::editCurrent(int position, const QVariant &value)
     m_error.clear();
     if (!currentValid() || position < 0 || position >= m_columns.size())
         return false;
+    // Only the row as it was read, as for a delete.
+    QString sql =
+        "UPDATE " + quoteIdentifier(m_table) + " SET " + quoteIdentifier(m_columns[position]) + " = ? WHERE rowid = ?";
+    for (const QString &column : std::as_const(m_columns))
+        sql += " AND " + quoteIdentifier(column) + " IS ?";
     QSqlQuery query(database());
-    if (!query.prepare("UPDATE " + quoteIdentifier(m_table) + " SET " + quoteIdentifier(m_columns[position])
-                       + " = ? WHERE rowid = ?")) {
+    if (!query.prepare(sql)) {
         m_error = query.lastError().text();
         return false;
     }
     query.addBindValue(value);
     query.addBindValue(m_rowIds[m_position]);
+    for (const QVariant &stored : std::as_const(m_rows[m_position]))
+        query.addBindValue(stored);
     if (!query.exec()) {
         m_error = query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        m_error = QCoreApplication::translate("DataSource",
+                                              "تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُعدَّل.");
         return false;
     }
     m_rows[m_position][position] = value;

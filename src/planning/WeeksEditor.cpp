@@ -130,6 +130,9 @@ bool WeeksEditor::deleteWeek(int row)
         text += QCoreApplication::translate("WeeksEditor",
                                             "\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.")
                     .arg(bookings);
+    else if (bookings < 0) // a count that failed is no "none"
+        text += QCoreApplication::translate("WeeksEditor",
+                                            "\r\nتعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه.");
     if (!Messages::confirm(m_ui, text))
         return false;
     m_rows.remove(row);
