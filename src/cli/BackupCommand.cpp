@@ -27,12 +27,8 @@ void say(const QString &text)
 
 } // namespace
 
-int runBackupCommand(int argc, char **argv)
+int runBackupCommand()
 {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setApplicationName("Talvoris");
-    QCoreApplication::setOrganizationName("Talvoris");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Back up the program's database, or restore it from a backup.");

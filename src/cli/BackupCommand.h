@@ -6,4 +6,5 @@
 // path on standard output), or the database's content replaced by a backup
 // after one more backup of it. Returns the exit status; messages go to
 // standard error.
-int runBackupCommand(int argc, char **argv);
+// Runs in the QCoreApplication that main() made for every command.
+int runBackupCommand();

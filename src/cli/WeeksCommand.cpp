@@ -113,12 +113,8 @@ int exportTo(WeeksStore &store, const QString &file, const QString &term)
 
 } // namespace
 
-int runWeeksCommand(int argc, char **argv)
+int runWeeksCommand()
 {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setApplicationName("Talvoris");
-    QCoreApplication::setOrganizationName("Talvoris");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The weeks of the terms: generate, import or export.");

@@ -6,4 +6,5 @@
 // The weeks of the terms without a window, by the rules of the weeks window.
 // Returns the exit status; messages go to standard error, a summary to
 // standard output.
-int runWeeksCommand(int argc, char **argv);
+// Runs in the QCoreApplication that main() made for every command.
+int runWeeksCommand();

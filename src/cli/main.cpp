@@ -50,18 +50,20 @@ struct ProgramParser
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "weeks") == 0)
-        return runWeeksCommand(argc, argv);
-    if (argc > 1 && (qstrcmp(argv[1], "backup") == 0 || qstrcmp(argv[1], "restore") == 0))
-        return runBackupCommand(argc, argv);
-    // Commands that write files need no window, nor a display.
-    if (argc > 1 && (qstrcmp(argv[1], "export") == 0 || qstrcmp(argv[1], "check") == 0)) {
+    // The commands need no window, nor a display.
+    const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (command == "export" || command == "check" || command == "weeks" || command == "backup"
+        || command == "restore") {
         QCoreApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
         installTranslation(app);
-        if (qstrcmp(argv[1], "check") == 0)
+        if (command == "weeks")
+            return runWeeksCommand();
+        if (command == "backup" || command == "restore")
+            return runBackupCommand();
+        if (command == "check")
             return runCheckCommand(QCoreApplication::arguments());
         return runExportCommand(QCoreApplication::arguments());
     }

@@ -18,12 +18,14 @@ QColor toQColor(Colour colour, const QPalette &palette)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-GridCellWidget::GridCellWidget(int cell, QWidget *parent) : QWidget(parent), m_cell(cell)
+GridCellWidget::GridCellWidget(int cell, const QString &caption, QWidget *parent)
+    : QWidget(parent), m_cell(cell), m_caption(caption)
 {
     setObjectName(MainForm::cellName(cell));
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
     m_look = lookOf(m_state);
+    m_look.text = m_caption;
     setEnabled(m_look.enabled);
 }
 
@@ -33,6 +35,8 @@ void GridCellWidget::show(const CellState &state)
         return;
     m_state = state;
     m_look = lookOf(state);
+    if (state.status == SlotStatus::Unpainted)
+        m_look.text = m_caption;
     setEnabled(m_look.enabled);
     QString name = m_look.text;
     setAccessibleName(name.replace(QStringLiteral("\r\n"), QStringLiteral(" ")));

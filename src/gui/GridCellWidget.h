@@ -17,7 +17,8 @@ class GridCellWidget : public QWidget
     Q_PROPERTY(QString freeVisitorBadges READ freeVisitorBadges)
     Q_PROPERTY(bool selected READ isSelected)
 public:
-    GridCellWidget(int cell, QWidget *parent);
+    // caption: what the cell shows before the grid is first painted.
+    GridCellWidget(int cell, const QString &caption, QWidget *parent);
     void show(const CellState &state);
     // The frame of the cell the booking commands act on.
     void setSelected(bool selected);
@@ -45,6 +46,7 @@ protected:
 
 private:
     int m_cell;
+    QString m_caption;
     CellState m_state;
     CellLook m_look;
     bool m_selected = false;

@@ -87,7 +87,7 @@ void MainWindow::build()
         }
         case ControlSpec::TextBox:
             if (spec.id == Control::GridCell) {
-                auto *cell = new GridCellWidget(int(m_cells.size()), this);
+                auto *cell = new GridCellWidget(int(m_cells.size()), caption, this);
                 m_cells << cell;
                 control = cell;
                 break;

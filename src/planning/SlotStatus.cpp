@@ -23,7 +23,7 @@ Colour statusBackground(SlotStatus status)
 QString statusText(const CellState &cell)
 {
     switch (cell.status) {
-    case SlotStatus::Unpainted: return QStringLiteral("Text1"); // the boxes' caption before the first painting
+    case SlotStatus::Unpainted: return {}; // the window shows the boxes' own caption
     case SlotStatus::Empty: return {};
     case SlotStatus::Lesson: return cell.lesson;
     case SlotStatus::HasVisitors: return QCoreApplication::translate("Grid", "المعلم لديه زوار");

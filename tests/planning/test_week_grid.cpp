@@ -50,9 +50,14 @@ private slots:
     void clearKeepsEnabledFlags()
     {
         WeekGrid grid;
-        QCOMPARE(grid.look(0).text, QStringLiteral("Text1"));
-        grid.cells[3] = {SlotStatus::HasVisitors, {}, VisitorMark::Free, SecondVisitorMark::FreeOtherWeek,
-                         VisitorMark::Free, {}, true};
+        QCOMPARE(grid.cells[0].status, SlotStatus::Unpainted); // the window shows the boxes' caption
+        grid.cells[3] = {SlotStatus::HasVisitors,
+                         {},
+                         VisitorMark::Free,
+                         SecondVisitorMark::FreeOtherWeek,
+                         VisitorMark::Free,
+                         {},
+                         true};
         grid.clear();
         QCOMPARE(grid.look(3), (CellLook{"", Colors::WindowBackground, Colors::Black, false, true}));
         QVERIFY(!grid.cells[4].enabled);
