@@ -1,5 +1,6 @@
 #include "data/Backups.h"
 
+#include "data/FastRows.h"
 #include "data/Schema.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
@@ -38,18 +39,6 @@ bool isReason(const QString &reason)
 {
     static const QRegularExpression word(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
     return word.match(reason).hasMatch();
-}
-
-// The sqlite3 handle of the open "visits" connection; null when it is closed.
-sqlite3 *visitsHandle()
-{
-    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    if (!db.isOpen())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 // A connection of our own to one file, closed with the object.
@@ -174,7 +163,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                       .arg(isolated(reason));
         return false;
     }
-    sqlite3 *visits = visitsHandle();
+    sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
     if (!visits) {
         m_error =
             QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُحفظ نسخة احتياطية في %1")
@@ -321,7 +310,7 @@ bool Backups::restore(const QString &file)
     const QString unchanged = QCoreApplication::translate("Backups", "\r\nلم يتغير شيء.");
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();
-    sqlite3 *visits = visitsHandle();
+    sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
     if (!visits) {
         m_error = QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1")
                       .arg(isolated(path));

@@ -5,11 +5,19 @@
 #include <QVariant>
 #include <sqlite3.h>
 
-FastRows::FastRows(const QString &connectionName, const QByteArray &sql)
+sqlite3 *sqliteHandle(const QString &connectionName)
 {
-    const QVariant handle = QSqlDatabase::database(connectionName, false).driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+FastRows::FastRows(const QString &connectionName, const QByteArray &sql) : m_db(sqliteHandle(connectionName))
+{
     if (!m_db) {
         m_error = QStringLiteral("no open database");
         return;

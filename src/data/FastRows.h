@@ -6,6 +6,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The sqlite3 handle under an open Qt SQLite connection; null when closed.
+sqlite3 *sqliteHandle(const QString &connectionName);
+
 // Rows of a query on an open Qt SQLite connection read through SQLite
 // itself, for scans of every booking: Qt's driver converts each text to
 // UTF-16 inside SQLite, which costs more than the scan.
