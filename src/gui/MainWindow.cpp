@@ -132,11 +132,10 @@ void MainWindow::build()
         // included: a box drawn for another font grows upwards into the
         // free space above it.
         if (auto *label = qobject_cast<QLabel *>(control)) {
+            // Only a box lower than one line of its font grows: captions
+            // of several lines were laid out with their height.
             const QRect box = label->geometry();
-            const int needed =
-                QFontMetrics(font)
-                    .boundingRect(QRect(0, 0, box.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, label->text())
-                    .height();
+            const int needed = QFontMetrics(font).height();
             if (needed > box.height())
                 label->setGeometry(box.adjusted(0, box.height() - needed, 0, 0));
         }
