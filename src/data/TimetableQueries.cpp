@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace TimetableQueries {
 namespace {
@@ -23,8 +24,10 @@ bool named(const char *sql, QVector<Named> &found, QString &error)
         error = query.lastError().text();
         return false;
     }
+    const bool withSpecialty = query.record().count() > 2;
     while (query.next())
-        found << Named{query.value(0), query.value(1).toString()};
+        found << Named{query.value(0), query.value(1).toString(),
+                       withSpecialty ? query.value(2).toString().trimmed() : QString()};
     return true;
 }
 
@@ -69,7 +72,11 @@ bool timetables(QVector<Named> &found, QString &error)
 
 bool teachers(QVector<Named> &found, QString &error)
 {
-    return named("SELECT TchCod, TchNam FROM TECH ORDER BY rowid", found, error);
+    // Older timetable files have no specialty column.
+    const bool hasSpecialty = snapshot().record(QStringLiteral("TECH")).contains(QStringLiteral("TchSpc"));
+    return named(hasSpecialty ? "SELECT TchCod, TchNam, TchSpc FROM TECH ORDER BY rowid"
+                              : "SELECT TchCod, TchNam FROM TECH ORDER BY rowid",
+                 found, error);
 }
 
 } // namespace TimetableQueries

@@ -28,6 +28,7 @@ struct Named
 {
     QVariant code;
     QString name;
+    QString specialty; // teachers only (TchSpc, trimmed); empty where the file has none
 };
 // The timetables (SDBTBNMC) and the teachers (TECH), in table order.
 bool timetables(QVector<Named> &found, QString &error);

@@ -159,7 +159,7 @@ QVector<ControlSpec> build()
         caption.fontPoints = 11;
         all << caption;
         all << ControlSpec{
-            column.listId,    column.list, K::BoundList, "", column.left, 1140, 2280, 345, Colors::WindowBackground,
+            column.listId,    column.list, K::TeacherList, "", column.left, 1140, 2280, 345, Colors::WindowBackground,
             Colors::DarkGreen};
         all << ControlSpec{Control::None,
                            column.termCaption,

@@ -70,7 +70,7 @@ enum class Control {
 
 struct ControlSpec
 {
-    enum Kind { Button, Label, TextBox, MultiLineBox, BorderlessBox, LegendBox, EditableList, BoundList, CheckBox };
+    enum Kind { Button, Label, TextBox, MultiLineBox, BorderlessBox, LegendBox, EditableList, BoundList, TeacherList, CheckBox };
 
     Control id;
     QString name;

@@ -7,6 +7,7 @@
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
 #include "gui/RestoreWindow.h"
+#include "gui/SearchableList.h"
 #include "gui/WeeksWindow.h"
 #include "gui/WrappingButton.h"
 #include "planning/Messages.h"
@@ -104,8 +105,9 @@ void MainWindow::build()
         }
         case ControlSpec::MultiLineBox: control = new QPlainTextEdit(caption, this); break;
         case ControlSpec::EditableList:
-        case ControlSpec::BoundList: {
-            auto *list = new QComboBox(this);
+        case ControlSpec::BoundList:
+        case ControlSpec::TeacherList: {
+            auto *list = spec.kind == ControlSpec::TeacherList ? new SearchableList(this) : new QComboBox(this);
             list->setEditable(spec.kind == ControlSpec::EditableList);
             list->addItems(spec.items);
             list->setMaxVisibleItems(20);
@@ -382,14 +384,19 @@ void MainWindow::prepareWhileWaiting()
 
 namespace {
 
-void showList(QComboBox *list, const QStringList &items, const QString &text, int index)
+void showList(QComboBox *list, const QStringList &items, const QString &text, int index,
+              const QStringList &details = {})
 {
     QStringList shownItems;
     for (int i = 0; i < list->count(); ++i)
         shownItems << list->itemText(i);
     if (shownItems != items) {
-        list->clear();
-        list->addItems(items);
+        if (auto *searchable = qobject_cast<SearchableList *>(list)) {
+            searchable->setEntries(items, details);
+        } else {
+            list->clear();
+            list->addItems(items);
+        }
         // The popup as wide as its longest entry: week names are long.
         int widest = list->width();
         for (const QString &item : items)
@@ -425,7 +432,7 @@ void MainWindow::showControl(const ControlSpec &spec, QWidget *control)
     auto label = [&](const QString &text) { qobject_cast<QLabel *>(control)->setText(text); };
     auto box = [&](const QString &text) { showText(qobject_cast<QLineEdit *>(control), text); };
     auto bound = [&](const BoundList &list) {
-        showList(qobject_cast<QComboBox *>(control), list.names, list.text, list.shownIndex());
+        showList(qobject_cast<QComboBox *>(control), list.names, list.text, list.shownIndex(), list.details);
     };
     auto editable = [&](const EditableList &list) {
         showList(qobject_cast<QComboBox *>(control), list.items, list.text, -1);

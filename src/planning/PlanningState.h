@@ -17,6 +17,7 @@ struct BoundList
 {
     QStringList names;
     QVector<QVariant> codes;
+    QStringList details; // beside each entry in the popup (a teacher's specialty); never chosen
     QString text;
     int index = -1;
 

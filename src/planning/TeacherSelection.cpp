@@ -55,6 +55,7 @@ bool TeacherSelection::fillLists()
     for (const TimetableQueries::Named &teacher : teachers) {
         roster.codes << teacher.code;
         roster.names << teacher.name;
+        roster.details << teacher.specialty;
     }
     for (TeacherRole role : kAllRoles)
         choice(role).list = roster;

@@ -8,12 +8,14 @@
 #include "gui/LocationDialog.h"
 #include "gui/MainFormInventory.h"
 #include "gui/MainWindow.h"
+#include "gui/SearchableList.h"
 #include "documents/ExportCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QDialog>
@@ -30,6 +32,15 @@ static void choose(MainWindow &window, const char *list, const QString &text)
     combo->setCurrentIndex(combo->findText(text));
     emit combo->activated(combo->currentIndex());
     emit combo->textActivated(text);
+}
+
+// Types Arabic text as a keyboard does (QTest's key clicks take Latin-1 only).
+static void type(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : widget, &press);
+    }
 }
 
 class MainWindowTest : public QObject
@@ -334,6 +345,46 @@ private slots:
         QTest::mouseClick(addStrategy, Qt::LeftButton);
         QCOMPARE(cell(from)->look().text, QStringLiteral("المعلم لديه استراتيجية"));
         QVERIFY(cell(from)->hasFocus());
+    }
+
+    // A teacher is found by any part of his name, spelled with or without
+    // hamza and ta marbuta; the popup shows specialties beside the names
+    // and a choice is the entry's place in the list, as a click is.
+    void teacherListSearch()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto *list = window.findChild<SearchableList *>("DataCombo2");
+        QVERIFY(list);
+        QCOMPARE(list->itemText(0), Teachers::Othman); // the specialty is not part of the name
+        QCOMPARE(list->itemData(0, Qt::UserRole + 1).toString(), QStringLiteral("الدراسات الإسلامية"));
+
+        auto shownRows = [&] {
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row)
+                if (!list->popupList()->isRowHidden(row))
+                    shown << list->itemText(row);
+            return shown;
+        };
+        list->setFocus();
+        type(list, QStringLiteral("عطيه")); // typing on the closed list opens the search
+        QVERIFY(list->searchField()->isVisible());
+        QCOMPARE(shownRows(), QStringList{Teachers::Othman});
+        list->searchField()->window()->grab().save(QDir::temp().filePath("talvoris-search.png"));
+        QTest::keyClick(list->searchField(), Qt::Key_Escape); // no choice: nothing changes
+        QVERIFY(p.state.visitors[0].name().isEmpty());
+
+        list->showPopup();
+        type(list->searchField(), QStringLiteral("القرنى الاله"));
+        QCOMPARE(shownRows(), QStringList{QStringLiteral("عبدالإله أحمد القرني")});
+        QTest::keyClick(list->searchField(), Qt::Key_Return);
+        QVERIFY(!list->searchField()->isVisible());
+        QCOMPARE(p.state.visitors[0].name(), QStringLiteral("عبدالإله أحمد القرني"));
+        QCOMPARE(p.state.visitors[0].list.boundValue().toString(), QStringLiteral("5"));
     }
 
     // A second click on an export button while its export runs (the
