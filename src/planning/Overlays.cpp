@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -177,6 +179,7 @@ void Overlays::visitorOverlay(int visitor)
         return;
 
     const bool chosen = !name.isEmpty();
+    const QSet<int> bookedCells = chosen ? cellsBookedFor(name) : QSet<int>{};
     const SchoolLookups &lookups = m_planner.lookups;
     for (int t = 0; t <= lookups.lastCellIndex; ++t) {
         const int c = test_zp(t, lookups.periodsPerDay);
@@ -191,10 +194,40 @@ void Overlays::visitorOverlay(int visitor)
                                     : lesson.classText.toString() == Vocabulary::WaitingClass
                                         ? BusyReason::ReservePeriod
                                         : BusyReason::Lesson;
+        cell.bookedThere[visitor] = chosen && bookedCells.contains(c);
         switch (visitor) {
         case 0: cell.first = busy ? VisitorMark::Busy : VisitorMark::Free; break;
         case 1: cell.markSecondVisitor(!busy); break;
         case 2: cell.third = busy ? VisitorMark::Busy : VisitorMark::Free; break;
         }
     }
+}
+
+QSet<int> Overlays::cellsBookedFor(const QString &teacher)
+{
+    // Visited, strategy or follow-up teacher in one table, visitor in the
+    // other: every booking of the week that already takes his time.
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        R"(SELECT "رقم_الحصة" FROM zearah WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?
+             AND "اسم_المعلم_المزار" = ?
+           UNION SELECT "رقم_الحصة" FROM zearah1 WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?
+             AND "اسم_المعلم_الزائر" = ?)"));
+    for (int table = 0; table < 2; ++table) {
+        query.addBindValue(m_planner.term());
+        query.addBindValue(m_planner.week());
+        query.addBindValue(m_planner.timetableKey());
+        query.addBindValue(teacher);
+    }
+    ++m_planner.bookingQueries;
+    QSet<int> cells;
+    // Only the tooltip reads these: a failed read leaves it silent, and the
+    // marks, which come from the lessons, are unchanged.
+    if (!query.exec())
+        return cells;
+    while (query.next())
+        if (!query.value(0).isNull())
+            cells.insert(query.value(0).toInt());
+    return cells;
 }

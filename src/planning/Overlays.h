@@ -2,6 +2,7 @@
 
 #include "planning/WeekGrid.h"
 
+#include <QSet>
 #include <QString>
 
 class Planner;
@@ -22,6 +23,8 @@ public:
     // Loads a teacher's lessons of the chosen timetable into lessons();
     // false (after telling the user) when the timetable cannot be read.
     bool loadLessons(const QString &teacherCode, ReserveRule rule);
+    // The cells of this week where the teacher is already in a booking.
+    QSet<int> cellsBookedFor(const QString &teacher);
     const CellData &lessons() const { return m_lessons; }
 
 private:

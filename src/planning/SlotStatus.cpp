@@ -133,6 +133,9 @@ QString visitorsInWords(const CellState &cell, const QStringList &visitorNames)
                 break;
             case BusyReason::None: state = QCoreApplication::translate("Grid", "غير متاح في هذه الحصة"); break;
             }
+        } else if (cell.bookedThere[visitor]) {
+            // The marks speak of lessons only; the words say the rest.
+            state = QCoreApplication::translate("Grid", "غير متاح: له حجز في هذه الحصة هذا الأسبوع");
         }
         lines << QStringLiteral("%1 (%2): %3").arg(ordinals[visitor], visitorNames[visitor], state);
     }

@@ -6,6 +6,8 @@
 #include "data/Schema.h"
 #include "data/Vocabulary.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 class OverlaysTest : public QObject
@@ -180,6 +182,30 @@ private slots:
         const auto before = p.state.grid.cells;
         p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
         QVERIFY(p.state.grid.cells == before);
+    }
+
+    // A visitor with no lesson in a cell may still be in a booking there
+    // this week: the marks stay as the lessons say, the words tell.
+    void visitorAlreadyBookedInTheCell()
+    {
+        School school;
+        chooseMishal(school);
+        Planner &p = school.p();
+        QSqlQuery visitors(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(visitors.exec(QStringLiteral(R"(SELECT "اسم_المعلم_الزائر" FROM zearah1 WHERE "الاسبوع" = ')")
+                              + Weeks::Fifth + QStringLiteral(R"(' AND "رقم_الحصة" = )")
+                              + QString::number(sampleCell(28))));
+        QVERIFY(visitors.next());
+        const QString booked = visitors.value(0).toString();
+        p.chooseTeacher(TeacherRole::FirstVisitor, booked);
+        const CellState &cell = p.state.grid.cells[sampleCell(28)];
+        QVERIFY(cell.bookedThere[0]);
+        const QString words = visitorsInWords(cell, {booked, {}, {}});
+        QVERIFY2(words.contains(QStringLiteral("له حجز في هذه الحصة")), qPrintable(words));
+        int elsewhere = 0;
+        for (int c = 0; c < WeekGrid::CellCount; ++c)
+            elsewhere += p.state.grid.cells[c].bookedThere[0];
+        QCOMPARE(elsewhere, 1);
     }
 
     // One query per teacher and week, not one per cell.
