@@ -63,9 +63,30 @@ MainWindow::MainWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_desktopSink = std::make_unique<DesktopDocumentSink>(this, ui);
     setDocumentSink(m_desktopSink.get());
     connectHandlers();
+    setReadingTabOrder();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setReadingTabOrder()
+{
+    // The controls were made in the table's order; Tab walks them as the
+    // window is read: rows from the top, each from right to left. Controls
+    // whose tops lie within a few pixels share a row.
+    QList<QWidget *> stops;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus)
+            stops << child;
+    constexpr int RowBand = 12;
+    std::stable_sort(stops.begin(), stops.end(), [](const QWidget *a, const QWidget *b) {
+        const int rowA = a->geometry().top() / RowBand, rowB = b->geometry().top() / RowBand;
+        if (rowA != rowB)
+            return rowA < rowB;
+        return a->geometry().right() > b->geometry().right();
+    });
+    for (int i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
+}
 
 void MainWindow::setDocumentSink(DocumentSink *sink)
 {

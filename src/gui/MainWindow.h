@@ -48,6 +48,7 @@ protected:
 private:
     void build();
     void connectHandlers();
+    void setReadingTabOrder();
     void run(const std::function<void()> &handler);
     void openWeeksWindow();
     void moveFocus(int from, int columns, int rows);

@@ -387,6 +387,34 @@ private slots:
         QCOMPARE(p.state.visitors[0].list.boundValue().toString(), QStringLiteral("5"));
     }
 
+    // Tab walks the window as it is read: the teacher lists from the
+    // visited teacher leftwards, the grid's rows period by period.
+    void tabFollowsReadingOrder()
+    {
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        auto tabFrom = [&](const char *name) {
+            auto *from = window.findChild<QWidget *>(name);
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Tab);
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        QCOMPARE(tabFrom("DataCombo1"), QStringLiteral("DataCombo2"));
+        QCOMPARE(tabFrom("DataCombo2"), QStringLiteral("DataCombo3"));
+        QCOMPARE(tabFrom("DataCombo3"), QStringLiteral("DataCombo4"));
+        // From a lesson to the next lesson on its left (cells without one
+        // are disabled and skipped).
+        int next = 1;
+        while (!window.findChild<QWidget *>(MainForm::cellName(next))->isEnabled())
+            ++next;
+        QVERIFY(WeekGrid::dayOf(next) == WeekGrid::dayOf(0));
+        QCOMPARE(tabFrom(MainForm::cellName(0).toLatin1().constData()), MainForm::cellName(next));
+    }
+
     // A second click on an export button while its export runs (the
     // progress dialog keeps events flowing) starts no export inside it.
     void exportClickedTwice()
