@@ -18,9 +18,14 @@
 
 namespace {
 
-int failWith(const QString &text)
+void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+int failWith(const QString &text)
+{
+    printError(text);
     return 1;
 }
 
@@ -112,16 +117,17 @@ int runExportCommand(const QStringList &arguments)
         return failWith(
             QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
     QString readError;
+    int listed = -1; // -1: not a booking list
     if (kind == "visits") {
-        document = BookingDocuments::visits(selection, &readError);
+        document = BookingDocuments::visits(selection, &readError, &listed);
     } else if (kind == "visited-teacher") {
-        document = BookingDocuments::visitedTeacher(selection, &readError);
+        document = BookingDocuments::visitedTeacher(selection, &readError, &listed);
     } else if (kind == "visitor") {
-        document = BookingDocuments::visitor(selection, &readError);
+        document = BookingDocuments::visitor(selection, &readError, &listed);
     } else if (kind == "strategies") {
-        document = BookingDocuments::strategies(selection, &readError);
+        document = BookingDocuments::strategies(selection, &readError, &listed);
     } else if (kind == "followups") {
-        document = BookingDocuments::followUps(selection, &readError);
+        document = BookingDocuments::followUps(selection, &readError, &listed);
     } else if (kind == "teachers") {
         TimetableDocuments::teachers(lookups, key, document);
     } else if (kind == "teacher") {
@@ -141,5 +147,9 @@ int runExportCommand(const QStringList &arguments)
     QString error;
     if (!Docx::save(document, parser.value(output), error))
         return failWith(error);
+    if (listed == 0)
+        printError(QCoreApplication::translate("ExportCommandLine",
+                                               "تنبيه: لا حجوزات تُعرض في هذا المستند للفصل %1؛ كُتب المستند فارغا.")
+                       .arg(selection.term));
     return 0;
 }

@@ -124,7 +124,7 @@ void appendTextAfterTable(Docx::Document &document, const QString &text)
         document.appendParagraph(line, 14);
 }
 
-Docx::Document build(const ListForm &form, DataSource &rows, const QString &schoolName)
+Docx::Document build(const ListForm &form, DataSource &rows, const QString &schoolName, int *listed)
 {
     Docx::Document document;
     document.page.landscape = true;
@@ -153,6 +153,8 @@ Docx::Document build(const ListForm &form, DataSource &rows, const QString &scho
         }
         table.setRowBorders(nextTableRow);
         ++nextTableRow;
+        if (listed)
+            ++*listed;
     }
     appendTextAfterTable(document, form.afterTable);
     return document;
@@ -198,8 +200,10 @@ QVector<CellValue> followUpCells(const DataSource &row, VisitDateFormatter &date
 }
 
 Docx::Document list(const QString &table, const QVector<Condition> &conditions, const ListForm &form,
-                    const QString &schoolName, QString *error)
+                    const QString &schoolName, QString *error, int *listed)
 {
+    if (listed)
+        *listed = 0;
     DataSource rows(VisitsDatabase::ConnectionName);
     rows.setSelection(table, conditions, {Schema::Date, Schema::CellNumber});
     if (!rows.refresh()) {
@@ -209,12 +213,12 @@ Docx::Document list(const QString &table, const QVector<Condition> &conditions, 
                      + rows.lastError();
         return {};
     }
-    return build(form, rows, schoolName);
+    return build(form, rows, schoolName, listed);
 }
 
 } // namespace
 
-Docx::Document visits(const Selection &selection, QString *error)
+Docx::Document visits(const Selection &selection, QString *error, int *listed)
 {
     const ListForm form{&kSchedule, visitRulesText(),
                         [](const DataSource &row) {
@@ -223,47 +227,47 @@ Docx::Document visits(const Selection &selection, QString *error)
                         },
                         scheduleCells};
     return list(Schema::Bookings, {{Schema::Term, selection.term}, {Schema::TimetableKey, selection.timetableKey}},
-                form, selection.schoolName, error);
+                form, selection.schoolName, error, listed);
 }
 
-Docx::Document visitedTeacher(const Selection &selection, QString *error)
+Docx::Document visitedTeacher(const Selection &selection, QString *error, int *listed)
 {
     const ListForm form{&kSchedule, visitRulesText(), {}, scheduleCells};
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::VisitedTeacher, selection.teacher},
                  {Schema::TimetableKey, selection.timetableKey}},
-                form, selection.schoolName, error);
+                form, selection.schoolName, error, listed);
 }
 
-Docx::Document visitor(const Selection &selection, QString *error)
+Docx::Document visitor(const Selection &selection, QString *error, int *listed)
 {
     const ListForm form{&kVisitor, visitRulesText(), {}, visitorCells};
     return list(Schema::BookingVisitors,
                 {{Schema::Term, selection.term},
                  {Schema::VisitingTeacher, selection.teacher},
                  {Schema::TimetableKey, selection.timetableKey}},
-                form, selection.schoolName, error);
+                form, selection.schoolName, error, listed);
 }
 
-Docx::Document strategies(const Selection &selection, QString *error)
+Docx::Document strategies(const Selection &selection, QString *error, int *listed)
 {
     const ListForm form{&kStrategies, {}, {}, strategyCells};
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::TimetableKey, selection.timetableKey},
                  {Schema::FirstVisitor, Vocabulary::StrategyMarker}},
-                form, selection.schoolName, error);
+                form, selection.schoolName, error, listed);
 }
 
-Docx::Document followUps(const Selection &selection, QString *error)
+Docx::Document followUps(const Selection &selection, QString *error, int *listed)
 {
     const ListForm form{&kFollowUps, {}, {}, followUpCells};
     return list(Schema::Bookings,
                 {{Schema::Term, selection.term},
                  {Schema::TimetableKey, selection.timetableKey},
                  {Schema::FirstVisitor, Vocabulary::FollowUpMarker}},
-                form, selection.schoolName, error);
+                form, selection.schoolName, error, listed);
 }
 
 } // namespace BookingDocuments

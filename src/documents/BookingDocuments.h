@@ -17,12 +17,15 @@ struct Selection
 };
 
 // Each list; when the bookings cannot be read, error (if given) says why
-// and the document holds nothing.
-Docx::Document visits(const Selection &selection, QString *error = nullptr); // every visit and follow-up
-Docx::Document visitedTeacher(const Selection &selection,
-                              QString *error = nullptr);                      // every booking of the visited teacher
-Docx::Document visitor(const Selection &selection, QString *error = nullptr); // the visits a teacher makes
-Docx::Document strategies(const Selection &selection, QString *error = nullptr);
-Docx::Document followUps(const Selection &selection, QString *error = nullptr);
+// and the document holds nothing. listed (if given) counts the bookings
+// the list shows.
+Docx::Document visits(const Selection &selection, QString *error = nullptr,
+                      int *listed = nullptr); // every visit and follow-up
+Docx::Document visitedTeacher(const Selection &selection, QString *error = nullptr,
+                              int *listed = nullptr); // every booking of the visited teacher
+Docx::Document visitor(const Selection &selection, QString *error = nullptr,
+                       int *listed = nullptr); // the visits a teacher makes
+Docx::Document strategies(const Selection &selection, QString *error = nullptr, int *listed = nullptr);
+Docx::Document followUps(const Selection &selection, QString *error = nullptr, int *listed = nullptr);
 
 } // namespace BookingDocuments

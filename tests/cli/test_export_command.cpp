@@ -49,6 +49,18 @@ private slots:
         QString errors;
         QCOMPARE(run(arguments + QStringList{"--data-dir", m_folder.filePath("data"), "--output", output}, &errors), 0);
         QVERIFY2(QFileInfo(output).size() > 1000, qPrintable(errors));
+        QVERIFY2(!errors.contains(QStringLiteral("لا حجوزات")), qPrintable(errors));
+    }
+
+    // A term without bookings still gets its (empty) list, and is told so.
+    void emptyListSaysSo()
+    {
+        const QString output = m_folder.filePath("empty.docx");
+        QString errors;
+        QCOMPARE(run({"visits", "--term", "9", "--data-dir", m_folder.filePath("data"), "--output", output}, &errors),
+                 0);
+        QVERIFY(QFileInfo(output).size() > 1000);
+        QVERIFY2(errors.contains(QStringLiteral("لا حجوزات")) && errors.endsWith('\n'), qPrintable(errors));
     }
 
     void refusals_data()
