@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <variant>
 
 // A word-processing document as the exports build it: page set-up, then
@@ -74,6 +75,12 @@ private:
 
 using Block = std::variant<Paragraph, Table>;
 
+// Blocks made while the document is written, for lists too long to hold
+// whole: each call appends the next blocks to `next` and returns true, or
+// returns false at the end (with the last blocks, if any); a failure says
+// why in `error`. A document with a producer is written once.
+using BlockProducer = std::function<bool(QVector<Block> &next, QString &error)>;
+
 struct PageSetup
 {
     bool landscape = false;
@@ -90,6 +97,7 @@ class Document
 public:
     PageSetup page;
     QVector<Block> blocks;
+    BlockProducer more; // written after blocks
 
     Paragraph &appendParagraph(const QString &text = {}, double size = 0, Align align = Align::Start,
                                const QString &font = {});

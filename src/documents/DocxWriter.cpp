@@ -1,12 +1,14 @@
 #include "documents/DocxWriter.h"
+#include "documents/DocumentXml.h"
 #include "data/TextDirection.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <algorithm>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QXmlStreamWriter>
+#include <cstring>
 #include <zip.h>
 
 #include <cmath>
@@ -18,221 +20,8 @@ const QString W = QStringLiteral("http://schemas.openxmlformats.org/wordprocessi
 const QString Rels = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 const QString DefaultFont = QStringLiteral("Times New Roman");
 
-int twips(double points)
-{
-    return int(std::lround(points * 20));
-}
-
-QString halfPoints(double points)
-{
-    return QString::number(std::lround(points * 2));
-}
-
-// Word refuses control characters in text; line breaks are split earlier.
-// Each stands for a blank, so that the words around it stay apart.
-QString printable(const QString &text)
-{
-    QString clean = text;
-    for (QChar &c : clean)
-        if (c.unicode() < 0x20 && c != '\t')
-            c = ' ';
-    return clean;
-}
-
-QStringList lines(const QString &text)
-{
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace('\r', '\n');
-    return unified.split('\n');
-}
-
-class BodyWriter
-{
-public:
-    explicit BodyWriter(QXmlStreamWriter &xml) : m_xml(xml) {}
-
-    void element(const QString &name, const QString &attribute = {}, const QString &value = {})
-    {
-        m_xml.writeEmptyElement(W, name);
-        if (!attribute.isEmpty())
-            m_xml.writeAttribute(W, attribute, value);
-    }
-
-    // The children of w:rPr in the order the schema gives them.
-    void runProperties(const QString &font, double size)
-    {
-        m_xml.writeStartElement(W, "rPr");
-        if (!font.isEmpty()) {
-            m_xml.writeEmptyElement(W, "rFonts");
-            m_xml.writeAttribute(W, "ascii", font);
-            m_xml.writeAttribute(W, "hAnsi", font);
-            m_xml.writeAttribute(W, "cs", font);
-        }
-        if (size > 0) {
-            element("sz", "val", halfPoints(size));
-            element("szCs", "val", halfPoints(size));
-        }
-        element("rtl");
-        m_xml.writeEmptyElement(W, "lang");
-        m_xml.writeAttribute(W, "bidi", "ar-SA");
-        m_xml.writeEndElement();
-    }
-
-    void paragraph(const QString &text, const QString &font, double size, bool centred, bool pageBreak = false)
-    {
-        m_xml.writeStartElement(W, "p");
-        m_xml.writeStartElement(W, "pPr");
-        element("bidi");
-        // Right alignment is the natural start of a right-to-left paragraph.
-        if (centred)
-            element("jc", "val", "center");
-        runProperties(font, size);
-        m_xml.writeEndElement();
-        if (pageBreak) {
-            m_xml.writeStartElement(W, "r");
-            element("br", "type", "page");
-            m_xml.writeEndElement();
-        }
-        const QString clean = printable(text);
-        if (!clean.isEmpty()) {
-            m_xml.writeStartElement(W, "r");
-            runProperties(font, size);
-            m_xml.writeStartElement(W, "t");
-            m_xml.writeAttribute("xml:space", "preserve");
-            m_xml.writeCharacters(clean);
-            m_xml.writeEndElement();
-            m_xml.writeEndElement();
-        }
-        m_xml.writeEndElement();
-    }
-
-    void border(const QString &side)
-    {
-        m_xml.writeEmptyElement(W, side);
-        m_xml.writeAttribute(W, "val", "single");
-        m_xml.writeAttribute(W, "sz", "4");
-        m_xml.writeAttribute(W, "space", "0");
-        m_xml.writeAttribute(W, "color", "000000");
-    }
-
-    void table(const Table &table)
-    {
-        m_xml.writeStartElement(W, "tbl");
-        m_xml.writeStartElement(W, "tblPr");
-        element("bidiVisual");
-        double total = 0;
-        for (int c = 1; c <= table.columnCount(); ++c)
-            total += table.columnWidth(c);
-        m_xml.writeEmptyElement(W, "tblW");
-        m_xml.writeAttribute(W, "w", QString::number(twips(total)));
-        m_xml.writeAttribute(W, "type", "dxa");
-        if (table.centredOnPage)
-            element("jc", "val", "center");
-        element("tblLayout", "type", "fixed");
-        m_xml.writeEndElement();
-
-        m_xml.writeStartElement(W, "tblGrid");
-        for (int c = 1; c <= table.columnCount(); ++c)
-            element("gridCol", "w", QString::number(twips(table.columnWidth(c))));
-        m_xml.writeEndElement();
-
-        for (int r = 1; r <= table.rowCount(); ++r) {
-            m_xml.writeStartElement(W, "tr");
-            const bool header = r == 1 && table.repeatFirstRow;
-            if (header || table.keepRowsWhole) {
-                m_xml.writeStartElement(W, "trPr");
-                if (table.keepRowsWhole)
-                    element("cantSplit");
-                if (header)
-                    element("tblHeader");
-                m_xml.writeEndElement();
-            }
-            for (int c = 1; c <= table.columnCount(); ++c)
-                cell(table.cell(r, c), table.columnWidth(c));
-            m_xml.writeEndElement();
-        }
-        m_xml.writeEndElement();
-    }
-
-    void cell(const Cell &cell, double width)
-    {
-        m_xml.writeStartElement(W, "tc");
-        m_xml.writeStartElement(W, "tcPr");
-        m_xml.writeEmptyElement(W, "tcW");
-        m_xml.writeAttribute(W, "w", QString::number(twips(width)));
-        m_xml.writeAttribute(W, "type", "dxa");
-        if (cell.borders) {
-            m_xml.writeStartElement(W, "tcBorders");
-            for (const char *side : {"top", "left", "bottom", "right"})
-                border(side);
-            m_xml.writeEndElement();
-        }
-        if (cell.shaded) {
-            m_xml.writeEmptyElement(W, "shd");
-            m_xml.writeAttribute(W, "val", "clear");
-            m_xml.writeAttribute(W, "color", "auto");
-            m_xml.writeAttribute(W, "fill", "C0C0C0");
-        }
-        if (cell.verticallyCentred)
-            element("vAlign", "val", "center");
-        m_xml.writeEndElement();
-        // Every cell ends with a paragraph, an empty cell included.
-        for (const QString &line : lines(cell.text))
-            paragraph(line, {}, cell.size, cell.centred);
-        m_xml.writeEndElement();
-    }
-
-private:
-    QXmlStreamWriter &m_xml;
-};
-
-QByteArray documentXml(const Document &document)
-{
-    QByteArray out;
-    QXmlStreamWriter xml(&out);
-    xml.writeStartDocument("1.0", true);
-    xml.writeNamespace(W, "w");
-    xml.writeStartElement(W, "document");
-    xml.writeStartElement(W, "body");
-    BodyWriter body(xml);
-    bool endsWithParagraph = false;
-    for (const Block &block : document.blocks) {
-        if (const auto *paragraph = std::get_if<Paragraph>(&block)) {
-            body.paragraph(paragraph->text, paragraph->font, paragraph->size, paragraph->align == Align::Centre,
-                           paragraph->pageBreak);
-            endsWithParagraph = true;
-        } else {
-            body.table(std::get<Table>(block));
-            endsWithParagraph = false;
-        }
-    }
-    // A table may not be the body's last block.
-    if (!endsWithParagraph)
-        body.paragraph({}, {}, 0, false);
-
-    const PageSetup &page = document.page;
-    xml.writeStartElement(W, "sectPr");
-    xml.writeEmptyElement(W, "pgSz");
-    xml.writeAttribute(W, "w", QString::number(twips(page.width())));
-    xml.writeAttribute(W, "h", QString::number(twips(page.height())));
-    if (page.landscape)
-        xml.writeAttribute(W, "orient", "landscape");
-    xml.writeEmptyElement(W, "pgMar");
-    xml.writeAttribute(W, "top", QString::number(twips(page.top)));
-    xml.writeAttribute(W, "right", QString::number(twips(page.right)));
-    xml.writeAttribute(W, "bottom", QString::number(twips(page.bottom)));
-    xml.writeAttribute(W, "left", QString::number(twips(page.left)));
-    xml.writeAttribute(W, "header", "0");
-    xml.writeAttribute(W, "footer", "0");
-    xml.writeAttribute(W, "gutter", "0");
-    body.element("bidi");
-    xml.writeEndElement(); // sectPr
-    xml.writeEndElement(); // body
-    xml.writeEndElement(); // document
-    xml.writeEndDocument();
-    return out;
-}
+// Deflate level 6: a few per cent more bytes than 9 for half its time.
+constexpr int CompressionLevel = 6;
 
 QByteArray stylesXml()
 {
@@ -301,24 +90,119 @@ QByteArray relationshipsXml(const QString &id, const QString &type, const QStrin
     return out;
 }
 
-} // namespace
+const QString DocumentPart = QStringLiteral("word/document.xml");
+const QString ContentTypesPart = QStringLiteral("[Content_Types].xml");
 
-QMap<QString, QByteArray> packageParts(const Document &document)
+// Every part but word/document.xml.
+QMap<QString, QByteArray> smallParts()
 {
     const QString officeRelations =
         QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
     return {
-        {"[Content_Types].xml", contentTypesXml()},
+        {ContentTypesPart, contentTypesXml()},
         {"_rels/.rels", relationshipsXml("rId1", officeRelations + "officeDocument", "word/document.xml")},
         {"word/_rels/document.xml.rels", relationshipsXml("rId1", officeRelations + "styles", "styles.xml")},
-        {"word/document.xml", documentXml(document)},
         {"word/styles.xml", stylesXml()},
     };
 }
 
+} // namespace
+
+QMap<QString, QByteArray> packageParts(const Document &document)
+{
+    QMap<QString, QByteArray> parts = smallParts();
+    parts.insert(DocumentPart, documentXml(document));
+    return parts;
+}
+
+namespace {
+
+// Feeds word/document.xml to the compressor as it is made, about a
+// megabyte at a time.
+struct StreamedPart
+{
+    explicit StreamedPart(const Document &document) : xml(document) { zip_error_init(&error); }
+    ~StreamedPart() { zip_error_fini(&error); }
+
+    DocumentXml xml;
+    QByteArray buffer;
+    qsizetype offset = 0;
+    bool more = true;
+    zip_error_t error;
+};
+
+zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *part = static_cast<StreamedPart *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_READ: {
+        while (part->offset >= part->buffer.size() && part->more) {
+            part->buffer.clear();
+            part->offset = 0;
+            part->more = part->xml.next(part->buffer, 1 << 20);
+            if (part->xml.failed()) {
+                zip_error_set(&part->error, ZIP_ER_READ, 0);
+                return -1;
+            }
+        }
+        const qsizetype count = std::min<qsizetype>(qsizetype(length), part->buffer.size() - part->offset);
+        std::memcpy(data, part->buffer.constData() + part->offset, size_t(count));
+        part->offset += count;
+        return count;
+    }
+    case ZIP_SOURCE_STAT: {
+        auto *stat = static_cast<zip_stat_t *>(data);
+        zip_stat_init(stat); // the size is known only at the end
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: return zip_error_to_data(&part->error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: zip_error_set(&part->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+}
+
+// Adds the parts to an open archive, the content types first as readers
+// expect, word/document.xml made as the archive is written.
+bool addParts(zip_t *archive, const QMap<QString, QByteArray> &parts, StreamedPart *streamed)
+{
+    QStringList order = parts.keys();
+    if (streamed && !order.contains(DocumentPart))
+        order << DocumentPart;
+    std::sort(order.begin(), order.end(), [](const QString &a, const QString &b) {
+        const bool aFirst = a == ContentTypesPart, bFirst = b == ContentTypesPart;
+        return aFirst != bFirst ? aFirst : a < b;
+    });
+    for (const QString &name : order) {
+        zip_source_t *source = nullptr;
+        if (streamed && name == DocumentPart) {
+            source = zip_source_function(archive, streamPart, streamed);
+        } else {
+            const QByteArray &data = parts[name];
+            source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        }
+        const zip_int64_t index =
+            source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, CompressionLevel);
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray package(const Document &document)
 {
     const QMap<QString, QByteArray> parts = packageParts(document);
+    if (parts.value(DocumentPart).isEmpty())
+        return {};
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -330,21 +214,7 @@ QByteArray package(const Document &document)
         return {};
     }
     zip_source_keep(buffer);
-    // The content types first, as readers expect.
-    QStringList order = parts.keys();
-    order.removeOne("[Content_Types].xml");
-    order.prepend("[Content_Types].xml");
-    for (const QString &name : order) {
-        const QByteArray &data = parts[name];
-        zip_source_t *source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            zip_source_free(buffer);
-            return {};
-        }
-    }
-    if (zip_close(archive) < 0) {
+    if (!addParts(archive, parts, nullptr) || zip_close(archive) < 0) {
         zip_discard(archive);
         zip_source_free(buffer);
         return {};
@@ -391,22 +261,26 @@ static void explainFullDisk(const QString &path, qint64 needed, QString &error)
 
 bool save(const Document &document, const QString &path, QString &error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // libzip writes a temporary file beside the target and renames it over
+    // the target only once the whole package is written: a failure never
+    // leaves half a file behind, nor touches a file already there.
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, code);
         error = QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2")
-                    .arg(isolated(path), file.errorString());
+                    .arg(isolated(path), QString::fromLocal8Bit(zip_error_strerror(&reason)));
+        zip_error_fini(&reason);
         return false;
     }
-    if (!write(document, file, error)) {
-        file.cancelWriting();
+    StreamedPart streamed(document);
+    if (!addParts(archive, smallParts(), &streamed) || zip_close(archive) < 0) {
+        const QString reason =
+            streamed.xml.failed() ? streamed.xml.error() : QString::fromLocal8Bit(zip_strerror(archive));
+        zip_discard(archive);
+        error = QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), reason);
         explainFullDisk(path, 0, error);
-        return false;
-    }
-    const qint64 size = file.size();
-    if (!file.commit()) {
-        error =
-            QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), file.errorString());
-        explainFullDisk(path, size, error);
         return false;
     }
     return true;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "documents/DocxDocument.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace Docx {
+
+// word/document.xml as UTF-8 bytes, made in pieces so that a large document
+// goes to the compressor without ever being whole in memory. The markup
+// that repeats (property blocks, borders, cell openings) is encoded once
+// and appended; only the text is escaped.
+class DocumentXml
+{
+public:
+    explicit DocumentXml(const Document &document);
+
+    // Appends the next part of the bytes to out until it holds at least
+    // `enough` bytes. False when the document ended with this part, or on a
+    // failure (error() says which).
+    bool next(QByteArray &out, qsizetype enough);
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+private:
+    void paragraph(QByteArray &out, const QString &text, const QString &font, double size, bool centred,
+                   bool pageBreak = false);
+    void table(QByteArray &out, const Table &table);
+    void block(QByteArray &out, const Block &block);
+    void end(QByteArray &out);
+    const QByteArray &runProperties(const QString &font, double size);
+
+    const Document &m_document;
+    enum class Stage { Start, Blocks, Produced, Done } m_stage = Stage::Start;
+    qsizetype m_nextBlock = 0;
+    QVector<Block> m_produced;
+    qsizetype m_nextProduced = 0;
+    bool m_producerDone = false;
+    bool m_endsWithParagraph = false;
+    QString m_error;
+    QHash<QString, QByteArray> m_runProperties;
+};
+
+// The whole of word/document.xml; empty when a producer failed.
+QByteArray documentXml(const Document &document, QString *error = nullptr);
+
+} // namespace Docx
