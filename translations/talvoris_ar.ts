@@ -55,10 +55,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سجلان</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>سجلات</source>
         <translation type="unfinished"></translation>
     </message>
@@ -84,6 +80,10 @@
     </message>
     <message>
         <source>حجزا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجلين</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -158,10 +158,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذر قراءة الملف: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>الملف ليس قاعدة بيانات سليمة: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -180,6 +176,10 @@
     </message>
     <message>
         <source>تعذرت استعادة النسخة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الملف: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -606,13 +606,13 @@
 لم يُستبدل؛ أضف الخيار --force لاستبداله.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تنبيه: لا حجوزات تُعرض في هذا المستند للفصل %1؛ كُتب المستند فارغا.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
-    <message>
-        <source>جاري تصدير جداول المعلمين</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>جداول المعلمين</source>
         <translation type="unfinished"></translation>
@@ -623,10 +623,6 @@
     </message>
     <message>
         <source>جدول المعلم </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جاري تصدير جداول الفصول</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -666,11 +662,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>جدول المتابعة الادارية</source>
+        <source>لم يُكتب المستند.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>لم يُكتب المستند.</source>
+        <source>جارٍ تصدير جداول المعلمين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ تصدير جداول الفصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدول المتابعة الإدارية</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -734,6 +738,10 @@
     </message>
     <message>
         <source>غير متاح في هذه الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير متاح: له حجز في هذه الحصة هذا الأسبوع</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1108,15 +1116,7 @@
 <context>
     <name>SchoolLookups</name>
     <message>
-        <source>في اليوم %1 حصص، ويعرض الجدول الحصص الثماني الأولى فقط</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(فارغ)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>مواد برموز خارج المدى 0 إلى 900 لم تُقرأ: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1124,7 +1124,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 حصة في مواضع خارج أيام الأسبوع لم تُعرض</source>
+        <source>عدد حصص اليوم %1، ويعرض الجدول الحصص الثماني الأولى فقط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مواد برموز خارج المدى من 0 إلى 900 لم تُقرأ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حصص في مواضع خارج أيام الأسبوع لم تُعرض: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchableList</name>
+    <message>
+        <source>اكتب أي جزء من الاسم</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1495,15 +1510,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>في السطر %1 حقلا، والمطلوب %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذرت كتابة الملف %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>تعذرت قراءة الملف %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد حقوله %1، والمطلوب %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

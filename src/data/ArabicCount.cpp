@@ -21,7 +21,7 @@ namespace Counted {
 const CountedNoun &records()
 {
     static const CountedNoun noun{
-        QCoreApplication::translate("ArabicCount", "سجل"), QCoreApplication::translate("ArabicCount", "سجلان"),
+        QCoreApplication::translate("ArabicCount", "سجل"), QCoreApplication::translate("ArabicCount", "سجلين"),
         QCoreApplication::translate("ArabicCount", "سجلات"), QCoreApplication::translate("ArabicCount", "سجلا"),
         QCoreApplication::translate("ArabicCount", "واحد")};
     return noun;

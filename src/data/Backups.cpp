@@ -331,7 +331,7 @@ bool Backups::restore(const QString &file)
         return false;
     }
     if (!info.isFile() || !info.isReadable()) {
-        m_error = QCoreApplication::translate("Backups", "تعذر قراءة الملف: %1").arg(isolated(path)) + unchanged;
+        m_error = QCoreApplication::translate("Backups", "تعذرت قراءة الملف: %1").arg(isolated(path)) + unchanged;
         return false;
     }
 

@@ -41,7 +41,7 @@ bool SchoolLookups::build()
     lastCellIndex = 5 * periodsPerDay - 1;
     if (periodsPerDay > GridPeriods)
         leftOut << QCoreApplication::translate("SchoolLookups",
-                                               "في اليوم %1 حصص، ويعرض الجدول الحصص الثماني الأولى فقط")
+                                               "عدد حصص اليوم %1، ويعرض الجدول الحصص الثماني الأولى فقط")
                        .arg(periodsPerDay);
 
     schoolName.clear();
@@ -62,7 +62,7 @@ bool SchoolLookups::build()
         subjectNames[int(code)] = query.value(1).toString();
     }
     if (!skippedCodes.isEmpty())
-        leftOut << QCoreApplication::translate("SchoolLookups", "مواد برموز خارج المدى 0 إلى 900 لم تُقرأ: %1")
+        leftOut << QCoreApplication::translate("SchoolLookups", "مواد برموز خارج المدى من 0 إلى 900 لم تُقرأ: %1")
                        .arg(skippedCodes.join("، "));
 
     classList.fill(ClassEntry{}, ClassCapacity);
@@ -85,7 +85,7 @@ bool SchoolLookups::build()
         query.prepare("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLCOL < 1 OR TBLCOL > ?");
         query.addBindValue(5 * periodsPerDay);
         if (query.exec() && query.next() && query.value(0).toInt() > 0)
-            leftOut << QCoreApplication::translate("SchoolLookups", "%1 حصة في مواضع خارج أيام الأسبوع لم تُعرض")
+            leftOut << QCoreApplication::translate("SchoolLookups", "حصص في مواضع خارج أيام الأسبوع لم تُعرض: %1")
                            .arg(query.value(0).toInt());
     }
     return true;

@@ -129,7 +129,7 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
         if (fields.size() == 1 && fields[0].trimmed().isEmpty())
             continue; // blank lines, the last line break included
         if (fields.size() != header.size())
-            return fail(start, QCoreApplication::translate("WeeksCsv", "في السطر %1 حقلا، والمطلوب %2")
+            return fail(start, QCoreApplication::translate("WeeksCsv", "عدد حقوله %1، والمطلوب %2")
                                    .arg(fields.size())
                                    .arg(header.size()));
         WeekRecord row;

@@ -23,7 +23,7 @@ void ExportCommands::teachers()
     Docx::Document document;
     const bool done = TimetableDocuments::teachers(
         m_planner.lookups, m_planner.timetableKey(), document,
-        m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول المعلمين")));
+        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول المعلمين")));
     m_sink.finished();
     if (done)
         m_sink.deliver(document, QCoreApplication::translate("ExportCommands", "جداول المعلمين"));
@@ -46,7 +46,7 @@ void ExportCommands::classes(int form, const QString &name)
     Docx::Document document;
     const bool done = TimetableDocuments::classes(
         m_planner.lookups, m_planner.timetableKey(), TimetableDocuments::ClassForm(form), document,
-        m_sink.progress(QCoreApplication::translate("ExportCommands", "جاري تصدير جداول الفصول")));
+        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول الفصول")));
     m_sink.finished();
     if (done)
         m_sink.deliver(document, name);
@@ -117,7 +117,7 @@ void ExportCommands::followUps()
 {
     QString error;
     deliverList(BookingDocuments::followUps(selectionOf(m_planner), &error), error,
-                QCoreApplication::translate("ExportCommands", "جدول المتابعة الادارية"));
+                QCoreApplication::translate("ExportCommands", "جدول المتابعة الإدارية"));
 }
 
 void ExportCommands::deliverList(const Docx::Document &document, const QString &error, const QString &name)

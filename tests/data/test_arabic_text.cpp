@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("phrase");
         QTest::newRow("0") << 0 << QStringLiteral("0 سجلات");
         QTest::newRow("1") << 1 << QStringLiteral("سجل واحد");
-        QTest::newRow("2") << 2 << QStringLiteral("سجلان");
+        QTest::newRow("2") << 2 << QStringLiteral("سجلين");
         QTest::newRow("3") << 3 << QStringLiteral("3 سجلات");
         QTest::newRow("10") << 10 << QStringLiteral("10 سجلات");
         QTest::newRow("11") << 11 << QStringLiteral("11 سجلا");

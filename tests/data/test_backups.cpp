@@ -296,7 +296,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "missing"
-                                 << "تعذر قراءة الملف";
+                                 << "تعذرت قراءة الملف";
         QTest::newRow("text") << "text"
                               << "ليس قاعدة بيانات سليمة";
         QTest::newRow("damaged copy") << "damaged"

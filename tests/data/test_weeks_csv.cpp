@@ -79,7 +79,7 @@ private slots:
                                 << QString("السطر 1: سطر العناوين يجب أن يكون: ") + WeeksCsv::Header;
         QTest::newRow("no header") << QByteArray() << QString("السطر 1: سطر العناوين يجب أن يكون: ") + WeeksCsv::Header;
         QTest::newRow("fields") << header() + good + "2,1,الاسبوع الثاني,9,3,1447,13,3\n"
-                                << "السطر 3: في السطر 8 حقلا، والمطلوب 9";
+                                << "السطر 3: عدد حقوله 8، والمطلوب 9";
         QTest::newRow("day") << header() + "1,1,x,31,3,1447,6,3,1447\n"
                              << "السطر 2: يوم البداية: اليوم رقم من 1 إلى 30";
         QTest::newRow("month") << header() + good + "2,1,y,2,3,1447,6,13,1447\n"

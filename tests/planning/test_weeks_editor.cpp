@@ -264,7 +264,7 @@ private slots:
         csv.close();
         QVERIFY(!editor.importCsv(file));
         QCOMPARE(school.ui.messages.last().text,
-                 QStringLiteral("السطر 3: في السطر 5 حقلا، والمطلوب 9\r\nلم يستورد شيء."));
+                 QStringLiteral("السطر 3: عدد حقوله 5، والمطلوب 9\r\nلم يستورد شيء."));
         QVERIFY(!editor.isModified());
     }
 
