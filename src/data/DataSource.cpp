@@ -45,14 +45,7 @@ bool DataSource::refresh()
     m_position = 0;
     m_error.clear();
 
-    QString sql = "SELECT rowid, * FROM " + quoteIdentifier(m_table);
-    sql += whereClause(m_conditions);
-    // Without an order, rows come in stored order, as a table scan yields them.
-    QStringList order;
-    for (const QString &column : m_orderBy)
-        order << quoteIdentifier(column);
-    order << "rowid";
-    sql += " ORDER BY " + order.join(", ");
+    const QString sql = selectionSql(m_table, m_conditions, m_orderBy, QStringLiteral("rowid, *"));
 
     QSqlQuery query(database());
     query.setForwardOnly(true);
@@ -230,6 +223,18 @@ static QString whereClause(const QVector<Condition> &conditions)
     for (const Condition &condition : conditions)
         where << quoteIdentifier(condition.column) + (condition.op == Condition::Equal ? " = ?" : " <> ?");
     return where.isEmpty() ? QString() : " WHERE " + where.join(" AND ");
+}
+
+QString selectionSql(const QString &table, const QVector<Condition> &conditions, const QStringList &orderBy,
+                     const QString &columns)
+{
+    QString sql = "SELECT " + columns + " FROM " + quoteIdentifier(table) + whereClause(conditions);
+    // Without an order, rows come in stored order, as a table scan yields them.
+    QStringList order;
+    for (const QString &column : orderBy)
+        order << quoteIdentifier(column);
+    order << "rowid";
+    return sql + " ORDER BY " + order.join(", ");
 }
 
 int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions)

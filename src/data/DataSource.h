@@ -74,6 +74,11 @@ private:
 // Double-quotes an identifier for SQL (Arabic column names included).
 QString quoteIdentifier(const QString &name);
 
+// The query a selection runs: its conditions as parameters, bound in order,
+// then rowid breaking ties of the order.
+QString selectionSql(const QString &table, const QVector<Condition> &conditions, const QStringList &orderBy,
+                     const QString &columns = QStringLiteral("*"));
+
 // SELECT COUNT(*) of a table under conditions (null rule as above); -1 on error.
 int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions);
 

@@ -1,6 +1,7 @@
 #include "documents/BookingDocuments.h"
 
 #include "data/DataSource.h"
+#include "data/FastRows.h"
 #include "data/Schema.h"
 #include "data/Vocabulary.h"
 #include "data/VisitsDatabase.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <functional>
+#include <memory>
 
 namespace BookingDocuments {
 namespace {
@@ -76,13 +78,13 @@ struct CellValue
     double size;
 };
 
-using RowCells = std::function<QVector<CellValue>(const DataSource &row, VisitDateFormatter &dates)>;
+using RowCells = std::function<QVector<CellValue>(const FastRows &row, VisitDateFormatter &dates)>;
 
 struct ListForm
 {
     const TableForm *table;
     QString afterTable; // visit rules, or nothing
-    std::function<bool(const DataSource &row)> filter;
+    std::function<bool(const FastRows &row)> filter;
     RowCells cells;
 };
 
@@ -124,53 +126,84 @@ void appendTextAfterTable(Docx::Document &document, const QString &text)
         document.appendParagraph(line, 14);
 }
 
-Docx::Document build(const ListForm &form, DataSource &rows, const QString &schoolName, int *listed)
+// The pages of a list, made one at a time as the document is written: a
+// list of a hundred thousand bookings is never whole in memory.
+class ListPages
 {
-    Docx::Document document;
-    document.page.landscape = true;
-    VisitDateFormatter dates;
-    // Blocks are appended after the table, so the builder keeps its index.
-    int currentTable = -1;
-    auto newTable = [&] {
-        appendTitleAndTable(document, *form.table, schoolName);
-        currentTable = int(document.blocks.size()) - 1;
-    };
-    newTable();
-    int nextTableRow = 2;
-    for (; !rows.atEnd(); rows.moveNext()) {
-        if (form.filter && !form.filter(rows))
-            continue;
-        if (nextTableRow > form.table->rows) {
-            appendTextAfterTable(document, form.afterTable);
-            document.appendPageBreak();
-            newTable();
-            nextTableRow = 2;
-        }
-        Docx::Table &table = std::get<Docx::Table>(document.blocks[currentTable]);
-        for (const CellValue &value : form.cells(rows, dates)) {
-            table.cell(nextTableRow, value.column).text = value.text;
-            table.cell(nextTableRow, value.column).size = value.size;
-        }
-        table.setRowBorders(nextTableRow);
-        ++nextTableRow;
-        if (listed)
-            ++*listed;
+public:
+    ListPages(const ListForm &form, const QString &schoolName, std::unique_ptr<FastRows> rows, int *listed)
+        : m_form(form), m_schoolName(schoolName), m_rows(std::move(rows)), m_listed(listed)
+    {
+        if (m_listed)
+            *m_listed = 0;
     }
-    appendTextAfterTable(document, form.afterTable);
-    return document;
-}
 
-QString text(const DataSource &row, int position)
+    // Reads the first row: a query that cannot run fails before anything
+    // is written.
+    bool start(QString &error)
+    {
+        advance();
+        error = m_rows->error();
+        return !m_rows->failed();
+    }
+
+    // One page: its title and table, the rows that fit, the text under
+    // the table and, when rows remain, a page break.
+    bool nextPage(QVector<Docx::Block> &blocks, QString &error)
+    {
+        Docx::Document page;
+        page.page.landscape = true;
+        Docx::Table &table = appendTitleAndTable(page, *m_form.table, m_schoolName);
+        for (int row = 2; row <= m_form.table->rows && m_hasRow; ++row) {
+            for (const CellValue &value : m_form.cells(*m_rows, m_dates)) {
+                table.cell(row, value.column).text = value.text;
+                table.cell(row, value.column).size = value.size;
+            }
+            table.setRowBorders(row);
+            if (m_listed)
+                ++*m_listed;
+            advance();
+        }
+        if (m_rows->failed()) {
+            error = QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
+                    + m_rows->error();
+            return false;
+        }
+        appendTextAfterTable(page, m_form.afterTable);
+        if (m_hasRow)
+            page.appendPageBreak();
+        blocks += page.blocks;
+        return m_hasRow;
+    }
+
+private:
+    // To the next row the list shows.
+    void advance()
+    {
+        do
+            m_hasRow = m_rows->next();
+        while (m_hasRow && m_form.filter && !m_form.filter(*m_rows));
+    }
+
+    ListForm m_form;
+    QString m_schoolName;
+    std::unique_ptr<FastRows> m_rows;
+    int *m_listed;
+    VisitDateFormatter m_dates;
+    bool m_hasRow = false;
+};
+
+QString text(const FastRows &row, int position)
 {
-    return row.field(position).toString(); // NULL shows as empty
+    return row.text(position); // NULL shows as empty
 }
 
-QString dayAndDate(const DataSource &row, VisitDateFormatter &dates)
+QString dayAndDate(const FastRows &row, VisitDateFormatter &dates)
 {
     return text(row, Schema::BkDay) + "\r\n" + dates.formatVisitDate(text(row, Schema::BkDate));
 }
 
-QVector<CellValue> scheduleCells(const DataSource &row, VisitDateFormatter &dates)
+QVector<CellValue> scheduleCells(const FastRows &row, VisitDateFormatter &dates)
 {
     return {{1, text(row, Schema::BkVisited), 16},      {2, text(row, Schema::BkVisitorNames), 14},
             {4, text(row, Schema::BkSubject), 14},      {5, text(row, Schema::BkPeriod), 14},
@@ -178,21 +211,21 @@ QVector<CellValue> scheduleCells(const DataSource &row, VisitDateFormatter &date
             {8, text(row, Schema::BkAdministrator), 14}};
 }
 
-QVector<CellValue> visitorCells(const DataSource &row, VisitDateFormatter &dates)
+QVector<CellValue> visitorCells(const FastRows &row, VisitDateFormatter &dates)
 {
     return {{1, text(row, Schema::VrVisitor), 16}, {2, text(row, Schema::BkVisited), 14},
             {4, text(row, Schema::BkSubject), 14}, {5, text(row, Schema::BkPeriod), 14},
             {6, text(row, Schema::BkClass), 14},   {7, dayAndDate(row, dates), 14}};
 }
 
-QVector<CellValue> strategyCells(const DataSource &row, VisitDateFormatter &dates)
+QVector<CellValue> strategyCells(const FastRows &row, VisitDateFormatter &dates)
 {
     return {{1, text(row, Schema::BkVisited), 16}, {4, text(row, Schema::BkSubject), 14},
             {5, text(row, Schema::BkPeriod), 14},  {6, text(row, Schema::BkClass), 14},
             {7, dayAndDate(row, dates), 14},       {8, text(row, Schema::BkAdministrator), 14}};
 }
 
-QVector<CellValue> followUpCells(const DataSource &row, VisitDateFormatter &dates)
+QVector<CellValue> followUpCells(const FastRows &row, VisitDateFormatter &dates)
 {
     return {{1, text(row, Schema::BkVisited), 16}, {3, text(row, Schema::BkSubject), 14},
             {4, text(row, Schema::BkPeriod), 14},  {5, text(row, Schema::BkClass), 14},
@@ -202,18 +235,25 @@ QVector<CellValue> followUpCells(const DataSource &row, VisitDateFormatter &date
 Docx::Document list(const QString &table, const QVector<Condition> &conditions, const ListForm &form,
                     const QString &schoolName, QString *error, int *listed)
 {
-    if (listed)
-        *listed = 0;
-    DataSource rows(VisitsDatabase::ConnectionName);
-    rows.setSelection(table, conditions, {Schema::Date, Schema::CellNumber});
-    if (!rows.refresh()) {
+    auto rows = std::make_unique<FastRows>(
+        VisitsDatabase::ConnectionName, selectionSql(table, conditions, {Schema::Date, Schema::CellNumber}).toUtf8());
+    for (int i = 0; i < conditions.size(); ++i)
+        rows->bind(i + 1, conditions[i].value.toString());
+    auto pages = std::make_shared<ListPages>(form, schoolName, std::move(rows), listed);
+    QString failure;
+    if (!pages->start(failure)) {
         // A list that could not be read is not an empty list.
         if (error)
             *error = QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
-                     + rows.lastError();
+                     + failure;
         return {};
     }
-    return build(form, rows, schoolName, listed);
+    Docx::Document document;
+    document.page.landscape = true;
+    document.more = [pages](QVector<Docx::Block> &blocks, QString &pageError) {
+        return pages->nextPage(blocks, pageError);
+    };
+    return document;
 }
 
 } // namespace
@@ -221,9 +261,9 @@ Docx::Document list(const QString &table, const QVector<Condition> &conditions, 
 Docx::Document visits(const Selection &selection, QString *error, int *listed)
 {
     const ListForm form{&kSchedule, visitRulesText(),
-                        [](const DataSource &row) {
-                            const QVariant first = row.field(Schema::BkVisitor1);
-                            return first.isNull() || first.toString().trimmed() != Vocabulary::StrategyMarker;
+                        [](const FastRows &row) {
+                            return row.isNull(Schema::BkVisitor1)
+                                   || row.text(Schema::BkVisitor1).trimmed() != Vocabulary::StrategyMarker;
                         },
                         scheduleCells};
     return list(Schema::Bookings, {{Schema::Term, selection.term}, {Schema::TimetableKey, selection.timetableKey}},

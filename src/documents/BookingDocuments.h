@@ -17,8 +17,9 @@ struct Selection
 };
 
 // Each list; when the bookings cannot be read, error (if given) says why
-// and the document holds nothing. listed (if given) counts the bookings
-// the list shows.
+// and the document holds nothing. The pages are made as the document is
+// written (once); listed (if given) counts the bookings shown as they are
+// written, so it must outlive the writing.
 Docx::Document visits(const Selection &selection, QString *error = nullptr,
                       int *listed = nullptr); // every visit and follow-up
 Docx::Document visitedTeacher(const Selection &selection, QString *error = nullptr,

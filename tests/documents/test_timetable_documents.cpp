@@ -282,6 +282,28 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(Docx::save(document, folder.filePath("out.docx"), error));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
+
+        // Pages made while writing: a read that fails half way keeps the
+        // file that was there and says why.
+        Docx::Document pages;
+        int made = 0;
+        pages.more = [&made](QVector<Docx::Block> &blocks, QString &failure) {
+            if (++made > 3) {
+                failure = QStringLiteral("read failed at page 4");
+                return false;
+            }
+            blocks << Docx::Paragraph{QString(200000, QChar(0x0628))};
+            return true;
+        };
+        QFile kept(folder.filePath("out.docx"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray keptBytes = kept.readAll();
+        kept.close();
+        QVERIFY(!Docx::save(pages, folder.filePath("out.docx"), error));
+        QVERIFY2(error.contains("read failed at page 4"), qPrintable(error));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), keptBytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
     }
 
     // A disk that fills during an export: the message says so and where,
