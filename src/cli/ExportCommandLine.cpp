@@ -99,11 +99,19 @@ int runExportCommand(const QStringList &arguments)
     if (location.isEmpty() || !LocationRules::isValid(location))
         return failWith(QCoreApplication::translate(
             "ExportCommandLine", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
+    // A booking list needs the school's name, the timetables and the
+    // teachers; the timetable documents need everything.
+    const bool bookingList = kind == "visits" || kind == "visited-teacher" || kind == "visitor"
+                             || kind == "strategies" || kind == "followups";
     TimetableDatabase school;
-    if (!school.load(location.trimmed()))
+    if (!school.load(location.trimmed(), bookingList ? QStringList{"SDBBDBDD", "SDBTBNMC", "TECH"}
+                                                     : TimetableDatabase::requiredTables()))
         return failWith(school.errorMessage());
     SchoolLookups lookups;
-    lookups.build();
+    if (bookingList)
+        lookups.schoolName = SchoolLookups::readSchoolName();
+    else
+        lookups.build();
     const QString key = timetableKeyFor(parser.value(timetable));
     if (key.isEmpty())
         return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد في المدرسة جدول بالرقم %1")

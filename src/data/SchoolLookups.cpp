@@ -27,6 +27,14 @@ static bool toNumber(const QVariant &value, double &number)
     return ok;
 }
 
+QString SchoolLookups::readSchoolName()
+{
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    if (query.exec("SELECT sclnam FROM SDBBDBDD ORDER BY rowid LIMIT 1") && query.next())
+        return query.value(0).toString();
+    return {};
+}
+
 bool SchoolLookups::build()
 {
     QSqlDatabase db = QSqlDatabase::database(TimetableDatabase::ConnectionName, false);
@@ -44,9 +52,7 @@ bool SchoolLookups::build()
                                                "عدد حصص اليوم %1، ويعرض الجدول الحصص الثماني الأولى فقط")
                        .arg(periodsPerDay);
 
-    schoolName.clear();
-    if (query.exec("SELECT sclnam FROM SDBBDBDD ORDER BY rowid LIMIT 1") && query.next())
-        schoolName = query.value(0).toString();
+    schoolName = readSchoolName();
 
     subjectNames.fill(QString(), SubjectCount);
     QStringList skippedCodes;

@@ -34,6 +34,8 @@ struct SchoolLookups
 
     // Builds everything from the loaded timetable snapshot.
     bool build();
+    // The school's name alone, all the booking lists need.
+    static QString readSchoolName();
 
     // The name of subject code value (rounded, halves to even); empty when
     // the value is not a number or lies outside 0..900.

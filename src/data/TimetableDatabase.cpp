@@ -51,11 +51,12 @@ void TimetableDatabase::close()
     m_loaded = false;
 }
 
-bool TimetableDatabase::beginLoad(const QString &mdbFile)
+bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tables)
 {
     close();
     m_error.clear();
     m_file = mdbFile;
+    m_tables = tables;
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
     if (!m_snapshotFolder->isValid()) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر إنشاء مجلد مؤقت لنسخة قاعدة بيانات المدرسة");
@@ -63,7 +64,7 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile)
     }
     m_reader = std::make_unique<AccessReader>();
     m_reader->setTimeLimit(m_readerSeconds);
-    if (!m_reader->startCopyToSqlite(mdbFile, requiredTables(), m_snapshotFolder->filePath("timetable.sqlite"))) {
+    if (!m_reader->startCopyToSqlite(mdbFile, m_tables, m_snapshotFolder->filePath("timetable.sqlite"))) {
         m_error = m_reader->errorMessage();
         m_reader.reset();
         return false;
@@ -89,6 +90,7 @@ bool TimetableDatabase::loadSnapshot(const QString &snapshotFile)
     close();
     m_error.clear();
     m_file = snapshotFile;
+    m_tables = requiredTables();
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
     if (!m_snapshotFolder->isValid() || !QFile::copy(snapshotFile, m_snapshotFolder->filePath("timetable.sqlite"))) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر إنشاء نسخة قاعدة بيانات المدرسة");
@@ -108,7 +110,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر فتح نسخة قاعدة بيانات المدرسة");
         return false;
     }
-    for (const QString &table : requiredTables()) {
+    for (const QString &table : std::as_const(m_tables)) {
         const QSqlRecord record = db.record(table);
         for (const QString &column : requiredColumns().value(table)) {
             if (record.indexOf(column) < 0) {
@@ -121,7 +123,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
         }
     }
     // The timetable list shows the second column of SDBTBNMC.
-    if (db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
+    if (m_tables.contains("SDBTBNMC") && db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
         m_error = QCoreApplication::translate("TimetableDatabase", "العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1")
                       .arg(isolated(mdbFile));
         db.close();
@@ -131,7 +133,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     // while TECH has the bare code: store it bare, so that every lookup of a
     // teacher's lessons finds them.
     QSqlQuery trim(db);
-    if (!trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
+    if (m_tables.contains("SDBMNTBC") && !trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
                    "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1")
                       .arg(trim.lastError().text());
@@ -144,7 +146,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
 
 void TimetableDatabase::ensureLessonIndex(LessonIndex index)
 {
-    // Made on first use rather than at start-up, where no lesson is read.
+    // The reader makes both; a snapshot from elsewhere may lack them.
     QSqlQuery query(QSqlDatabase::database(ConnectionName, false));
     if (index == ByTeacher)
         query.exec("CREATE INDEX IF NOT EXISTS lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD)");

@@ -20,9 +20,13 @@ public:
 
     // Reads the file; on failure errorMessage() names the problem in Arabic
     // and no snapshot is kept.
-    bool load(const QString &mdbFile) { return beginLoad(mdbFile) && finishLoad(); }
+    bool load(const QString &mdbFile, const QStringList &tables = requiredTables())
+    {
+        return beginLoad(mdbFile, tables) && finishLoad();
+    }
     // The same in two steps: the reading runs while the caller goes on.
-    bool beginLoad(const QString &mdbFile);
+    // Only the tables given are read: an export of bookings needs three.
+    bool beginLoad(const QString &mdbFile, const QStringList &tables = requiredTables());
     bool finishLoad();
     // Opens a snapshot made earlier (a copy is used; the file stays as it is).
     bool loadSnapshot(const QString &snapshotFile);
@@ -50,4 +54,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_snapshotFolder;
     std::unique_ptr<AccessReader> m_reader;
     QString m_file;
+    QStringList m_tables;
 };

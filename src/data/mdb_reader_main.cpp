@@ -153,6 +153,7 @@ struct SqliteSink : Sink
                     const std::vector<char> &columnTypes) override
     {
         types = columnTypes;
+        table = name;
         std::string create = "CREATE TABLE " + quoted(name) + " (";
         std::string add = "INSERT INTO " + quoted(name) + " VALUES (";
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -196,7 +197,24 @@ struct SqliteSink : Sink
         sqlite3_reset(insert);
         return stepped;
     }
-    bool endTable() override { return true; }
+    bool endTable() override
+    {
+        if (table != "SDBMNTBC")
+            return true;
+        // The lessons are looked up by teacher and by class in a timetable:
+        // the indexes are made here, while the window is still being built,
+        // so that no click waits for one. Teacher codes are stored bare, as
+        // TECH has them (some files keep blanks around them).
+        return sqlite3_exec(db,
+                            "UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
+                            "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160));"
+                            "CREATE INDEX lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD);"
+                            "CREATE INDEX lessons_class ON SDBMNTBC (TBLNDX, SQDCOD);",
+                            nullptr, nullptr, nullptr)
+               == SQLITE_OK;
+    }
+
+    std::string table;
 };
 
 int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
@@ -287,7 +305,11 @@ int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
             return 4;
         }
     }
-    sink.endTable();
+    if (!sink.endTable()) {
+        mdb_free_tabledef(table);
+        std::fprintf(stderr, "write-failed\t%s\n", name);
+        return 4;
+    }
     // A damaged page loses rows without an error: the table's own count of
     // its rows tells.
     const unsigned long declared = table->num_rows;

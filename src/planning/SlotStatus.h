@@ -44,8 +44,8 @@ struct CellState
     SecondVisitorMark second = SecondVisitorMark::None;
     VisitorMark third = VisitorMark::None;
     std::array<BusyReason, 3> busyBecause{}; // for the tooltip only: no reader decides by it
-    std::array<bool, 3> bookedThere{};       // tooltip only: the visitor is in another booking of this cell
     bool enabled = false;
+    std::array<bool, 3> bookedThere{}; // tooltip only: the visitor is in a booking of this cell this week
 
     // Records the second visitor's overlay over what the cell shows now.
     void markSecondVisitor(bool free);
