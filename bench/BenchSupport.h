@@ -17,6 +17,13 @@
 #include <clocale>
 #include <cstdio>
 #include <functional>
+#include <vector>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 class SilentUi : public UserInterface
 {
@@ -42,6 +49,45 @@ inline bool loadLargeSchool(TimetableDatabase &timetable)
         return true;
     std::fprintf(stderr, "%s\n", qPrintable(timetable.errorMessage()));
     return false;
+}
+
+// One whole process: its wall time and its peak memory (with the children
+// it waited for, such as the timetable reader).
+struct ProcessRun
+{
+    double milliseconds = 0;
+    long peakKilobytes = 0;
+    int status = -1;
+};
+
+inline ProcessRun runProcess(const QString &program, const QStringList &arguments, const QString &output = {})
+{
+    QByteArrayList owned{program.toLocal8Bit()};
+    for (const QString &argument : arguments)
+        owned << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &item : owned)
+        argv.push_back(item.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.isEmpty() ? "/dev/null" : output.toLocal8Bit().constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ProcessRun run;
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        run.milliseconds = timer.nsecsElapsed() / 1e6;
+        run.peakKilobytes = usage.ru_maxrss;
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
 }
 
 // The median time of rounds runs of work, in milliseconds.

@@ -101,11 +101,11 @@ int runExportCommand(const QStringList &arguments)
             "ExportCommandLine", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
     // A booking list needs the school's name, the timetables and the
     // teachers; the timetable documents need everything.
-    const bool bookingList = kind == "visits" || kind == "visited-teacher" || kind == "visitor"
-                             || kind == "strategies" || kind == "followups";
+    const bool bookingList = kind == "visits" || kind == "visited-teacher" || kind == "visitor" || kind == "strategies"
+                             || kind == "followups";
     TimetableDatabase school;
-    if (!school.load(location.trimmed(), bookingList ? QStringList{"SDBBDBDD", "SDBTBNMC", "TECH"}
-                                                     : TimetableDatabase::requiredTables()))
+    if (!school.load(location.trimmed(),
+                     bookingList ? QStringList{"SDBBDBDD", "SDBTBNMC", "TECH"} : TimetableDatabase::requiredTables()))
         return failWith(school.errorMessage());
     SchoolLookups lookups;
     if (bookingList)

@@ -133,8 +133,9 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     // while TECH has the bare code: store it bare, so that every lookup of a
     // teacher's lessons finds them.
     QSqlQuery trim(db);
-    if (m_tables.contains("SDBMNTBC") && !trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
-                   "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
+    if (m_tables.contains("SDBMNTBC")
+        && !trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
+                      "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1")
                       .arg(trim.lastError().text());
         db.close();

@@ -37,8 +37,12 @@ const char *const kSchema[] = {
     // The selections of the week grid, the cell click and the counters.
     R"(CREATE INDEX IF NOT EXISTS zearah_week ON zearah
         ("الفصل_الدراسي", "الاسبوع", "رقم_الجدول", "رقم_الحصة"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah_teacher ON zearah
-        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "الاسبوع"))",
+    // The visited teacher's counters leave out strategy lessons and
+    // follow-ups by the first visitor's column: with it in the index they
+    // are answered without reading a row.
+    R"(DROP INDEX IF EXISTS zearah_teacher)",
+    R"(CREATE INDEX IF NOT EXISTS zearah_teacher_kind ON zearah
+        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "الاسبوع", "اسم_الزائر_الاول"))",
     R"(CREATE INDEX IF NOT EXISTS zearah1_visitor ON zearah1
         ("الفصل_الدراسي", "اسم_المعلم_الزائر", "رقم_الجدول", "الاسبوع"))",
     R"(CREATE INDEX IF NOT EXISTS zearah1_cell ON zearah1

@@ -137,7 +137,8 @@ struct SqliteSink : Sink
             db = nullptr;
             return;
         }
-        sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE; BEGIN",
+                     nullptr, nullptr, nullptr);
     }
     ~SqliteSink() override
     {
@@ -174,23 +175,29 @@ struct SqliteSink : Sink
     }
     bool row(const std::vector<const char *> &fields, const std::vector<int> &lengths) override
     {
+        // The fields stay valid until the row is stored: bound without a copy.
         for (size_t i = 0; i < fields.size(); ++i) {
             const int column = int(i) + 1;
+            char number[64];
+            const bool numeric = (types[i] == 'i' || types[i] == 'r') && fields[i] && lengths[i] > 0
+                                 && size_t(lengths[i]) < sizeof number;
+            if (numeric) {
+                std::memcpy(number, fields[i], size_t(lengths[i]));
+                number[lengths[i]] = '\0';
+            }
             if (!fields[i]) {
                 sqlite3_bind_null(insert, column);
-            } else if (types[i] == 'i' && lengths[i] > 0) {
+            } else if (numeric && types[i] == 'i') {
                 char *end = nullptr;
-                const std::string text(fields[i], size_t(lengths[i]));
-                const long long number = std::strtoll(text.c_str(), &end, 10);
+                const long long value = std::strtoll(number, &end, 10);
                 if (end && *end == '\0')
-                    sqlite3_bind_int64(insert, column, number);
+                    sqlite3_bind_int64(insert, column, value);
                 else
-                    sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_TRANSIENT);
-            } else if (types[i] == 'r' && lengths[i] > 0) {
-                const std::string text(fields[i], size_t(lengths[i]));
-                sqlite3_bind_double(insert, column, std::strtod(text.c_str(), nullptr));
+                    sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_STATIC);
+            } else if (numeric) {
+                sqlite3_bind_double(insert, column, std::strtod(number, nullptr));
             } else {
-                sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_STATIC);
             }
         }
         const bool stepped = sqlite3_step(insert) == SQLITE_DONE;
