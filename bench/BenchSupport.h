@@ -7,7 +7,9 @@
 
 #include "data/VisitsDatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,6 +23,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 extern char **environ;
@@ -51,8 +54,9 @@ inline bool loadLargeSchool(TimetableDatabase &timetable)
     return false;
 }
 
-// One whole process: its wall time and its peak memory (with the children
-// it waited for, such as the timetable reader).
+// One whole process: its wall time and its peak memory. GNU time starts
+// it, so that the peak is the program's own and not the inherited size of
+// the benchmark that spawned it.
 struct ProcessRun
 {
     double milliseconds = 0;
@@ -62,7 +66,8 @@ struct ProcessRun
 
 inline ProcessRun runProcess(const QString &program, const QStringList &arguments, const QString &output = {})
 {
-    QByteArrayList owned{program.toLocal8Bit()};
+    const QString peakFile = QDir::temp().filePath(QStringLiteral("talvoris-bench-peak-%1").arg(getpid()));
+    QByteArrayList owned{"/usr/bin/time", "-f", "%M", "-o", peakFile.toLocal8Bit(), program.toLocal8Bit()};
     for (const QString &argument : arguments)
         owned << argument.toLocal8Bit();
     std::vector<char *> argv;
@@ -71,20 +76,25 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.isEmpty() ? "/dev/null" : output.toLocal8Bit().constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const QByteArray target = output.isEmpty() ? QByteArray("/dev/null") : output.toLocal8Bit();
+    posix_spawn_file_actions_addopen(&actions, 1, target.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     ProcessRun run;
     QElapsedTimer timer;
     timer.start();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
+        waitpid(pid, &status, 0);
         run.milliseconds = timer.nsecsElapsed() / 1e6;
-        run.peakKilobytes = usage.ru_maxrss;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        QFile peak(peakFile);
+        if (peak.open(QIODevice::ReadOnly)) {
+            // The last line holds the figure; a failed command writes a note above it.
+            const QList<QByteArray> lines = peak.readAll().trimmed().split('\n');
+            run.peakKilobytes = lines.last().trimmed().toLong();
+        }
+        QFile::remove(peakFile);
     }
     posix_spawn_file_actions_destroy(&actions);
     return run;

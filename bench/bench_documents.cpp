@@ -1,17 +1,20 @@
-// Building documents: the all-teachers timetables of the large school and
-// a visit schedule of 10 000 bookings, against python-docx building the same
-// content in the same run. Prints times, the ratio and file sizes.
+// The document exports as whole processes, against a floor program that
+// writes the same document.xml bytes with plain appends and zlib: the visit
+// schedule at 1 000, 10 000 and 100 000 bookings and the all-teachers
+// timetables of the large school. Rounds interleave the programs; each
+// figure is a median of five, with the process's peak memory. python-docx,
+// building the same content from a JSON model, is shown beside them when
+// Debian's python3-docx is installed.
 #include "BenchSupport.h"
 
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
 #include "documents/BookingDocuments.h"
-#include "documents/DocxWriter.h"
-#include "documents/TimetableDocuments.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,17 +27,30 @@
 
 namespace {
 
-QJsonObject toJson(const Docx::Document &document)
+const QString Talvoris = QStringLiteral(TALVORIS_APP_PATH);
+const QString Floor = QStringLiteral(DOCX_FLOOR_PATH);
+constexpr int Rounds = 5;
+
+// The model python-docx builds from; the list's pages are drawn out of
+// its producer as a writer would.
+QJsonObject toJson(Docx::Document document)
 {
-    QJsonArray blocks;
-    for (const Docx::Block &block : document.blocks) {
+    QVector<Docx::Block> blocks = document.blocks;
+    QString error;
+    while (document.more) {
+        const bool more = document.more(blocks, error);
+        if (!more)
+            break;
+    }
+    QJsonArray out;
+    for (const Docx::Block &block : blocks) {
         if (const auto *paragraph = std::get_if<Docx::Paragraph>(&block)) {
-            blocks.append(QJsonObject{{"kind", "p"},
-                                      {"text", paragraph->text},
-                                      {"size", paragraph->size},
-                                      {"font", paragraph->font},
-                                      {"centred", paragraph->align == Docx::Align::Centre},
-                                      {"pageBreak", paragraph->pageBreak}});
+            out.append(QJsonObject{{"kind", "p"},
+                                   {"text", paragraph->text},
+                                   {"size", paragraph->size},
+                                   {"font", paragraph->font},
+                                   {"centred", paragraph->align == Docx::Align::Centre},
+                                   {"pageBreak", paragraph->pageBreak}});
             continue;
         }
         const Docx::Table &table = std::get<Docx::Table>(block);
@@ -54,11 +70,11 @@ QJsonObject toJson(const Docx::Document &document)
             }
             rows.append(cells);
         }
-        blocks.append(QJsonObject{{"kind", "t"},
-                                  {"rows", table.rowCount()},
-                                  {"columns", table.columnCount()},
-                                  {"widths", widths},
-                                  {"cells", rows}});
+        out.append(QJsonObject{{"kind", "t"},
+                               {"rows", table.rowCount()},
+                               {"columns", table.columnCount()},
+                               {"widths", widths},
+                               {"cells", rows}});
     }
     const Docx::PageSetup &page = document.page;
     return {{"page", QJsonObject{{"landscape", page.landscape},
@@ -66,44 +82,7 @@ QJsonObject toJson(const Docx::Document &document)
                                  {"left", page.left},
                                  {"right", page.right},
                                  {"bottom", page.bottom}}},
-            {"blocks", blocks}};
-}
-
-struct Figures
-{
-    double ours = 0, python = 0;
-    qint64 oursSize = 0, pythonSize = 0;
-};
-
-Figures compare(const QString &label, const std::function<Docx::Document()> &build, QTemporaryDir &folder)
-{
-    Figures figures;
-    Docx::Document document;
-    figures.ours = medianMilliseconds(5,
-                                      [&] {
-                                          document = build();
-                                          QString error;
-                                          Docx::save(document, folder.filePath(label + ".docx"), error);
-                                      })
-                   / 1000;
-    figures.oursSize = QFileInfo(folder.filePath(label + ".docx")).size();
-
-    QFile model(folder.filePath(label + ".json"));
-    model.open(QIODevice::WriteOnly);
-    model.write(QJsonDocument(toJson(document)).toJson(QJsonDocument::Compact));
-    model.close();
-    QProcess python;
-    python.start("/usr/bin/python3", {QStringLiteral(BENCH_DIR "/docx_reference.py"), model.fileName(),
-                                      folder.filePath(label + "-python.docx")});
-    python.waitForFinished(-1);
-    figures.python = QString::fromUtf8(python.readAllStandardOutput()).trimmed().toDouble();
-    figures.pythonSize = QFileInfo(folder.filePath(label + "-python.docx")).size();
-    if (python.exitCode() != 0)
-        std::fprintf(stderr, "python-docx failed: %s\n", python.readAllStandardError().constData());
-    std::printf("%-34s ours %8.3f s  python-docx %8.3f s  ratio %6.1fx (target >= 20)  sizes %lld / %lld bytes\n",
-                qPrintable(label), figures.ours, figures.python, figures.python / figures.ours, figures.oursSize,
-                figures.pythonSize);
-    return figures;
+            {"blocks", out}};
 }
 
 void fillBookings(int count)
@@ -127,34 +106,125 @@ void fillBookings(int count)
     db.commit();
 }
 
+// A hash of a package's document.xml, read as it streams out of unzip.
+QByteArray documentXmlHash(const QString &package)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-p", package, "word/document.xml"});
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (unzip.waitForReadyRead(-1))
+        hash.addData(unzip.readAllStandardOutput());
+    unzip.waitForFinished(-1);
+    hash.addData(unzip.readAllStandardOutput());
+    return hash.result();
+}
+
+struct Series
+{
+    QVector<double> times;
+    long peak = 0;
+    void add(const ProcessRun &run)
+    {
+        times << run.milliseconds;
+        peak = std::max(peak, run.peakKilobytes);
+    }
+};
+
+// One document: ours against the floor (and python-docx), interleaved.
+void compare(const QString &label, const QStringList &exportArguments, const QStringList &floorData,
+             const QString &jsonModel, double floorExtra, QTemporaryDir &folder, double ratioTarget,
+             long memoryTargetMb)
+{
+    const QString ours = folder.filePath("ours.docx"), floorOut = folder.filePath("floor.zip"),
+                  xml = folder.filePath("document.xml");
+    if (runProcess(Talvoris, exportArguments + QStringList{"--output", ours, "--force"}).status != 0) {
+        std::printf("%s: the export failed\n", qPrintable(label));
+        return;
+    }
+    runProcess("unzip", {"-p", ours, "word/document.xml"}, xml);
+    const QByteArray bytes = documentXmlHash(ours);
+    const bool python = !jsonModel.isEmpty() && QProcess::execute("/usr/bin/python3", {"-c", "import docx"}) == 0;
+    Series oursRuns, floorRuns, pythonRuns;
+    for (int round = 0; round < Rounds; ++round) {
+        oursRuns.add(runProcess(Talvoris, exportArguments + QStringList{"--output", ours, "--force"}));
+        ProcessRun floorRun = runProcess(Floor, QStringList{xml, floorOut} + floorData);
+        floorRun.milliseconds += floorExtra;
+        floorRuns.add(floorRun);
+        if (python && round < 3)
+            pythonRuns.add(runProcess("/usr/bin/python3", {QStringLiteral(BENCH_DIR "/docx_reference.py"), jsonModel,
+                                                           folder.filePath("python.docx")}));
+    }
+    const bool same = documentXmlHash(floorOut) == bytes && documentXmlHash(ours) == bytes;
+    const double ratio = medianOf(oursRuns.times) / medianOf(floorRuns.times);
+    std::printf("%s\n", qPrintable(label));
+    std::printf("  ours  %9.1f ms  peak %5ld MB   floor %9.1f ms  peak %4ld MB   ratio %.2f", medianOf(oursRuns.times),
+                oursRuns.peak / 1024, medianOf(floorRuns.times), floorRuns.peak / 1024, ratio);
+    if (ratioTarget > 0)
+        std::printf(" (target <= %.1f) %s", ratioTarget, ratio <= ratioTarget ? "met" : "MISSED");
+    std::printf("\n");
+    if (memoryTargetMb > 0)
+        std::printf("  peak memory %ld MB (target <= %ld MB) %s\n", oursRuns.peak / 1024, memoryTargetMb,
+                    oursRuns.peak / 1024 <= memoryTargetMb ? "met" : "MISSED");
+    std::printf("  document.xml %lld bytes, package %lld bytes; the floor wrote the same document.xml: %s\n",
+                QFileInfo(xml).size(), QFileInfo(ours).size(), same ? "yes" : "NO");
+    if (python)
+        std::printf("  python-docx (whole process, same content) %9.1f ms  peak %ld MB  = %.1f times ours\n",
+                    medianOf(pythonRuns.times), pythonRuns.peak / 1024,
+                    medianOf(pythonRuns.times) / medianOf(oursRuns.times));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TimetableDatabase timetable;
-    if (!loadLargeSchool(timetable))
-        return 1;
-    SchoolLookups lookups;
-    lookups.build();
+    std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir folder;
-    VisitsDatabase visits;
-    visits.open(folder.path());
-    fillBookings(10000);
 
-    compare(
-        "all teachers (large school)",
-        [&] {
-            Docx::Document document;
-            TimetableDocuments::teachers(lookups, "0001", document);
-            return document;
-        },
-        folder);
-    compare(
-        "visit schedule, 10 000 bookings",
-        [&] {
-            return BookingDocuments::visits({"1", "0001", lookups.schoolName, {}});
-        },
-        folder);
+    // The all-teachers document reads the seven timetable tables: its floor
+    // reads them with mdb-export as well.
+    {
+        QTemporaryDir data;
+        {
+            VisitsDatabase visits;
+            visits.open(data.path());
+            visits.replaceLocation(LargeSchool);
+        }
+        QVector<double> readTimes;
+        for (int round = 0; round < Rounds; ++round) {
+            double read = 0;
+            for (const QString &table : TimetableDatabase::requiredTables())
+                read += runProcess("mdb-export", {LargeSchool, table}).milliseconds;
+            readTimes << read;
+        }
+        compare("all teachers' timetables, large school", {"export", "teachers", "--data-dir", data.path()}, {}, {},
+                medianOf(readTimes), folder, 1.5, 0);
+    }
+
+    for (int count : {1000, 10000, 100000}) {
+        QTemporaryDir data;
+        QString model;
+        {
+            VisitsDatabase visits;
+            visits.open(data.path());
+            visits.replaceLocation(LargeSchool);
+            fillBookings(count);
+            if (count <= 10000) {
+                // The python-docx model, drawn from the same list.
+                TimetableDatabase school;
+                school.load(LargeSchool, {"SDBBDBDD"});
+                model = folder.filePath(QStringLiteral("model-%1.json").arg(count));
+                QFile json(model);
+                json.open(QIODevice::WriteOnly);
+                json.write(
+                    QJsonDocument(toJson(BookingDocuments::visits({"1", "0001", SchoolLookups::readSchoolName(), {}})))
+                        .toJson(QJsonDocument::Compact));
+            }
+        }
+        compare(QStringLiteral("visit schedule, %L1 bookings").arg(count),
+                {"export", "visits", "--term", "1", "--timetable", "1", "--data-dir", data.path()},
+                {data.filePath("talvoris.sqlite"), "1", "0001"}, model, 0, folder, count == 10000 ? 1.5 : 0,
+                count >= 10000 ? 64 : 0);
+    }
     return 0;
 }

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins
   mdbtools mdbtools-dev libglib2.0-dev libsqlite3-dev
-  libzip-dev libicu-dev
+  libzip-dev zlib1g-dev libicu-dev
   fonts-noto-core
   xvfb xauth
   libxml2-utils

@@ -65,6 +65,25 @@ bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVe
     return true;
 }
 
+bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString &error)
+{
+    found.clear();
+    QSqlQuery query(snapshot());
+    query.setForwardOnly(true);
+    query.prepare(
+        of == LessonsOf::Teacher
+            ? QStringLiteral("SELECT TCHCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid")
+            : QStringLiteral("SELECT SQDCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid"));
+    query.addBindValue(timetableKey);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        found[query.value(0).toString()] << Lesson{query.value(1), query.value(2), query.value(3).toInt()};
+    return true;
+}
+
 bool timetables(QVector<Named> &found, QString &error)
 {
     return named("SELECT TBLNBR, TBLNAM FROM SDBTBNMC ORDER BY rowid", found, error);

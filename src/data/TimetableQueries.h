@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,6 +24,10 @@ struct Lesson
 // False when the snapshot could not be read; error says why.
 enum class LessonsOf { Teacher, Class };
 bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVector<Lesson> &found, QString &error);
+
+// Every lesson of a timetable, by teacher or by class code, each list in
+// table order: one query for a document of the whole school.
+bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString &error);
 
 struct Named
 {

@@ -155,6 +155,13 @@ struct SqliteSink : Sink
     {
         types = columnTypes;
         table = name;
+        // Some timetable files keep blanks around the teacher code of a
+        // lesson while TECH has the bare code: it is stored bare.
+        trimmedColumn = -1;
+        if (table == "SDBMNTBC")
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (columns[i] == "TCHCOD")
+                    trimmedColumn = int(i);
         std::string create = "CREATE TABLE " + quoted(name) + " (";
         std::string add = "INSERT INTO " + quoted(name) + " VALUES (";
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -196,6 +203,14 @@ struct SqliteSink : Sink
                     sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_STATIC);
             } else if (numeric) {
                 sqlite3_bind_double(insert, column, std::strtod(number, nullptr));
+            } else if (int(i) == trimmedColumn) {
+                const char *start = fields[i];
+                const char *end = start + lengths[i];
+                while (start < end && isBlank(start, end))
+                    start += *start == '\xc2' ? 2 : 1;
+                while (end > start && isBlankBefore(start, end))
+                    end -= end[-1] == '\xa0' ? 2 : 1;
+                sqlite3_bind_text(insert, column, start, int(end - start), SQLITE_STATIC);
             } else {
                 sqlite3_bind_text(insert, column, fields[i], lengths[i], SQLITE_STATIC);
             }
@@ -208,20 +223,25 @@ struct SqliteSink : Sink
     {
         if (table != "SDBMNTBC")
             return true;
-        // The lessons are looked up by teacher and by class in a timetable:
-        // the indexes are made here, while the window is still being built,
-        // so that no click waits for one. Teacher codes are stored bare, as
-        // TECH has them (some files keep blanks around them).
-        return sqlite3_exec(db,
-                            "UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
-                            "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160));"
-                            "CREATE INDEX lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD);"
-                            "CREATE INDEX lessons_class ON SDBMNTBC (TBLNDX, SQDCOD);",
-                            nullptr, nullptr, nullptr)
+        // A teacher's lessons in a timetable are read on every choice of a
+        // teacher: the index is made here, while the window is still being
+        // built, so that no click waits for it.
+        return sqlite3_exec(db, "CREATE INDEX lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD)", nullptr, nullptr, nullptr)
                == SQLITE_OK;
     }
 
+    // A blank, tab or no-break space (UTF-8 C2 A0) at start / before end.
+    static bool isBlank(const char *at, const char *end)
+    {
+        return *at == ' ' || *at == '\t' || (*at == '\xc2' && at + 1 < end && at[1] == '\xa0');
+    }
+    static bool isBlankBefore(const char *start, const char *end)
+    {
+        return end[-1] == ' ' || end[-1] == '\t' || (end - start >= 2 && end[-2] == '\xc2' && end[-1] == '\xa0');
+    }
+
     std::string table;
+    int trimmedColumn = -1;
 };
 
 int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)

@@ -121,7 +121,13 @@ namespace {
 // megabyte at a time.
 struct StreamedPart
 {
-    explicit StreamedPart(const Document &document) : xml(document) { zip_error_init(&error); }
+    explicit StreamedPart(const Document &document) : xml(document)
+    {
+        zip_error_init(&error);
+        buffer.reserve(Piece + Piece / 4);
+    }
+
+    static constexpr qsizetype Piece = 1 << 20;
     ~StreamedPart() { zip_error_fini(&error); }
 
     DocumentXml xml;
@@ -140,9 +146,9 @@ zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_
     case ZIP_SOURCE_FREE: return 0;
     case ZIP_SOURCE_READ: {
         while (part->offset >= part->buffer.size() && part->more) {
-            part->buffer.clear();
+            part->buffer.resize(0); // keeps its capacity: no page is allocated twice
             part->offset = 0;
-            part->more = part->xml.next(part->buffer, 1 << 20);
+            part->more = part->xml.next(part->buffer, StreamedPart::Piece);
             if (part->xml.failed()) {
                 zip_error_set(&part->error, ZIP_ER_READ, 0);
                 return -1;

@@ -41,15 +41,10 @@ struct Entry
 };
 
 // The entries 1 .. 5P of one teacher's or class's lessons.
-QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey, TimetableQueries::LessonsOf of,
-                      const QString &code, bool markReserve)
+QVector<Entry> gather(const SchoolLookups &lookups, const QVector<TimetableQueries::Lesson> &lessons, bool markReserve)
 {
     const int cells = 5 * lookups.periodsPerDay;
     QVector<Entry> entries(cells + 1, Entry{QString(""), QString("")});
-    QVector<TimetableQueries::Lesson> lessons;
-    QString error;
-    if (!TimetableQueries::lessons(timetableKey, of, code, lessons, error))
-        return entries;
     for (const TimetableQueries::Lesson &lesson : lessons) {
         const int k = lesson.column;
         if (k < 1 || k > cells)
@@ -65,6 +60,15 @@ QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey,
         entry.second = lesson.subject;
     }
     return entries;
+}
+
+QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey, TimetableQueries::LessonsOf of,
+                      const QString &code, bool markReserve)
+{
+    QVector<TimetableQueries::Lesson> lessons;
+    QString error;
+    TimetableQueries::lessons(timetableKey, of, code, lessons, error);
+    return gather(lookups, lessons, markReserve);
 }
 
 struct BlockStyle
@@ -150,12 +154,13 @@ bool teachers(const SchoolLookups &lookups, const QString &timetableKey, Docx::D
     QVector<QPair<QString, QString>> all;
     for (const TimetableQueries::Named &teacher : teachers)
         all.append({teacher.code.toString(), teacher.name});
+    QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
+    TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, error);
     int exportCount = 0;
     for (const auto &[code, name] : all) {
         if (progress && !progress(exportCount, int(all.size())))
             return false;
-        writeBlock(document, lookups, teacherStyle(name),
-                   gather(lookups, timetableKey, TimetableQueries::LessonsOf::Teacher, code, true));
+        writeBlock(document, lookups, teacherStyle(name), gather(lookups, lessons.value(code.trimmed()), true));
         ++exportCount;
         if (exportCount % 3 == 0) {
             document.appendPageBreak();
@@ -190,13 +195,16 @@ bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassFor
     if (query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY SQDCOD, rowid"))
         while (query.next())
             all.append({query.value(0).toString(), query.value(1).toString()});
+    QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
+    QString error;
+    TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Class, lessons, error);
     const int copies = form == ClassForm::FourCopies ? 4 : 1;
     int exportCount = 0;
     for (int index = 0; index < all.size(); ++index) {
         if (progress && !progress(index, int(all.size())))
             return false;
         const auto &[code, name] = all[index];
-        const QVector<Entry> entries = gather(lookups, timetableKey, TimetableQueries::LessonsOf::Class, code, false);
+        const QVector<Entry> entries = gather(lookups, lessons.value(code.trimmed()), false);
         const QString title = QCoreApplication::translate("TimetableDocuments", " جدول الصف  ") + name;
         const BlockStyle style = landscape ? BlockStyle{title, 2, 24, 24, 20, 24, false, &kClassHeaders, false}
                                            : BlockStyle{title, 1, 12, 10, 12, 16, true, &kClassHeaders, false};
