@@ -39,6 +39,8 @@ enum class Control {
     EditWeeks,
     CheckBookings,
     OpenBackups,
+    OpenSuggestions,
+    OpenCoverage,
     VisitedList,
     FirstVisitorList,
     SecondVisitorList,
@@ -70,7 +72,18 @@ enum class Control {
 
 struct ControlSpec
 {
-    enum Kind { Button, Label, TextBox, MultiLineBox, BorderlessBox, LegendBox, EditableList, BoundList, TeacherList, CheckBox };
+    enum Kind {
+        Button,
+        Label,
+        TextBox,
+        MultiLineBox,
+        BorderlessBox,
+        LegendBox,
+        EditableList,
+        BoundList,
+        TeacherList,
+        CheckBox
+    };
 
     Control id;
     QString name;

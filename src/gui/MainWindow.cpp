@@ -8,6 +8,7 @@
 #include "gui/GridCellWidget.h"
 #include "gui/RestoreWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/SuggestionsWindow.h"
 #include "gui/WeeksWindow.h"
 #include "gui/WrappingButton.h"
 #include "planning/Messages.h"
@@ -204,6 +205,7 @@ void MainWindow::connectHandlers()
     connectButton(Control::EditWeeks, [this] { openWeeksWindow(); });
     connectButton(Control::CheckBookings, [this] { openCheckWindow(); });
     connectButton(Control::OpenBackups, [this] { openBackupsWindow(); });
+    connectButton(Control::OpenSuggestions, [this] { openSuggestionsWindow(); });
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
         if (onChangeLocation)
@@ -359,6 +361,17 @@ void MainWindow::openCheckWindow()
     m_checkWindow->check(m_planner.term());
     m_checkWindow->show();
     m_checkWindow->raise();
+}
+
+void MainWindow::openSuggestionsWindow()
+{
+    if (!m_suggestions) {
+        m_suggestions = new SuggestionsWindow(m_planner, this);
+        m_suggestions->runInMainWindow = [this](const std::function<void()> &step) { run(step); };
+    }
+    m_suggestions->show();
+    m_suggestions->raise();
+    m_suggestions->refresh();
 }
 
 void MainWindow::openBackupsWindow()
@@ -521,5 +534,7 @@ void MainWindow::render()
         m_cells[cell]->setSelected(state.cellSelected && state.selectedCell == cell);
         m_cells[cell]->setToolTip(visitorsInWords(state.grid.cells[cell], visitors));
     }
+    if (m_suggestions && m_suggestions->isVisible())
+        m_suggestions->refresh();
     m_rendering = false;
 }

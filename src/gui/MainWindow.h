@@ -13,6 +13,7 @@ class UserInterface;
 class DocumentSink;
 class ExportCommands;
 class BookingCheckWindow;
+class SuggestionsWindow;
 
 // The main window: widgets named and placed as the inventory says, showing
 // the planner's state after every handler and forwarding clicks and edits.
@@ -54,6 +55,7 @@ private:
     void moveFocus(int from, int columns, int rows);
     void openCheckWindow();
     void openBackupsWindow();
+    void openSuggestionsWindow();
     void exportDocument(void (ExportCommands::*command)());
     void connectButton(Control id, const std::function<void()> &handler);
     void connectList(Control id, const std::function<void(int)> &handler);
@@ -69,5 +71,6 @@ private:
     bool m_rendering = false;
     bool m_exporting = false;
     BookingCheckWindow *m_checkWindow = nullptr;
+    SuggestionsWindow *m_suggestions = nullptr;
     QVector<QWidget *> m_exportButtons;
 };

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QDialog>
 #include <QSqlQuery>
 #include <QApplication>
@@ -413,6 +414,37 @@ private slots:
             ++next;
         QVERIFY(WeekGrid::dayOf(next) == WeekGrid::dayOf(0));
         QCOMPARE(tabFrom(MainForm::cellName(0).toLatin1().constData()), MainForm::cellName(next));
+    }
+
+    // Two clicks fill three good visitors: the panel follows the clicked
+    // lesson, and filling runs the overlays as a choice in the lists does.
+    void suggestionsFillTheVisitors()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        choose(window, "Combo1", Weeks::Fifth);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        QTest::mouseClick(window.findChild<QPushButton *>("CommandSuggest"), Qt::LeftButton);
+        auto *panel = window.findChild<QWidget *>("SuggestionsWindow");
+        QVERIFY(panel && panel->isVisible());
+        auto *list = panel->findChild<QTreeWidget *>("SuggestionsList");
+        QCOMPARE(list->topLevelItemCount(), 15); // Mishal's lessons, with how many are free in each
+        const int cell = sampleCell(6);
+        QTest::mouseClick(window.findChild<GridCellWidget *>(MainForm::cellName(cell)), Qt::LeftButton);
+        QVERIFY(list->topLevelItemCount() > 3);
+        const QString best = list->topLevelItem(0)->text(0);
+        panel->grab().save(QDir::temp().filePath("talvoris-suggestions.png"));
+        QTest::mouseClick(panel->findChild<QPushButton *>("SuggestFillAll"), Qt::LeftButton);
+        QCOMPARE(p.state.visitors[0].name(), best);
+        for (int visitor = 0; visitor < 3; ++visitor) {
+            QVERIFY(!p.state.visitors[visitor].name().isEmpty());
+            QVERIFY(visitorFree(p.state.grid.cells[cell], visitor)); // the overlays ran
+        }
+        QVERIFY(p.state.commands.addVisit); // the lesson is still the one booked
+        QCOMPARE(window.findChild<QComboBox *>("DataCombo2")->currentText(), best);
     }
 
     // A second click on an export button while its export runs (the

@@ -1,0 +1,143 @@
+#include "gui/SuggestionsWindow.h"
+
+#include "data/Vocabulary.h"
+#include "planning/Planner.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString cellInWords(int cell)
+{
+    const int day = WeekGrid::dayOf(cell), period = WeekGrid::periodOf(cell) - 1;
+    const QStringList &days = Vocabulary::dayNames();
+    const QStringList &periods = Vocabulary::periodCaptions();
+    return (day < days.size() ? days[day] : QString()) + QStringLiteral("، ")
+           + (period < periods.size() ? periods[period] : QString());
+}
+
+} // namespace
+
+SuggestionsWindow::SuggestionsWindow(Planner &planner, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_planner(planner)
+{
+    setObjectName(QStringLiteral("SuggestionsWindow"));
+    setWindowTitle(tr("اقتراح الزوار"));
+    setLayoutDirection(Qt::RightToLeft);
+    QFont font(QStringLiteral("Noto Sans Arabic"));
+    font.setPointSizeF(10);
+    setFont(font);
+    resize(860, 560);
+    auto *layout = new QVBoxLayout(this);
+    m_caption = new QLabel(this);
+    m_caption->setWordWrap(true);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("SuggestionsList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setAlternatingRowColors(true);
+    m_fillFirst = new QPushButton(tr("ضعه في أول قائمة زائر فارغة"), this);
+    m_fillFirst->setObjectName(QStringLiteral("SuggestFillFirst"));
+    m_fillAll = new QPushButton(tr("املأ الزوار الثلاثة بأفضل ثلاثة"), this);
+    m_fillAll->setObjectName(QStringLiteral("SuggestFillAll"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_fillFirst);
+    buttons->addWidget(m_fillAll);
+    buttons->addStretch();
+    layout->addWidget(m_caption);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(m_fillFirst, &QPushButton::clicked, this, &SuggestionsWindow::fillFirstEmpty);
+    connect(m_fillAll, &QPushButton::clicked, this, &SuggestionsWindow::fillAll);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        const int row = m_list->indexOfTopLevelItem(item);
+        if (!m_lessons.isEmpty()) {
+            // A lesson of the list: select it in the grid, as a click does.
+            if (row >= 0 && row < m_lessons.size() && runInMainWindow)
+                runInMainWindow([this, cell = m_lessons[row]] { m_planner.selectCell(cell); });
+        } else {
+            fillFirstEmpty();
+        }
+    });
+}
+
+void SuggestionsWindow::refresh()
+{
+    m_list->clear();
+    m_ranked.clear();
+    m_lessons.clear();
+    const PlanningState &state = m_planner.state;
+    const bool ready = state.teacherView() && !m_planner.visitedTeacher().isEmpty();
+    if (!ready) {
+        m_caption->setText(tr("اختر المعلم المزار والأسبوع لتظهر الاقتراحات."));
+        m_fillFirst->setEnabled(false);
+        m_fillAll->setEnabled(false);
+        return;
+    }
+    QString error;
+    if (!SuggestionCommands::loadFor(m_planner, m_suggestions, error)) {
+        m_caption->setText(tr("تعذرت قراءة الجدول أو الحجوزات: %1").arg(error));
+        m_fillFirst->setEnabled(false);
+        m_fillAll->setEnabled(false);
+        return;
+    }
+    const QString context = QStringList{m_planner.term(), m_planner.week(), m_planner.timetableKey(),
+                                        QString::number(state.visited.list.shownIndex())}
+                                .join(QChar(0x1f));
+    if (context != m_context)
+        m_cell = -1;
+    m_context = context;
+    if (state.cellSelected)
+        m_cell = state.grid.cells[state.selectedCell].status == SlotStatus::Lesson ? state.selectedCell : -1;
+    const int cell = m_cell;
+    if (cell >= 0) {
+        m_ranked = m_suggestions.candidates(cell);
+        m_caption->setText(
+            tr("من يمكنه زيارة %1 في %2: %3، الأنسب أولا.")
+                .arg(m_planner.visitedTeacher(), cellInWords(cell))
+                .arg(m_ranked.isEmpty() ? tr("لا أحد متاح") : tr("عدد المتاحين %1").arg(m_ranked.size())));
+        m_list->setHeaderLabels({tr("المعلم"), tr("التخصص"), tr("لماذا")});
+        for (const VisitorSuggestions::Candidate &candidate : m_ranked)
+            new QTreeWidgetItem(m_list,
+                                {candidate.name, candidate.specialty, candidate.reasons.join(QStringLiteral("، "))});
+        if (!m_ranked.isEmpty())
+            m_list->setCurrentItem(m_list->topLevelItem(0));
+    } else {
+        m_lessons = m_suggestions.visitedLessons();
+        m_caption->setText(tr("حصص %1 هذا الأسبوع وعدد المعلمين المتاحين في كل منها. "
+                              "انقر حصة في الجدول (أو انقرها هنا نقرا مزدوجا) لترى من يزورها.")
+                               .arg(m_planner.visitedTeacher()));
+        m_list->setHeaderLabels({tr("الحصة"), tr("المتاحون")});
+        for (int lesson : std::as_const(m_lessons))
+            new QTreeWidgetItem(m_list, {cellInWords(lesson), QString::number(m_suggestions.freeCount(lesson))});
+    }
+    m_list->header()->resizeSections(QHeaderView::ResizeToContents);
+    m_fillFirst->setEnabled(!m_ranked.isEmpty());
+    m_fillAll->setEnabled(!m_ranked.isEmpty());
+}
+
+void SuggestionsWindow::fillFirstEmpty()
+{
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    if (row < 0 || row >= m_ranked.size() || !runInMainWindow)
+        return;
+    runInMainWindow([this, index = m_ranked[row].index, cell = m_cell] {
+        SuggestionCommands::fillFirstEmpty(m_planner, index);
+        m_planner.selectCell(cell); // the lesson stays the one the booking commands act on
+    });
+}
+
+void SuggestionsWindow::fillAll()
+{
+    if (!runInMainWindow || m_ranked.isEmpty())
+        return;
+    runInMainWindow([this, ranked = m_ranked, cell = m_cell] {
+        SuggestionCommands::fillAll(m_planner, ranked);
+        m_planner.selectCell(cell);
+    });
+}

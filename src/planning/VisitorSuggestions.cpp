@@ -1,0 +1,218 @@
+#include "planning/VisitorSuggestions.h"
+
+#include "data/SchoolLookups.h"
+#include "data/Schema.h"
+#include "data/TimetableQueries.h"
+#include "data/VisitsDatabase.h"
+#include "data/Vocabulary.h"
+#include "planning/WeekGrid.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VisitorSuggestions", text);
+}
+
+// The timetable's column (TBLCOL) of a grid cell, 0 when the cell lies
+// outside the school day.
+int columnOf(int cell, int periodsPerDay)
+{
+    const int day = WeekGrid::dayOf(cell), period = cell % WeekGrid::Periods;
+    if (day < 0 || period >= periodsPerDay)
+        return 0;
+    return day * periodsPerDay + period + 1;
+}
+
+} // namespace
+
+bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups, QString &error)
+{
+    m_choice = choice;
+    m_periodsPerDay = lookups.periodsPerDay;
+    m_names.clear();
+    m_codes.clear();
+    m_specialties.clear();
+    m_bookedInCell.clear();
+    m_termVisits.clear();
+    m_weekVisits.clear();
+    m_visitedHim.clear();
+
+    QVector<TimetableQueries::Named> teachers;
+    if (!TimetableQueries::teachers(teachers, error))
+        return false;
+    QHash<QString, int> byCode;
+    for (const TimetableQueries::Named &teacher : teachers) {
+        byCode.insert(teacher.code.toString().trimmed(), int(m_names.size()));
+        m_names << teacher.name;
+        m_codes << teacher.code.toString().trimmed();
+        m_specialties << teacher.specialty;
+    }
+
+    // Every lesson of the timetable at once; the last row of a column wins,
+    // as in the grid's overlays.
+    const int columns = 5 * m_periodsPerDay;
+    m_lessons = QVector<QVector<char>>(m_names.size(), QVector<char>(columns + 1, 0));
+    QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
+    if (!TimetableQueries::lessonsByCode(choice.timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, error))
+        return false;
+    for (auto it = lessons.cbegin(); it != lessons.cend(); ++it) {
+        const auto teacher = byCode.constFind(it.key().trimmed());
+        if (teacher == byCode.cend())
+            continue;
+        for (const TimetableQueries::Lesson &lesson : it.value()) {
+            if (lesson.column < 1 || lesson.column > columns)
+                continue;
+            const bool reserve = lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject;
+            m_lessons[*teacher][lesson.column] = reserve ? 2 : lesson.subject.toString().isEmpty() ? 0 : 1;
+        }
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Who is already in a booking of each cell this week: visited, strategy
+    // and follow-up teachers, and visitors.
+    query.prepare(QStringLiteral(
+        R"(SELECT "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah
+             WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?
+           UNION ALL SELECT "رقم_الحصة", "اسم_المعلم_الزائر" FROM zearah1
+             WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?)"));
+    for (int table = 0; table < 2; ++table) {
+        query.addBindValue(choice.term);
+        query.addBindValue(choice.week);
+        query.addBindValue(choice.timetableKey);
+    }
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        if (!query.value(0).isNull())
+            m_bookedInCell[query.value(0).toInt()].insert(query.value(1).toString());
+
+    // The visits each teacher made this term and this week, and whether he
+    // visited the visited teacher.
+    const QString visited =
+        choice.visitedIndex >= 0 && choice.visitedIndex < m_names.size() ? m_names[choice.visitedIndex] : QString();
+    query.prepare(QStringLiteral(
+        R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM("الاسبوع" = ?), SUM("اسم_المعلم_المزار" = ?) FROM zearah1
+             WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"));
+    query.addBindValue(choice.week);
+    query.addBindValue(visited);
+    query.addBindValue(choice.term);
+    query.addBindValue(choice.timetableKey);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        m_termVisits.insert(name, query.value(1).toInt());
+        m_weekVisits.insert(name, query.value(2).toInt());
+        if (query.value(3).toInt() > 0)
+            m_visitedHim.insert(name);
+    }
+    return true;
+}
+
+bool VisitorSuggestions::busy(int teacher, int column) const
+{
+    const char lesson = m_lessons[teacher][column];
+    return lesson == 1 || (lesson == 2 && !m_choice.reservePeriodsFree);
+}
+
+QVector<VisitorSuggestions::Candidate> VisitorSuggestions::candidates(int cell) const
+{
+    QVector<Candidate> found;
+    const int column = columnOf(cell, m_periodsPerDay);
+    const int visited = m_choice.visitedIndex;
+    if (column == 0 || visited < 0 || visited >= m_names.size())
+        return found;
+    const QString specialty = m_specialties[visited].trimmed();
+    const QSet<QString> booked = m_bookedInCell.value(cell);
+    for (int teacher = 0; teacher < m_names.size(); ++teacher) {
+        const QString &name = m_names[teacher];
+        if (teacher == visited || name == m_names[visited] || busy(teacher, column) || booked.contains(name))
+            continue;
+        Candidate candidate;
+        candidate.index = teacher;
+        candidate.name = name;
+        candidate.specialty = m_specialties[teacher].trimmed();
+        candidate.sameSpecialty = !specialty.isEmpty() && candidate.specialty == specialty;
+        candidate.visitsThisTerm = m_termVisits.value(name);
+        candidate.visitedHimThisTerm = m_visitedHim.contains(name);
+        candidate.visitsThisWeek = m_weekVisits.value(name);
+        candidate.reasons << (candidate.sameSpecialty ? tr("التخصص نفسه") : tr("تخصص آخر"))
+                          << tr("زياراته هذا الفصل: %1").arg(candidate.visitsThisTerm)
+                          << (candidate.visitedHimThisTerm ? tr("زاره هذا الفصل") : tr("لم يزره هذا الفصل"))
+                          << tr("زياراته هذا الأسبوع: %1").arg(candidate.visitsThisWeek);
+        if (m_lessons[teacher][column] == 2)
+            candidate.reasons << tr("حصة احتياط");
+        found << candidate;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
+        if (a.sameSpecialty != b.sameSpecialty)
+            return a.sameSpecialty;
+        if (a.visitsThisTerm != b.visitsThisTerm)
+            return a.visitsThisTerm < b.visitsThisTerm;
+        if (a.visitedHimThisTerm != b.visitedHimThisTerm)
+            return !a.visitedHimThisTerm;
+        if (a.visitsThisWeek != b.visitsThisWeek)
+            return a.visitsThisWeek < b.visitsThisWeek;
+        return a.name < b.name;
+    });
+    return found;
+}
+
+QVector<int> VisitorSuggestions::visitedLessons() const
+{
+    QVector<int> cells;
+    const int visited = m_choice.visitedIndex;
+    if (visited < 0 || visited >= m_names.size())
+        return cells;
+    for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
+        const int column = columnOf(cell, m_periodsPerDay);
+        if (column > 0 && m_lessons[visited][column] == 1)
+            cells << cell;
+    }
+    return cells;
+}
+
+#include "planning/Planner.h"
+
+namespace SuggestionCommands {
+
+bool fillFirstEmpty(Planner &planner, int index)
+{
+    const TeacherRole roles[] = {TeacherRole::FirstVisitor, TeacherRole::SecondVisitor, TeacherRole::ThirdVisitor};
+    for (int visitor = 0; visitor < 3; ++visitor) {
+        if (planner.state.visitors[visitor].name().isEmpty()) {
+            planner.chooseTeacherEntry(roles[visitor], index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void fillAll(Planner &planner, const QVector<VisitorSuggestions::Candidate> &ranked)
+{
+    const TeacherRole roles[] = {TeacherRole::FirstVisitor, TeacherRole::SecondVisitor, TeacherRole::ThirdVisitor};
+    for (int visitor = 0; visitor < 3 && visitor < ranked.size(); ++visitor)
+        planner.chooseTeacherEntry(roles[visitor], ranked[visitor].index);
+}
+
+bool loadFor(const Planner &planner, VisitorSuggestions &suggestions, QString &error)
+{
+    const VisitorSuggestions::Choice choice{planner.term(), planner.week(), planner.timetableKey(),
+                                            planner.state.visited.list.shownIndex(), planner.state.reservePeriodsFree};
+    return suggestions.load(choice, planner.lookups, error);
+}
+
+} // namespace SuggestionCommands
