@@ -1,5 +1,6 @@
 #include "data/WeeksCsv.h"
 
+#include "data/CsvText.h"
 #include "data/WeekRules.h"
 #include "data/WeeksStore.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 QString quoted(const QString &value)
 {
-    if (!value.contains(',') && !value.contains('"') && !value.contains('\n') && !value.contains('\r'))
-        return value;
-    return '"' + QString(value).replace('"', QStringLiteral("\"\"")) + '"';
+    return CsvText::field(value);
 }
 
 // One record of fields, starting at pos; pos ends after its line break.

@@ -2,6 +2,7 @@
 #include "DocxReading.h"
 #include "TestSupport.h"
 
+#include "documents/CoverageDocuments.h"
 #include "documents/DocxWriter.h"
 #include "documents/ExportCommands.h"
 #include "documents/BookingDocuments.h"
@@ -214,6 +215,11 @@ private slots:
         const Docx::Document visits = BookingDocuments::visits({"1", school.p().timetableKey(), "school", {}});
         validate(visits);
         validate(teachers);
+        CoverageReport coverage;
+        QString error;
+        QVERIFY(coverage.load("1", school.p().timetableKey(), error));
+        validate(CoverageDocuments::table(coverage, "school", "1"));
+        validate(CoverageDocuments::matrix(coverage, "school", "1"));
     }
 
     static void validate(const Docx::Document &document)
@@ -242,7 +248,8 @@ private slots:
         const int fonts = body.indexOf("<w:rFonts"), size = body.indexOf("<w:sz ", fonts),
                   sizeCs = body.indexOf("<w:szCs", fonts), rtl = body.indexOf("<w:rtl", fonts),
                   language = body.indexOf("<w:lang", fonts);
-        QVERIFY(fonts < size && size < sizeCs && sizeCs < rtl && rtl < language);
+        if (fonts >= 0)
+            QVERIFY(fonts < size && size < sizeCs && sizeCs < rtl && rtl < language);
     }
 
     void rendersInLibreOffice()

@@ -1,0 +1,176 @@
+#include "planning/CoverageReport.h"
+
+#include "data/CsvText.h"
+#include "data/TimetableQueries.h"
+#include "data/VisitsDatabase.h"
+#include "data/Vocabulary.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool CoverageReport::load(const QString &term, const QString &timetableKey, QString &error)
+{
+    m_rows.clear();
+    QVector<TimetableQueries::Named> teachers;
+    if (!TimetableQueries::teachers(teachers, error))
+        return false;
+    QHash<QString, int> byName;
+    for (const TimetableQueries::Named &teacher : teachers) {
+        if (!byName.contains(teacher.name))
+            byName.insert(teacher.name, int(m_rows.size()));
+        Row row;
+        row.name = teacher.name;
+        row.specialty = teacher.specialty;
+        m_rows << row;
+    }
+    m_pairs = QVector<QVector<int>>(m_rows.size(), QVector<int>(m_rows.size(), 0));
+    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+
+    // The term's weeks in their order, for the last week visited.
+    QHash<QString, int> weekOrder;
+    query.prepare(QStringLiteral(
+        R"(SELECT week_name FROM week_code WHERE trim(term_id) <> '' AND CAST(term_id AS REAL) = CAST(? AS REAL)
+           ORDER BY rowid)"));
+    query.addBindValue(term);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        weekOrder.insert(query.value(0).toString(), int(weekOrder.size()));
+
+    // Each booking once: its kind by the first visitor's column.
+    query.prepare(QStringLiteral(
+        R"(SELECT "اسم_المعلم_المزار", trim(COALESCE("اسم_الزائر_الاول", '')), "الاسبوع" FROM zearah
+           WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"));
+    query.addBindValue(term);
+    query.addBindValue(timetableKey);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    QVector<int> lastOrder(m_rows.size(), -2);
+    while (query.next()) {
+        const auto row = byName.constFind(query.value(0).toString());
+        if (row == byName.cend())
+            continue;
+        Row &teacher = m_rows[*row];
+        const QString kind = query.value(1).toString();
+        if (kind == Vocabulary::StrategyMarker) {
+            ++teacher.strategies;
+        } else if (kind == Vocabulary::FollowUpMarker) {
+            ++teacher.followUps;
+        } else {
+            ++teacher.timesVisited;
+            // The latest week in the term's order; a week no longer in the
+            // list counts as earlier than every listed one.
+            const QString week = query.value(2).toString();
+            const int order = weekOrder.value(week, -1);
+            if (order >= lastOrder[*row]) {
+                lastOrder[*row] = order;
+                teacher.lastWeekVisited = week;
+            }
+        }
+    }
+
+    query.prepare(QStringLiteral(
+        R"(SELECT "اسم_المعلم_المزار", "اسم_المعلم_الزائر", COUNT(*) FROM zearah1
+           WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY 1, 2)"));
+    query.addBindValue(term);
+    query.addBindValue(timetableKey);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        const int count = query.value(2).toInt();
+        const auto visitor = byName.constFind(query.value(1).toString());
+        if (visitor == byName.cend())
+            continue;
+        m_rows[*visitor].visitsMade += count;
+        const auto visited = byName.constFind(query.value(0).toString());
+        if (visited != byName.cend())
+            m_pairs[*visited][*visitor] += count;
+    }
+    return true;
+}
+
+CoverageReport::Matrix CoverageReport::matrix(const QString &specialty) const
+{
+    Matrix matrix;
+    QVector<int> rows, columns;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!specialty.isEmpty() && m_rows[i].specialty != specialty)
+            continue;
+        bool visited = false, visiting = false;
+        for (int j = 0; j < m_rows.size(); ++j) {
+            visited = visited || m_pairs[i][j] > 0;
+            visiting = visiting || m_pairs[j][i] > 0;
+        }
+        if (visited)
+            rows << i;
+        if (visiting)
+            columns << i;
+    }
+    for (int row : rows) {
+        matrix.visited << m_rows[row].name;
+        QVector<int> counts;
+        for (int column : columns) {
+            counts << m_pairs[row][column];
+            matrix.largest = std::max(matrix.largest, m_pairs[row][column]);
+        }
+        matrix.counts << counts;
+    }
+    for (int column : columns)
+        matrix.visitors << m_rows[column].name;
+    return matrix;
+}
+
+QStringList CoverageReport::specialties() const
+{
+    QStringList found;
+    for (const Row &row : m_rows)
+        if (!row.specialty.isEmpty() && !found.contains(row.specialty))
+            found << row.specialty;
+    return found;
+}
+
+QStringList CoverageReport::rowHeaders()
+{
+    return {QCoreApplication::translate("CoverageReport", "المعلم"),
+            QCoreApplication::translate("CoverageReport", "التخصص"),
+            QCoreApplication::translate("CoverageReport", "مرات زيارته"),
+            QCoreApplication::translate("CoverageReport", "زياراته لغيره"),
+            QCoreApplication::translate("CoverageReport", "دروس الاستراتيجيات"),
+            QCoreApplication::translate("CoverageReport", "المتابعات الإدارية"),
+            QCoreApplication::translate("CoverageReport", "آخر أسبوع زِير فيه")};
+}
+
+QByteArray CoverageReport::rowsCsv() const
+{
+    QString text = CsvText::line(rowHeaders());
+    for (const Row &row : m_rows)
+        text +=
+            CsvText::line({row.name, row.specialty, QString::number(row.timesVisited), QString::number(row.visitsMade),
+                           QString::number(row.strategies), QString::number(row.followUps), row.lastWeekVisited});
+    return text.toUtf8();
+}
+
+QByteArray CoverageReport::matrixCsv(const QString &specialty) const
+{
+    const Matrix table = matrix(specialty);
+    QString text =
+        CsvText::line(QStringList{QCoreApplication::translate("CoverageReport", "المعلم المزار")} + table.visitors);
+    for (int row = 0; row < table.visited.size(); ++row) {
+        QStringList values{table.visited[row]};
+        for (int count : table.counts[row])
+            values << QString::number(count);
+        text += CsvText::line(values);
+    }
+    return text.toUtf8();
+}

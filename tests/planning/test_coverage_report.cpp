@@ -1,0 +1,99 @@
+// The coverage report against bookings counted by hand: visits, strategy
+// lessons and follow-ups kept apart, a visit without a first visitor, the
+// last week in the term's order, the matrix and the CSV.
+#include "TestSupport.h"
+
+#include "data/CsvText.h"
+#include "data/Vocabulary.h"
+#include "planning/CoverageReport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+class CoverageReportTest : public QObject
+{
+    Q_OBJECT
+
+    static void booking(const QString &term, const QString &week, const QString &visited, const QVariant &first)
+    {
+        QSqlQuery insert(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        insert.prepare("INSERT INTO zearah VALUES (?, ?, 'السبت', '1447/03/02', 'p', 'c', 's', ?, ?, NULL, NULL, "
+                       "'', 'مدير المدرسة', 3, '0001')");
+        for (const QVariant &value : {QVariant(term), QVariant(week), QVariant(visited), first})
+            insert.addBindValue(value);
+        QVERIFY(insert.exec());
+    }
+
+    static void visitor(const QString &week, const QString &visited, const QString &guest)
+    {
+        QSqlQuery insert(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        insert.prepare("INSERT INTO zearah1 VALUES ('1', ?, 'السبت', '1447/03/02', 'p', 'c', 's', ?, ?, 3, '0001')");
+        for (const QString &value : {week, visited, guest})
+            insert.addBindValue(value);
+        QVERIFY(insert.exec());
+    }
+
+private slots:
+    void countsByHand()
+    {
+        School school;
+        QSqlQuery clear(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(clear.exec("DELETE FROM zearah") && clear.exec("DELETE FROM zearah1"));
+        // Mishal: a visit in week 5, then one in week 1 without a first
+        // visitor, a strategy lesson; Othman: a follow-up; TalalG: a visit
+        // in term 2 only.
+        booking("1", Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
+        booking("1", Weeks::First, Teachers::Mishal, QVariant());
+        booking("1", Weeks::First, Teachers::Mishal, Vocabulary::StrategyMarker);
+        booking("1", Weeks::First, Teachers::Othman, Vocabulary::FollowUpMarker);
+        booking("2", Weeks::First, Teachers::TalalG, Teachers::Othman);
+        visitor(Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
+        visitor(Weeks::First, Teachers::Mishal, Teachers::Othman);
+        visitor(Weeks::First, Teachers::Mishal, Teachers::TalalG);
+        visitor(Weeks::First, Teachers::Othman, Teachers::Mishal);
+
+        CoverageReport report;
+        QString error;
+        QVERIFY2(report.load("1", "0001", error), qPrintable(error));
+        auto row = [&](const QString &name) {
+            for (const CoverageReport::Row &r : report.rows())
+                if (r.name == name)
+                    return r;
+            return CoverageReport::Row{};
+        };
+        const CoverageReport::Row mishal = row(Teachers::Mishal), othman = row(Teachers::Othman),
+                                  talal = row(Teachers::TalalG);
+        QCOMPARE(mishal.timesVisited, 2);
+        QCOMPARE(mishal.strategies, 1);
+        QCOMPARE(mishal.followUps, 0);
+        QCOMPARE(mishal.visitsMade, 1);
+        QCOMPARE(mishal.lastWeekVisited, Weeks::Fifth); // the week order, not the order of the rows
+        QCOMPARE(mishal.specialty, QStringLiteral("الرياضيات"));
+        QCOMPARE(othman.timesVisited, 0);
+        QCOMPARE(othman.followUps, 1);
+        QCOMPARE(othman.visitsMade, 2);
+        QCOMPARE(othman.lastWeekVisited, QString());
+        QCOMPARE(talal.timesVisited, 0); // term 2 is another report
+        QCOMPARE(talal.visitsMade, 1);
+        QCOMPARE(report.rows().size(), 30); // every teacher, visited or not
+
+        // Rows and columns in the timetable's order: Othman (1), TalalG (3), Mishal (4).
+        const CoverageReport::Matrix matrix = report.matrix();
+        QCOMPARE(matrix.visited, (QStringList{Teachers::Othman, Teachers::Mishal}));
+        QCOMPARE(matrix.visitors, (QStringList{Teachers::Othman, Teachers::TalalG, Teachers::Mishal}));
+        QCOMPARE(matrix.counts, (QVector<QVector<int>>{{0, 0, 1}, {2, 1, 0}}));
+        QCOMPARE(matrix.largest, 2);
+        QCOMPARE(report.matrix(QStringLiteral("الرياضيات")).visited, QStringList{Teachers::Mishal});
+
+        const QStringList lines = QString::fromUtf8(report.rowsCsv()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.first(), CoverageReport::rowHeaders().join(','));
+        QVERIFY(lines.contains(QStringList{Teachers::Mishal, "الرياضيات", "2", "1", "1", "0", Weeks::Fifth}.join(',')));
+        QCOMPARE(QString::fromUtf8(report.matrixCsv()).section(QStringLiteral("\r\n"), 0, 0),
+                 QStringList({"المعلم المزار", Teachers::Othman, Teachers::TalalG, Teachers::Mishal}).join(','));
+        QCOMPARE(CsvText::line({"a,b", "say \"x\"", "plain"}), QStringLiteral("\"a,b\",\"say \"\"x\"\"\",plain\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CoverageReportTest)
+#include "test_coverage_report.moc"
