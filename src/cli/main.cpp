@@ -1,5 +1,6 @@
 #include "cli/BackupCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/PlanningAidCommands.h"
 #include "cli/ExportCommandLine.h"
 #include "cli/Program.h"
 #include "cli/WeeksCommand.h"
@@ -37,8 +38,9 @@ struct ProgramParser
 
     ProgramParser()
     {
-        parser.setApplicationDescription("Talvoris: planning peer classroom visits.\n"
-                                         "Commands: talvoris export|check|weeks|backup|restore ... (each with --help)");
+        parser.setApplicationDescription(
+            "Talvoris: planning peer classroom visits.\n"
+            "Commands: talvoris export|check|weeks|backup|restore|suggest|report ... (each with --help)");
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions(
@@ -52,8 +54,8 @@ int main(int argc, char **argv)
 {
     // The commands need no window, nor a display.
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (command == "export" || command == "check" || command == "weeks" || command == "backup"
-        || command == "restore") {
+    if (command == "export" || command == "check" || command == "weeks" || command == "backup" || command == "restore"
+        || command == "suggest" || command == "report") {
         QCoreApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
@@ -65,6 +67,10 @@ int main(int argc, char **argv)
             return runBackupCommand();
         if (command == "check")
             return runCheckCommand(QCoreApplication::arguments());
+        if (command == "suggest")
+            return runSuggestCommand(QCoreApplication::arguments());
+        if (command == "report")
+            return runReportCommand(QCoreApplication::arguments());
         return runExportCommand(QCoreApplication::arguments());
     }
 

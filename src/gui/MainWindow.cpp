@@ -4,6 +4,7 @@
 #include "data/VisitsDatabase.h"
 #include "documents/ExportCommands.h"
 #include "gui/BookingCheckWindow.h"
+#include "gui/CoverageWindow.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
 #include "gui/RestoreWindow.h"
@@ -91,6 +92,7 @@ void MainWindow::setReadingTabOrder()
 
 void MainWindow::setDocumentSink(DocumentSink *sink)
 {
+    m_sink = sink;
     m_exports = std::make_unique<ExportCommands>(m_planner, m_ui, *sink);
 }
 
@@ -206,6 +208,7 @@ void MainWindow::connectHandlers()
     connectButton(Control::CheckBookings, [this] { openCheckWindow(); });
     connectButton(Control::OpenBackups, [this] { openBackupsWindow(); });
     connectButton(Control::OpenSuggestions, [this] { openSuggestionsWindow(); });
+    connectButton(Control::OpenCoverage, [this] { openCoverageWindow(); });
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
         if (onChangeLocation)
@@ -372,6 +375,16 @@ void MainWindow::openSuggestionsWindow()
     m_suggestions->show();
     m_suggestions->raise();
     m_suggestions->refresh();
+}
+
+void MainWindow::openCoverageWindow()
+{
+    // Made anew each time: the sink may have changed, and the report is read afresh anyway.
+    delete m_coverage;
+    m_coverage = new CoverageWindow(m_planner, m_ui, *m_sink, this);
+    m_coverage->refresh();
+    m_coverage->show();
+    m_coverage->raise();
 }
 
 void MainWindow::openBackupsWindow()

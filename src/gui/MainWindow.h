@@ -14,6 +14,7 @@ class DocumentSink;
 class ExportCommands;
 class BookingCheckWindow;
 class SuggestionsWindow;
+class CoverageWindow;
 
 // The main window: widgets named and placed as the inventory says, showing
 // the planner's state after every handler and forwarding clicks and edits.
@@ -56,6 +57,7 @@ private:
     void openCheckWindow();
     void openBackupsWindow();
     void openSuggestionsWindow();
+    void openCoverageWindow();
     void exportDocument(void (ExportCommands::*command)());
     void connectButton(Control id, const std::function<void()> &handler);
     void connectList(Control id, const std::function<void(int)> &handler);
@@ -72,5 +74,7 @@ private:
     bool m_exporting = false;
     BookingCheckWindow *m_checkWindow = nullptr;
     SuggestionsWindow *m_suggestions = nullptr;
+    CoverageWindow *m_coverage = nullptr;
+    DocumentSink *m_sink = nullptr;
     QVector<QWidget *> m_exportButtons;
 };

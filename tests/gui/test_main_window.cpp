@@ -447,6 +447,39 @@ private slots:
         QCOMPARE(window.findChild<QComboBox *>("DataCombo2")->currentText(), best);
     }
 
+    // The coverage report: every teacher, the not-yet-visited filter, a
+    // sort by a number column, the matrix, and a document made.
+    void coverageReportWindow()
+    {
+        struct Kept : DocumentSink
+        {
+            QStringList names;
+            void deliver(const Docx::Document &, const QString &name) override { names << name; }
+            std::function<bool(int, int)> progress(const QString &) override { return {}; }
+        } sink;
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.setDocumentSink(&sink);
+        window.render();
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton *>("CommandCoverage"), Qt::LeftButton);
+        auto *report = window.findChild<QWidget *>("CoverageWindow");
+        QVERIFY(report && report->isVisible());
+        auto *rows = report->findChild<QTableWidget *>("CoverageRows");
+        QCOMPARE(rows->rowCount(), 30);
+        rows->sortByColumn(2, Qt::DescendingOrder);
+        QVERIFY(rows->item(0, 2)->data(Qt::DisplayRole).toInt() >= rows->item(1, 2)->data(Qt::DisplayRole).toInt());
+        QVERIFY(rows->item(0, 2)->data(Qt::DisplayRole).toInt() > 0);
+        report->grab().save(QDir::temp().filePath("talvoris-coverage.png"));
+        report->findChild<QCheckBox *>("CoverageNotVisited")->setChecked(true);
+        QVERIFY(rows->rowCount() > 0 && rows->rowCount() < 30);
+        for (int row = 0; row < rows->rowCount(); ++row)
+            QCOMPARE(rows->item(row, 2)->data(Qt::DisplayRole).toInt(), 0);
+        QVERIFY(report->findChild<QTableWidget *>("CoverageMatrix")->rowCount() > 0);
+        QTest::mouseClick(report->findChild<QPushButton *>("CoverageSaveDocument"), Qt::LeftButton);
+        QCOMPARE(sink.names, QStringList{QStringLiteral("تقرير التغطية")});
+    }
+
     // A second click on an export button while its export runs (the
     // progress dialog keeps events flowing) starts no export inside it.
     void exportClickedTwice()

@@ -1,0 +1,151 @@
+#include "cli/PlanningAidCommands.h"
+
+#include "cli/SchoolData.h"
+#include "data/WeeksStore.h"
+#include "data/TimetableQueries.h"
+#include "documents/CoverageDocuments.h"
+#include "documents/DocxWriter.h"
+#include "planning/CoverageReport.h"
+#include "planning/VisitorSuggestions.h"
+#include "planning/WeekGrid.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &text, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return status;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PlanningAidCommands", text);
+}
+
+// Whether the term has a week of that name in our weeks table.
+bool weekExists(const QString &term, const QString &week)
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    query.prepare(QStringLiteral(R"(SELECT 1 FROM week_code WHERE week_name = ? AND trim(term_id) <> ''
+                                     AND CAST(term_id AS REAL) = CAST(? AS REAL) LIMIT 1)"));
+    query.addBindValue(week);
+    query.addBindValue(term);
+    return query.exec() && query.next();
+}
+
+} // namespace
+
+int runSuggestCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Ranks the teachers who could visit a lesson.");
+    const QCommandLineOption term("term", "Term.", "T"), week("week", "Week name.", "NAME"),
+        teacher("teacher", "Visited teacher.", "NAME"), cell("cell", "Grid cell of the lesson (0-39).", "N"),
+        timetable("timetable", "Timetable number (default: the first).", "N"),
+        noReserve("no-reserve", "Reserve periods do not count as free."),
+        dataDir("data-dir", "Folder of the program's data.", "DIR");
+    parser.addOptions({term, week, teacher, cell, timetable, noReserve, dataDir});
+    parser.addPositionalArgument("suggest", "suggest");
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments))
+        return fail(parser.errorText(), 2);
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    for (const QCommandLineOption &required : {term, week, teacher, cell})
+        if (!parser.isSet(required))
+            return fail(tr("الخيار --%1 مطلوب").arg(required.names().first()), 2);
+    bool number = false;
+    const int gridCell = parser.value(cell).toInt(&number);
+    if (!number || gridCell < 0 || gridCell >= WeekGrid::CellCount)
+        return fail(tr("رقم الحصة غير صحيح: %1 (من 0 إلى %2)").arg(parser.value(cell)).arg(WeekGrid::CellCount - 1), 2);
+
+    SchoolData school;
+    QString error;
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error))
+        return fail(error, 1);
+    const QString key = SchoolData::timetableKey(parser.value(timetable));
+    if (key.isEmpty())
+        return fail(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
+    if (!weekExists(parser.value(term), parser.value(week)))
+        return fail(tr("لا يوجد في الفصل %1 أسبوع باسم: %2").arg(parser.value(term), parser.value(week)), 2);
+    QVector<TimetableQueries::Named> teachers;
+    if (!TimetableQueries::teachers(teachers, error))
+        return fail(error, 1);
+    int visited = -1;
+    for (int i = 0; i < teachers.size() && visited < 0; ++i)
+        if (teachers[i].name == parser.value(teacher))
+            visited = i;
+    if (visited < 0)
+        return fail(tr("لا يوجد معلم بالاسم: %1").arg(parser.value(teacher)), 2);
+
+    VisitorSuggestions suggestions;
+    if (!suggestions.load({parser.value(term), parser.value(week), key, visited, !parser.isSet(noReserve)},
+                          school.lookups, error))
+        return fail(error, 1);
+    if (!suggestions.visitedLessons().contains(gridCell))
+        return fail(tr("ليست الحصة %1 من حصص %2").arg(gridCell).arg(parser.value(teacher)), 2);
+    for (const VisitorSuggestions::Candidate &candidate : suggestions.candidates(gridCell))
+        std::printf("%s\n", qPrintable((QStringList{candidate.name} + candidate.reasons).join('\t')));
+    return 0;
+}
+
+int runReportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Writes the coverage report of a term.");
+    const QCommandLineOption term("term", "Term.", "T"),
+        timetable("timetable", "Timetable number (default: the first).", "N"),
+        matrix("matrix", "The who-visited-whom matrix instead of the per-teacher table."),
+        output("output", "FILE.docx or FILE.csv.", "FILE"), dataDir("data-dir", "Folder of the program's data.", "DIR");
+    parser.addOptions({term, timetable, matrix, output, dataDir});
+    parser.addPositionalArgument("report", "report coverage");
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments))
+        return fail(parser.errorText(), 2);
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2 || positional[1] != "coverage")
+        return fail(tr("التقرير المتاح: coverage"), 2);
+    if (!parser.isSet(term) || !parser.isSet(output))
+        return fail(tr("الخياران --term و--output مطلوبان"), 2);
+    const QString path = parser.value(output);
+    const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
+    if (!csv && !path.endsWith(".docx", Qt::CaseInsensitive))
+        return fail(tr("امتداد الملف يكون .docx أو .csv: %1").arg(path), 2);
+
+    SchoolData school;
+    QString error;
+    if (!school.open(parser.value(dataDir), {"SDBBDBDD", "SDBTBNMC", "TECH"}, error))
+        return fail(error, 1);
+    const QString key = SchoolData::timetableKey(parser.value(timetable));
+    if (key.isEmpty())
+        return fail(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
+    CoverageReport report;
+    if (!report.load(parser.value(term), key, error))
+        return fail(error, 1);
+    if (csv) {
+        QSaveFile file(path);
+        const QByteArray bytes = parser.isSet(matrix) ? report.matrixCsv() : report.rowsCsv();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return fail(tr("تعذر حفظ الملف %1: %2").arg(path, file.errorString()), 1);
+        return 0;
+    }
+    const Docx::Document document =
+        parser.isSet(matrix) ? CoverageDocuments::matrix(report, school.lookups.schoolName, parser.value(term))
+                             : CoverageDocuments::table(report, school.lookups.schoolName, parser.value(term));
+    if (!Docx::save(document, path, error))
+        return fail(error, 1);
+    return 0;
+}

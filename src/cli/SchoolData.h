@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/SchoolLookups.h"
+#include "data/TimetableDatabase.h"
+#include "data/VisitsDatabase.h"
+
+#include <QStringList>
+
+// Our database and the school's timetable opened for a command: the data
+// folder given (or the user's), its stored timetable location, the tables
+// the command reads. On failure error says why in Arabic.
+struct SchoolData
+{
+    VisitsDatabase visits;
+    TimetableDatabase timetable;
+    SchoolLookups lookups;
+
+    bool open(const QString &dataDir, const QStringList &tables, QString &error);
+
+    // The key of timetable number `number` (or of the first timetable);
+    // empty when the school has none such.
+    static QString timetableKey(const QString &number);
+};
