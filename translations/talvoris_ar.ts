@@ -381,6 +381,93 @@
     </message>
 </context>
 <context>
+    <name>CoverageReport</name>
+    <message>
+        <source>المعلم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التخصص</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مرات زيارته</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زياراته لغيره</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>دروس الاستراتيجيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتابعات الإدارية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>آخر أسبوع زِير فيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoverageWindow</name>
+    <message>
+        <source>تقرير التغطية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تتم زيارته بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلمون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التخصص:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من زار من</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ مستند Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ ملف CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الحجوزات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفصل الدراسي %1، %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل التخصصات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحفظ الملف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُفظ الملف في:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataSource</name>
     <message>
         <source>تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُحذف.</source>
@@ -549,6 +636,33 @@
     </message>
     <message>
         <source>الحصة الثالثة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Docx</name>
+    <message>
+        <source>مدرسة %1، الفصل الدراسي %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقرير التغطية: من زِير ومن زار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من زار من</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من زار من: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا زيارات في هذا الفصل.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار \ الزائر</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -943,6 +1057,14 @@
 ٣ الزائر الثالث متاح: إطار مسطح</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>اقتراح الزوار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقرير التغطية</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1114,6 +1236,13 @@
     </message>
 </context>
 <context>
+    <name>SchoolData</name>
+    <message>
+        <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SchoolLookups</name>
     <message>
         <source>(فارغ)</source>
@@ -1140,6 +1269,65 @@
     <name>SearchableList</name>
     <message>
         <source>اكتب أي جزء من الاسم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsWindow</name>
+    <message>
+        <source>اقتراح الزوار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ضعه في أول قائمة زائر فارغة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>املأ الزوار الثلاثة بأفضل ثلاثة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر المعلم المزار والأسبوع لتظهر الاقتراحات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الجدول أو الحجوزات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من يمكنه زيارة %1 في %2: %3، الأنسب أولا.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا أحد متاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد المتاحين %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التخصص</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لماذا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حصص %1 هذا الأسبوع وعدد المعلمين المتاحين في كل منها. انقر حصة في الجدول (أو انقرها هنا نقرا مزدوجا) لترى من يزورها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتاحون</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1241,6 +1429,37 @@
     </message>
     <message>
         <source>6-  يفضل أن توافق تنفيذ إحدى استراتيجيات التدريس .</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorSuggestions</name>
+    <message>
+        <source>التخصص نفسه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تخصص آخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زياراته هذا الفصل: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زاره هذا الفصل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يزره هذا الفصل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زياراته هذا الأسبوع: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حصة احتياط</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

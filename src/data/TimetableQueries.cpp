@@ -1,5 +1,6 @@
 #include "data/TimetableQueries.h"
 
+#include "data/FastRows.h"
 #include "data/TimetableDatabase.h"
 
 #include <QSqlDatabase>
@@ -67,20 +68,20 @@ bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVe
 
 bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString &error)
 {
+    // Read through SQLite itself: a whole timetable is thousands of rows.
     found.clear();
-    QSqlQuery query(snapshot());
-    query.setForwardOnly(true);
-    query.prepare(
-        of == LessonsOf::Teacher
-            ? QStringLiteral("SELECT TCHCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid")
-            : QStringLiteral("SELECT SQDCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid"));
-    query.addBindValue(timetableKey);
-    if (!query.exec()) {
-        error = query.lastError().text();
+    FastRows rows(TimetableDatabase::ConnectionName,
+                  of == LessonsOf::Teacher
+                      ? "SELECT TCHCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid"
+                      : "SELECT SQDCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid");
+    rows.bind(1, timetableKey);
+    while (rows.next())
+        found[rows.text(0)] << Lesson{rows.isNull(1) ? QVariant() : QVariant(rows.text(1)),
+                                      rows.isNull(2) ? QVariant() : QVariant(rows.text(2)), rows.integer(3)};
+    if (rows.failed()) {
+        error = rows.error();
         return false;
     }
-    while (query.next())
-        found[query.value(0).toString()] << Lesson{query.value(1), query.value(2), query.value(3).toInt()};
     return true;
 }
 

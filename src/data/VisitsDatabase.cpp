@@ -43,10 +43,16 @@ const char *const kSchema[] = {
     R"(DROP INDEX IF EXISTS zearah_teacher)",
     R"(CREATE INDEX IF NOT EXISTS zearah_teacher_kind ON zearah
         ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "الاسبوع", "اسم_الزائر_الاول"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah1_visitor ON zearah1
-        ("الفصل_الدراسي", "اسم_المعلم_الزائر", "رقم_الجدول", "الاسبوع"))",
+    // The visitor counters, and every visitor's visits of a term and
+    // timetable in one ordered pass (the suggestions).
+    R"(DROP INDEX IF EXISTS zearah1_visitor)",
+    R"(CREATE INDEX IF NOT EXISTS zearah1_timetable_visitor ON zearah1
+        ("الفصل_الدراسي", "رقم_الجدول", "اسم_المعلم_الزائر", "الاسبوع"))",
     R"(CREATE INDEX IF NOT EXISTS zearah1_cell ON zearah1
         ("الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول"))",
+    // Who visited a teacher: the suggestions and the coverage matrix.
+    R"(CREATE INDEX IF NOT EXISTS zearah1_visited ON zearah1
+        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "اسم_المعلم_الزائر"))",
 };
 
 QSqlDatabase connection()

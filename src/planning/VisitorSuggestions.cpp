@@ -101,11 +101,11 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
     // visited the visited teacher.
     const QString visited =
         choice.visitedIndex >= 0 && choice.visitedIndex < m_names.size() ? m_names[choice.visitedIndex] : QString();
+    // Both from the visitor index alone, without reading a row.
     query.prepare(QStringLiteral(
-        R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM("الاسبوع" = ?), SUM("اسم_المعلم_المزار" = ?) FROM zearah1
+        R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM("الاسبوع" = ?) FROM zearah1
              WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"));
     query.addBindValue(choice.week);
-    query.addBindValue(visited);
     query.addBindValue(choice.term);
     query.addBindValue(choice.timetableKey);
     if (!query.exec()) {
@@ -113,12 +113,21 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
         return false;
     }
     while (query.next()) {
-        const QString name = query.value(0).toString();
-        m_termVisits.insert(name, query.value(1).toInt());
-        m_weekVisits.insert(name, query.value(2).toInt());
-        if (query.value(3).toInt() > 0)
-            m_visitedHim.insert(name);
+        m_termVisits.insert(query.value(0).toString(), query.value(1).toInt());
+        m_weekVisits.insert(query.value(0).toString(), query.value(2).toInt());
     }
+    query.prepare(QStringLiteral(
+        R"(SELECT DISTINCT "اسم_المعلم_الزائر" FROM zearah1
+             WHERE "الفصل_الدراسي" = ? AND "اسم_المعلم_المزار" = ? AND "رقم_الجدول" = ?)"));
+    query.addBindValue(choice.term);
+    query.addBindValue(visited);
+    query.addBindValue(choice.timetableKey);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        m_visitedHim.insert(query.value(0).toString());
     return true;
 }
 

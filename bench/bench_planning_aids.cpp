@@ -1,0 +1,53 @@
+// The planning aids on the large school (300 teachers): visitor suggestions
+// for every lesson of a visited teacher's week, and the coverage report of
+// a term, with 100 000 stored bookings.
+#include "BenchSupport.h"
+
+#include "planning/CoverageReport.h"
+#include "planning/Planner.h"
+#include "planning/VisitorSuggestions.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TimetableDatabase timetable;
+    if (!loadLargeSchool(timetable))
+        return 1;
+    QTemporaryDir folder;
+    VisitsDatabase visits;
+    visits.open(folder.path());
+    SilentUi ui;
+    Planner planner(ui);
+    planner.lookups.build();
+    planner.startUp();
+    const QStringList names = planner.state.visited.list.names;
+    fillBookings(100000, names);
+    planner.typeWeek("W3");
+
+    int lessons = 0, offered = 0;
+    const double suggestions = medianMilliseconds(21, [&] {
+        VisitorSuggestions ranked;
+        QString error;
+        ranked.load({"1", "W3", planner.timetableKey(), 7, true}, planner.lookups, error);
+        lessons = 0;
+        offered = 0;
+        for (int cell : ranked.visitedLessons()) {
+            offered += int(ranked.candidates(cell).size());
+            ++lessons;
+        }
+    });
+    const double coverage = medianMilliseconds(7, [&] {
+        CoverageReport report;
+        QString error;
+        report.load("1", "0001", error);
+    });
+    std::printf("suggestions for all %d lessons of a teacher's week (%d candidates): %7.2f ms (target < 20) %s\n",
+                lessons, offered, suggestions, suggestions < 20 ? "met" : "MISSED");
+    std::printf("coverage report of a term, 100 000 bookings stored:             %7.2f ms (target < 1000) %s\n",
+                coverage, coverage < 1000 ? "met" : "MISSED");
+    return 0;
+}
