@@ -133,7 +133,7 @@ struct Series
 // One document: ours against the floor (and python-docx), interleaved.
 void compare(const QString &label, const QStringList &exportArguments, const QStringList &floorData,
              const QString &jsonModel, double floorExtra, QTemporaryDir &folder, double ratioTarget,
-             long memoryTargetMb)
+             long memoryTargetMb, int pythonRounds = 0)
 {
     const QString ours = folder.filePath("ours.docx"), floorOut = folder.filePath("floor.zip"),
                   xml = folder.filePath("document.xml");
@@ -150,7 +150,7 @@ void compare(const QString &label, const QStringList &exportArguments, const QSt
         ProcessRun floorRun = runProcess(Floor, QStringList{xml, floorOut} + floorData);
         floorRun.milliseconds += floorExtra;
         floorRuns.add(floorRun);
-        if (python && round < 3)
+        if (python && round < pythonRounds)
             pythonRuns.add(runProcess("/usr/bin/python3", {QStringLiteral(BENCH_DIR "/docx_reference.py"), jsonModel,
                                                            folder.filePath("python.docx")}));
     }
@@ -224,7 +224,7 @@ int main(int argc, char **argv)
         compare(QStringLiteral("visit schedule, %L1 bookings").arg(count),
                 {"export", "visits", "--term", "1", "--timetable", "1", "--data-dir", data.path()},
                 {data.filePath("talvoris.sqlite"), "1", "0001"}, model, 0, folder, count == 10000 ? 1.5 : 0,
-                count >= 10000 ? 64 : 0);
+                count >= 10000 ? 64 : 0, count == 1000 ? 3 : 1); // python-docx takes minutes at 10 000
     }
     return 0;
 }

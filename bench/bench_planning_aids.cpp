@@ -29,7 +29,11 @@ int main(int argc, char **argv)
     planner.typeWeek("W3");
 
     int lessons = 0, offered = 0;
+    // The first load also reads the timetable's lessons; later ones reuse them.
+    double first = 0;
     const double suggestions = medianMilliseconds(21, [&] {
+        QElapsedTimer timer;
+        timer.start();
         VisitorSuggestions ranked;
         QString error;
         ranked.load({"1", "W3", planner.timetableKey(), 7, true}, planner.lookups, error);
@@ -39,6 +43,8 @@ int main(int argc, char **argv)
             offered += int(ranked.candidates(cell).size());
             ++lessons;
         }
+        if (first == 0)
+            first = timer.nsecsElapsed() / 1e6;
     });
     const double coverage = medianMilliseconds(7, [&] {
         CoverageReport report;
@@ -47,6 +53,7 @@ int main(int argc, char **argv)
     });
     std::printf("suggestions for all %d lessons of a teacher's week (%d candidates): %7.2f ms (target < 20) %s\n",
                 lessons, offered, suggestions, suggestions < 20 ? "met" : "MISSED");
+    std::printf("  the first time after start, the timetable's lessons read too:  %7.2f ms\n", first);
     std::printf("coverage report of a term, 100 000 bookings stored:             %7.2f ms (target < 1000) %s\n",
                 coverage, coverage < 1000 ? "met" : "MISSED");
     return 0;

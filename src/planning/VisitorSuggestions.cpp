@@ -2,6 +2,7 @@
 
 #include "data/SchoolLookups.h"
 #include "data/Schema.h"
+#include "data/TimetableDatabase.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
@@ -32,18 +33,8 @@ int columnOf(int cell, int periodsPerDay)
 
 } // namespace
 
-bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups, QString &error)
+bool VisitorSuggestions::readTimetable(const QString &timetableKey, QString &error)
 {
-    m_choice = choice;
-    m_periodsPerDay = lookups.periodsPerDay;
-    m_names.clear();
-    m_codes.clear();
-    m_specialties.clear();
-    m_bookedInCell.clear();
-    m_termVisits.clear();
-    m_weekVisits.clear();
-    m_visitedHim.clear();
-
     QVector<TimetableQueries::Named> teachers;
     if (!TimetableQueries::teachers(teachers, error))
         return false;
@@ -60,7 +51,7 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
     const int columns = 5 * m_periodsPerDay;
     m_lessons = QVector<QVector<char>>(m_names.size(), QVector<char>(columns + 1, 0));
     QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
-    if (!TimetableQueries::lessonsByCode(choice.timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, error))
+    if (!TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, error))
         return false;
     for (auto it = lessons.cbegin(); it != lessons.cend(); ++it) {
         const auto teacher = byCode.constFind(it.key().trimmed());
@@ -72,6 +63,45 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
             const bool reserve = lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject;
             m_lessons[*teacher][lesson.column] = reserve ? 2 : lesson.subject.toString().isEmpty() ? 0 : 1;
         }
+    }
+
+    return true;
+}
+
+bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups, QString &error)
+{
+    m_choice = choice;
+    m_periodsPerDay = lookups.periodsPerDay;
+    m_names.clear();
+    m_codes.clear();
+    m_specialties.clear();
+    m_bookedInCell.clear();
+    m_termVisits.clear();
+    m_weekVisits.clear();
+    m_visitedHim.clear();
+
+    // The teachers and their lessons change only with the timetable file:
+    // read once per snapshot and timetable, then reused (the panel reloads
+    // on every click).
+    static QString cachedKey;
+    static QStringList cachedNames, cachedCodes, cachedSpecialties;
+    static QVector<QVector<char>> cachedLessons;
+    const QString key = QSqlDatabase::database(TimetableDatabase::ConnectionName, false).databaseName() + QChar(0x1f)
+                        + choice.timetableKey + QChar(0x1f) + QString::number(m_periodsPerDay);
+    if (key != cachedKey) {
+        cachedKey.clear();
+        if (!readTimetable(choice.timetableKey, error))
+            return false;
+        cachedKey = key;
+        cachedNames = m_names;
+        cachedCodes = m_codes;
+        cachedSpecialties = m_specialties;
+        cachedLessons = m_lessons;
+    } else {
+        m_names = cachedNames;
+        m_codes = cachedCodes;
+        m_specialties = cachedSpecialties;
+        m_lessons = cachedLessons;
     }
 
     QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);

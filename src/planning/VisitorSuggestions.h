@@ -51,6 +51,7 @@ public:
 
 private:
     bool busy(int teacher, int column) const;
+    bool readTimetable(const QString &timetableKey, QString &error);
 
     Choice m_choice;
     int m_periodsPerDay = 0;
