@@ -127,12 +127,13 @@ QVector<ControlSpec> build()
     for (const auto &box : legend)
         all << ControlSpec{Control::None, box.name, K::LegendBox, box.caption, 240, box.top, 3375, 285, box.background};
 
+    // Deleting every booking sits apart from "جديد", which is pressed often.
     all << ControlSpec{Control::ChangeLocation,
                        "Command14",
                        K::Button,
                        QT_TRANSLATE_NOOP("MainForm", "تغير مكان قاعدة المدرسة"),
                        240,
-                       8400,
+                       8940,
                        3375,
                        495};
     all << ControlSpec{Control::ClearChoice,
@@ -140,7 +141,7 @@ QVector<ControlSpec> build()
                        K::Button,
                        QT_TRANSLATE_NOOP("MainForm", "جديد (الغاء التحديد الحالي) "),
                        240,
-                       8940,
+                       9480,
                        3375,
                        495};
     all << ControlSpec{Control::DeleteAllBookings,
@@ -148,7 +149,7 @@ QVector<ControlSpec> build()
                        K::Button,
                        QT_TRANSLATE_NOOP("MainForm", "حذف كل الحصص من جدول الزيارات"),
                        240,
-                       9480,
+                       8400,
                        3375,
                        495};
 

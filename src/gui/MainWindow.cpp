@@ -211,7 +211,11 @@ void MainWindow::connectHandlers()
     connectButton(Control::OpenCoverage, [this] { openCoverageWindow(); });
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
-        if (onChangeLocation)
+        // The program closes to take the new place: nothing is lost, but
+        // the user's work stops, so ask first.
+        if (onChangeLocation
+            && Messages::ask(m_ui, tr("سيُغلق البرنامج لتختار عند تشغيله التالي مكان قاعدة بيانات المدرسة الجديد. "
+                                      "هل تتابع؟")))
             onChangeLocation();
     });
 

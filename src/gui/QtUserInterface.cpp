@@ -24,7 +24,7 @@ MessageAnswer QtUserInterface::message(const MessageRequest &request)
     }
     if (request.buttons == MessageRequest::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
+        box.setDefaultButton(request.cancelByDefault ? QMessageBox::Cancel : QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

@@ -1,5 +1,7 @@
 #include "planning/BookingCommands.h"
 
+#include "data/ArabicCount.h"
+
 #include "data/Schema.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
@@ -138,7 +140,16 @@ void BookingCommands::deleteVisit()
 
 void BookingCommands::deleteAll()
 {
-    if (!Messages::confirm(m_planner.ui, tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك")))
+    // The question says how much goes: every booking of every term.
+    QString extent;
+    QSqlQuery count(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    if (count.exec(QStringLiteral(R"(SELECT COUNT(*), group_concat(DISTINCT "الفصل_الدراسي") FROM zearah)"))
+        && count.next())
+        extent = tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")
+                     .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),
+                          count.value(1).toString().replace(',', QStringLiteral("، ")));
+    if (!Messages::confirmDangerous(m_planner.ui,
+                                    tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
         return;
     if (!backUpBefore(m_planner.ui, QStringLiteral("delete-all")))
         return;

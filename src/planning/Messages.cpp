@@ -40,6 +40,14 @@ bool confirm(UserInterface &ui, const QString &text)
            == MessageAnswer::Ok;
 }
 
+bool confirmDangerous(UserInterface &ui, const QString &text)
+{
+    MessageRequest request{title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Stop,
+                           MessageRequest::OkCancel};
+    request.cancelByDefault = true;
+    return ui.message(request) == MessageAnswer::Ok;
+}
+
 bool ask(UserInterface &ui, const QString &text)
 {
     return ui.message(

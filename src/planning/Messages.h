@@ -18,6 +18,8 @@ void failure(UserInterface &ui, const QString &text, const QString &detail);
 void clash(UserInterface &ui, const QString &text);
 // A question before a change that cannot be undone ("تحذير", stop icon).
 bool confirm(UserInterface &ui, const QString &text);
+// The same for a change that loses much at once: Cancel is the default.
+bool confirmDangerous(UserInterface &ui, const QString &text);
 // A question before a change the user may still want ("تحذير", warning icon).
 bool ask(UserInterface &ui, const QString &text);
 

@@ -12,6 +12,7 @@ struct MessageRequest
     QString text;
     Icon icon = NoIcon;
     Buttons buttons = OkOnly;
+    bool cancelByDefault = false; // Enter cancels: a change that cannot be undone
 };
 
 enum class MessageAnswer { Ok, Cancel };

@@ -308,6 +308,13 @@ private slots:
         Planner &p = school.p();
         prepare(p, Weeks::Fifth, Teachers::Mishal);
         const auto before = p.state.grid.cells;
+        // The question says how much goes, and Enter would cancel it.
+        school.ui.answers = {MessageAnswer::Cancel};
+        p.deleteAllBookings();
+        QCOMPARE(bookings(), 25);
+        const MessageRequest asked = school.ui.messages.last();
+        QVERIFY(asked.cancelByDefault);
+        QVERIFY2(asked.text.contains(QStringLiteral("سيُحذف 25 حجزا، من الفصول الدراسية: 1")), qPrintable(asked.text));
         p.deleteAllBookings();
         QCOMPARE(bookings(), 0);
         QCOMPARE(visitorRows(), 0);
