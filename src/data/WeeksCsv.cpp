@@ -82,7 +82,7 @@ QByteArray write(const QVector<WeekRecord> &rows)
         }
         text += fields.join(',') + "\r\n";
     }
-    return text.toUtf8();
+    return CsvText::ByteOrderMark + text.toUtf8();
 }
 
 bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)

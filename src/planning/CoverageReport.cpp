@@ -158,7 +158,7 @@ QByteArray CoverageReport::rowsCsv() const
         text +=
             CsvText::line({row.name, row.specialty, QString::number(row.timesVisited), QString::number(row.visitsMade),
                            QString::number(row.strategies), QString::number(row.followUps), row.lastWeekVisited});
-    return text.toUtf8();
+    return CsvText::ByteOrderMark + text.toUtf8();
 }
 
 QByteArray CoverageReport::matrixCsv(const QString &specialty) const
@@ -172,5 +172,5 @@ QByteArray CoverageReport::matrixCsv(const QString &specialty) const
             values << QString::number(count);
         text += CsvText::line(values);
     }
-    return text.toUtf8();
+    return CsvText::ByteOrderMark + text.toUtf8();
 }

@@ -92,7 +92,9 @@ private slots:
         QCOMPARE(run({"report", "coverage", "--term", "1", "--output", csv}), 0);
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // spreadsheets then read it as UTF-8
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.first(), CoverageReport::rowHeaders().join(','));
         QCOMPARE(lines.size(), 31); // a header and the thirty teachers
         QCOMPARE(run({"report", "coverage", "--term", "1", "--matrix", "--output", docx}), 0);

@@ -51,7 +51,8 @@ private slots:
 
         run = talvoris({"export", csv, "--term", "1", "--data-dir", data});
         QCOMPARE(run.status, 0);
-        QCOMPARE(read(csv), QByteArray(WeeksCsv::Header) + "\r\n" + "1,1,الاسبوع الاول,7,3,1447,11,3,1447\r\n"
+        QCOMPARE(read(csv), "\xEF\xBB\xBF" + QByteArray(WeeksCsv::Header) + "\r\n"
+                                + "1,1,الاسبوع الاول,7,3,1447,11,3,1447\r\n"
                                 + "2,1,الاسبوع الثاني,21,3,1447,25,3,1447\r\n"
                                 + "3,1,الاسبوع الثالث,28,3,1447,2,4,1447\r\n"); // Rabi I has 30 days
 

@@ -32,7 +32,7 @@ private slots:
             week("w-9", "2", "الاسبوع الاول", {"", "", "", "", "", ""}),
         };
         const QByteArray written = WeeksCsv::write(weeks);
-        QVERIFY(written.startsWith(QByteArray(WeeksCsv::Header) + "\r\n"));
+        QVERIFY(written.startsWith("\xEF\xBB\xBF" + QByteArray(WeeksCsv::Header) + "\r\n"));
         QVERIFY(written.contains(",\"اسبوع \"\"التمهيد\"\", الثاني\",7,3,1447,,,1447\r\n"));
 
         QVector<WeekRecord> read;

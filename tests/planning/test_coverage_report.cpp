@@ -86,10 +86,11 @@ private slots:
         QCOMPARE(matrix.largest, 2);
         QCOMPARE(report.matrix(QStringLiteral("الرياضيات")).visited, QStringList{Teachers::Mishal});
 
-        const QStringList lines = QString::fromUtf8(report.rowsCsv()).split(QStringLiteral("\r\n"));
+        QVERIFY(report.rowsCsv().startsWith(CsvText::ByteOrderMark));
+        const QStringList lines = QString::fromUtf8(report.rowsCsv().mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.first(), CoverageReport::rowHeaders().join(','));
         QVERIFY(lines.contains(QStringList{Teachers::Mishal, "الرياضيات", "2", "1", "1", "0", Weeks::Fifth}.join(',')));
-        QCOMPARE(QString::fromUtf8(report.matrixCsv()).section(QStringLiteral("\r\n"), 0, 0),
+        QCOMPARE(QString::fromUtf8(report.matrixCsv().mid(3)).section(QStringLiteral("\r\n"), 0, 0),
                  QStringList({"المعلم المزار", Teachers::Othman, Teachers::TalalG, Teachers::Mishal}).join(','));
         QCOMPARE(CsvText::line({"a,b", "say \"x\"", "plain"}), QStringLiteral("\"a,b\",\"say \"\"x\"\"\",plain\r\n"));
     }

@@ -263,8 +263,7 @@ private slots:
         csv.write(QByteArray(WeeksCsv::Header) + "\n,1,a,8,7,1447,12,7,1447\n,1,b,8,7\n");
         csv.close();
         QVERIFY(!editor.importCsv(file));
-        QCOMPARE(school.ui.messages.last().text,
-                 QStringLiteral("السطر 3: عدد حقوله 5، والمطلوب 9\r\nلم يستورد شيء."));
+        QCOMPARE(school.ui.messages.last().text, QStringLiteral("السطر 3: عدد حقوله 5، والمطلوب 9\r\nلم يستورد شيء."));
         QVERIFY(!editor.isModified());
     }
 
