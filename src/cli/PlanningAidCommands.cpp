@@ -1,4 +1,5 @@
 #include "cli/PlanningAidCommands.h"
+#include "data/TextDirection.h"
 
 #include "cli/SchoolData.h"
 #include "data/WeeksStore.h"
@@ -123,7 +124,7 @@ int runReportCommand(const QStringList &arguments)
     const QString path = parser.value(output);
     const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
     if (!csv && !path.endsWith(".docx", Qt::CaseInsensitive))
-        return fail(tr("امتداد الملف يكون .docx أو .csv: %1").arg(path), 2);
+        return fail(tr("امتداد الملف يكون .docx أو .csv: %1").arg(isolated(path)), 2);
 
     SchoolData school;
     QString error;
@@ -139,7 +140,7 @@ int runReportCommand(const QStringList &arguments)
         QSaveFile file(path);
         const QByteArray bytes = parser.isSet(matrix) ? report.matrixCsv() : report.rowsCsv();
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return fail(tr("تعذر حفظ الملف %1: %2").arg(path, file.errorString()), 1);
+            return fail(tr("تعذر حفظ الملف %1: %2").arg(isolated(path), file.errorString()), 1);
         return 0;
     }
     const Docx::Document document =

@@ -1,4 +1,5 @@
 #include "cli/Program.h"
+#include "data/TextDirection.h"
 
 #include "data/ArabicCount.h"
 #include "data/Backups.h"
@@ -129,7 +130,7 @@ int runProgram(const ProgramOptions &options)
     if (importedRows >= 0) {
         Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 من البيانات القديمة (%2).")
                                       .arg(countOf(importedRows, Counted::records()))
-                                      .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
+                                      .arg(isolated(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName))));
     }
 
     QString requested = options.timetableDb;

@@ -1,4 +1,5 @@
 #include "cli/WeeksCommand.h"
+#include "data/TextDirection.h"
 
 #include "cli/Program.h"
 #include "data/ArabicCount.h"
@@ -44,7 +45,7 @@ bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
     if (importedRows >= 0)
         say(QCoreApplication::translate("WeeksCommand", "تم استيراد %1 من البيانات القديمة (%2).")
                 .arg(countOf(importedRows, Counted::records()))
-                .arg(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName)));
+                .arg(isolated(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName))));
     return true;
 }
 
@@ -74,7 +75,8 @@ int import(WeeksStore &store, const QString &file)
     QVector<WeekRecord> imported;
     QString error;
     if (!WeeksCsv::readFile(file, imported, error))
-        return failWith(QCoreApplication::translate("WeeksCommand", "%1: %2\nلم يستورد شيء.").arg(file, error));
+        return failWith(
+            QCoreApplication::translate("WeeksCommand", "%1: %2\nلم يستورد شيء.").arg(isolated(file), error));
     QVector<WeekRecord> rows;
     if (!store.load(rows))
         return failWith(store.errorMessage());
@@ -91,7 +93,9 @@ int import(WeeksStore &store, const QString &file)
         return failWith(backups.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));
     if (!store.save(rows))
         return failWith(store.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));
-    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المستوردة من %1: %2.").arg(file).arg(imported.size()));
+    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المستوردة من %1: %2.")
+            .arg(isolated(file))
+            .arg(imported.size()));
     return 0;
 }
 
@@ -107,7 +111,9 @@ int exportTo(WeeksStore &store, const QString &file, const QString &term)
     QString error;
     if (!WeeksCsv::writeFile(file, rows, error))
         return failWith(error);
-    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المصدرة إلى %1: %2.").arg(file).arg(rows.size()));
+    say(QCoreApplication::translate("WeeksCommand", "الأسابيع المصدرة إلى %1: %2.")
+            .arg(isolated(file))
+            .arg(rows.size()));
     return 0;
 }
 

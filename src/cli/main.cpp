@@ -1,6 +1,7 @@
 #include "cli/BackupCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/PlanningAidCommands.h"
+#include "gui/Translations.h"
 #include "cli/ExportCommandLine.h"
 #include "cli/Program.h"
 #include "cli/WeeksCommand.h"
@@ -14,12 +15,6 @@
 #include <clocale>
 
 // The interface language's translation, when the program carries one.
-static void installTranslation(QCoreApplication &app)
-{
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("talvoris"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
-}
 
 namespace {
 
@@ -60,7 +55,7 @@ int main(int argc, char **argv)
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
-        installTranslation(app);
+        installTranslations(app);
         if (command == "weeks")
             return runWeeksCommand();
         if (command == "backup" || command == "restore")
@@ -93,7 +88,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Talvoris");
     QApplication::setOrganizationName("Talvoris");
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    installTranslation(app);
+    installTranslations(app);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
     QApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
     ProgramParser programParser;

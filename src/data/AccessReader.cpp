@@ -162,8 +162,8 @@ bool AccessReader::finish(QByteArray &output)
         return false;
     case 3: {
         const QString table = errors.section('\t', 1).section('\n', 0, 0).trimmed();
-        m_error =
-            QCoreApplication::translate("AccessReader", "قاعدة البيانات لا تحتوي على الجدول %1: %2").arg(table, m_file);
+        m_error = QCoreApplication::translate("AccessReader", "قاعدة البيانات لا تحتوي على الجدول %1: %2")
+                      .arg(isolated(table), isolated(m_file));
         return false;
     }
     case 6:

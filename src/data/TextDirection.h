@@ -6,5 +6,5 @@
 // isolated, so that its slashes and dots keep their order on screen.
 inline QString isolated(const QString &text)
 {
-    return QChar(0x2068) + text + QChar(0x2069);
+    return QChar(0x2066) + text + QChar(0x2069); // left-to-right isolate .. pop
 }

@@ -116,7 +116,7 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
             if (record.indexOf(column) < 0) {
                 m_error = QCoreApplication::translate("TimetableDatabase",
                                                       "الجدول %1 في قاعدة بيانات المدرسة لا يحتوي على العمود %2: %3")
-                              .arg(table, column, mdbFile);
+                              .arg(isolated(table), isolated(column), isolated(mdbFile));
                 db.close();
                 return false;
             }

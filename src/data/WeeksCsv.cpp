@@ -1,4 +1,5 @@
 #include "data/WeeksCsv.h"
+#include "data/TextDirection.h"
 
 #include "data/CsvText.h"
 #include "data/WeekRules.h"
@@ -158,7 +159,7 @@ bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString &er
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(write(rows)) < 0 || !file.commit()) {
-        error = QCoreApplication::translate("WeeksCsv", "تعذرت كتابة الملف %1").arg(path);
+        error = QCoreApplication::translate("WeeksCsv", "تعذرت كتابة الملف %1").arg(isolated(path));
         return false;
     }
     return true;
@@ -168,7 +169,7 @@ bool readFile(const QString &path, QVector<WeekRecord> &rows, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("WeeksCsv", "تعذرت قراءة الملف %1").arg(path);
+        error = QCoreApplication::translate("WeeksCsv", "تعذرت قراءة الملف %1").arg(isolated(path));
         return false;
     }
     return parse(file.readAll(), rows, error);

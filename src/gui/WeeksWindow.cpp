@@ -1,4 +1,5 @@
 #include "gui/WeeksWindow.h"
+#include "data/TextDirection.h"
 
 #include "planning/Messages.h"
 
@@ -256,7 +257,7 @@ void WeeksWindow::exportCsv()
 {
     const QString path = chooseFile(true);
     if (!path.isEmpty() && m_editor.exportCsv(path)) {
-        m_notice = QCoreApplication::translate("WeeksWindow", "صدرت الأسابيع إلى %1").arg(path);
+        m_notice = QCoreApplication::translate("WeeksWindow", "صدرت الأسابيع إلى %1").arg(isolated(path));
         showState();
     }
 }

@@ -138,8 +138,11 @@ private slots:
         QTest::newRow("truncated") << writeFile("truncated.mdb", sample.left(8192)) << "ليس قاعدة بيانات";
         QTest::newRow("random") << writeFile("random.mdb", randomBytes) << "ليس قاعدة بيانات";
         QTest::newRow("text") << writeFile("text.mdb", "this is not a database\n") << "ليس قاعدة بيانات";
-        QTest::newRow("missing table") << fixture("legacy/zeart.mdb") << "لا تحتوي على الجدول TECH";
-        QTest::newRow("missing column") << writeFile("column.mdb", renamedColumn) << "العمود TchNam";
+        QTest::newRow("missing table")
+            << fixture("legacy/zeart.mdb")
+            << QStringLiteral("لا تحتوي على الجدول \u2066TECH\u2069"); // Latin names isolated in Arabic text
+        QTest::newRow("missing column") << writeFile("column.mdb", renamedColumn)
+                                        << QStringLiteral("العمود \u2066TchNam\u2069");
     }
     void badFilesAreNamedNotFatal()
     {

@@ -9,6 +9,7 @@
 #include "gui/MainFormInventory.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/Translations.h"
 #include "documents/ExportCommands.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QSqlQuery>
 #include <QApplication>
 #include <QtTest>
@@ -478,6 +480,16 @@ private slots:
         QVERIFY(report->findChild<QTableWidget *>("CoverageMatrix")->rowCount() > 0);
         QTest::mouseClick(report->findChild<QPushButton *>("CoverageSaveDocument"), Qt::LeftButton);
         QCOMPARE(sink.names, QStringList{QStringLiteral("تقرير التغطية")});
+    }
+
+    // Qt's own texts (standard buttons, file dialogs) speak Arabic.
+    void qtStandardTextsInArabic()
+    {
+        installTranslations(*QCoreApplication::instance());
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+        QVERIFY2(!cancel.isEmpty() && cancel.at(0) >= QChar(0x0600) && cancel.at(0) <= QChar(0x06FF),
+                 qPrintable(cancel));
     }
 
     // A second click on an export button while its export runs (the
