@@ -75,8 +75,29 @@ void BookingCommands::reportWriteFailure(const QString &detail)
     Messages::failure(m_planner.ui, tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."), detail);
 }
 
+bool BookingCommands::weekCanTakeBookings()
+{
+    // A booking stores its week and its date: one under a week the term does
+    // not have, or without a date, would be shown nowhere.
+    if (!m_planner.termAndWeek.termHasWeek(m_planner.week())) {
+        Messages::notice(m_planner.ui, tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\r\n"
+                                          "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.")
+                                           .arg(m_planner.term(), m_planner.week()));
+        return false;
+    }
+    if (m_planner.cellDate().isEmpty()) {
+        Messages::notice(m_planner.ui, tr("لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.\r\n"
+                                          "أكمل تواريخ الأسبوع في نافذة الأسابيع.")
+                                           .arg(m_planner.week()));
+        return false;
+    }
+    return true;
+}
+
 void BookingCommands::addVisit()
 {
+    if (!weekCanTakeBookings())
+        return;
     PlanningState &state = m_planner.state;
     // The marks are read from the cell now, not from the names in the box.
     const CellState &cell = state.grid.cells[state.selectedCell];
@@ -101,6 +122,8 @@ void BookingCommands::addVisit()
 void BookingCommands::addMarkedBooking(const QString &marker)
 {
     // A strategy lesson or a follow-up: the marker stands in for the visitors.
+    if (!weekCanTakeBookings())
+        return;
     PlanningState &state = m_planner.state;
     QVector<QVariant> booking = bookingBase();
     booking << marker << QVariant() << QVariant() << marker << state.administrator.text << state.selectedCell

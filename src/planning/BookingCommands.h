@@ -26,6 +26,9 @@ private:
     QVector<QVariant> bookingBase() const; // positions 0 to 7
     bool write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames);
     void addMarkedBooking(const QString &marker);
+    // False, after saying why, when the week is not one of the term's or
+    // the clicked day has no date.
+    bool weekCanTakeBookings();
     bool deleteClickedBooking(const QString &confirmation);
     void reloadAfterRollback();
     void reportWriteFailure(const QString &detail);

@@ -1,6 +1,7 @@
 #include "planning/TermAndWeek.h"
 
 #include "data/Schema.h"
+#include "data/VisitsDatabase.h"
 #include "planning/Messages.h"
 #include "planning/Planner.h"
 
@@ -36,6 +37,23 @@ bool TermAndWeek::termNumber(double &number) const
     bool ok = false;
     number = m_planner.term().trimmed().toDouble(&ok);
     return ok;
+}
+
+bool TermAndWeek::termHasWeek(const QString &week) const
+{
+    double term = 0;
+    if (!termNumber(term))
+        return false;
+    DataSource weeks(VisitsDatabase::ConnectionName);
+    weeks.setTable(Schema::Weeks);
+    if (!weeks.refresh())
+        return false;
+    for (; !weeks.atEnd(); weeks.moveNext()) {
+        const QVariant rowTerm = weeks.field(Schema::WeekTerm);
+        if (!rowTerm.isNull() && rowTerm.toDouble() == term && weeks.field(Schema::WeekName).toString() == week)
+            return true;
+    }
+    return false;
 }
 
 void TermAndWeek::fillWeekList()

@@ -302,6 +302,43 @@ private slots:
         QVERIFY(!p.state.commands.reassignAdministrator);
     }
 
+    // A booking under a week the term does not have, or on a day without a
+    // date, would be shown nowhere: refused, with the reason.
+    void bookingNeedsARealWeek_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("week");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("typed term") << "x" << Weeks::Fifth << QStringLiteral("لا يوجد في الفصل الدراسي «x»");
+        QTest::newRow("typed week") << "1"
+                                    << "W99" << QStringLiteral("أسبوع باسم «W99»");
+        QTest::newRow("week without dates") << "1"
+                                            << "undated" << QStringLiteral("لا يُعرف تاريخ هذا اليوم");
+    }
+    void bookingNeedsARealWeek()
+    {
+        QFETCH(QString, term);
+        QFETCH(QString, week);
+        QFETCH(QString, reason);
+        School school;
+        QSqlQuery undated(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(undated.exec("INSERT INTO week_code (week_id, term_id, week_name) VALUES (99, 1, 'undated')"));
+        Planner &p = school.p();
+        prepare(p, Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
+        p.typeTerm(term);
+        p.typeWeek(week);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+        p.selectCell(Cell24);
+        for (auto command : {&Planner::addVisit, &Planner::addStrategy, &Planner::addFollowUp}) {
+            const int asked = int(school.ui.messages.size());
+            (p.*command)();
+            QCOMPARE(bookings(), 25);
+            QVERIFY(school.ui.messages.size() > asked);
+            QVERIFY2(school.ui.messages.last().text.contains(reason), qPrintable(school.ui.messages.last().text));
+        }
+    }
+
     void deleteEverything()
     {
         School school;
