@@ -1,4 +1,5 @@
 #include "gui/DesktopDocumentSink.h"
+#include "gui/SavedFileNotice.h"
 
 #include "planning/Messages.h"
 
@@ -53,11 +54,12 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
         Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُحفظ المستند."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        Messages::information(m_ui, QCoreApplication::translate("DesktopDocumentSink",
-                                                                "حُفظ المستند في:\r\n%1\r\nولم يُعثر على برنامج لفتحه.")
-                                        .arg(isolated(path)));
-    }
+    // Whether or not a word processor opens it, the user is told where it
+    // went, without a box to dismiss.
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!m_notice)
+        m_notice = new SavedFileNotice(m_parent);
+    m_notice->showFor(path, opened);
 }
 
 std::function<bool(int, int)> DesktopDocumentSink::progress(const QString &label)

@@ -28,4 +28,5 @@ private:
     QWidget *m_parent;
     UserInterface &m_ui;
     std::unique_ptr<QProgressDialog> m_progress;
+    class SavedFileNotice *m_notice = nullptr; // a child of the window
 };

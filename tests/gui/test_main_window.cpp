@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QApplication>
 #include <QtTest>
@@ -490,6 +491,30 @@ private slots:
         const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
         QVERIFY2(!cancel.isEmpty() && cancel.at(0) >= QChar(0x0600) && cancel.at(0) <= QChar(0x06FF),
                  qPrintable(cancel));
+    }
+
+    // After an export the window says where the file went, with buttons to
+    // open it and its folder, whether or not a program opened it.
+    void exportSaysWhereTheFileWent()
+    {
+        QTemporaryDir exports;
+        QSettings().setValue("exportFolder", exports.path());
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton *>("Command3"), Qt::LeftButton); // the visit schedule
+        auto *notice = window.findChild<QWidget *>("SavedFileNotice");
+        QVERIFY(notice && notice->isVisible());
+        const QStringList saved = QDir(exports.path()).entryList({"*.docx"});
+        QCOMPARE(saved.size(), 1);
+        const QString shown = notice->findChild<QLabel *>()->text();
+        QVERIFY2(shown.contains(saved.first()) && shown.contains(exports.path()), qPrintable(shown));
+        QVERIFY(notice->findChild<QPushButton *>("SavedFileOpen")
+                && notice->findChild<QPushButton *>("SavedFileFolder"));
+        QVERIFY(school.ui.messages.isEmpty()); // nothing to dismiss
+        window.grab().save(QDir::temp().filePath("talvoris-saved-notice.png"));
+        QSettings().remove("exportFolder");
     }
 
     // A second click on an export button while its export runs (the
