@@ -158,6 +158,10 @@ void MainWindow::build()
         // included: a box drawn for another font grows upwards into the
         // free space above it.
         if (auto *label = qobject_cast<QLabel *>(control)) {
+            // A caption never takes a click: where it lies over a button or
+            // a list (the old layout has several such), the click goes to
+            // the control beneath.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
             // Only a box lower than one line of its font grows: captions
             // of several lines were laid out with their height.
             const QRect box = label->geometry();

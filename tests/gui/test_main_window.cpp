@@ -517,6 +517,32 @@ private slots:
         QSettings().remove("exportFolder");
     }
 
+    // Every pixel of a control answers a click on it: captions lying over
+    // buttons and lists let the click through, and no control covers another.
+    void everyPixelOfAControlAnswers()
+    {
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QStringList covered;
+        for (QWidget *control : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible() || qobject_cast<QLabel *>(control))
+                continue;
+            const QRect box = control->geometry();
+            for (int x = box.left() + 1; x < box.right(); x += 3)
+                for (int y = box.top() + 1; y < box.bottom(); y += 3) {
+                    QWidget *hit = window.childAt(QPoint(x, y));
+                    if (hit && hit != control && !control->isAncestorOf(hit)) {
+                        covered << control->objectName() + " under " + hit->objectName();
+                        x = box.right(); // one report per control
+                        break;
+                    }
+                }
+        }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
+    }
+
     // A second click on an export button while its export runs (the
     // progress dialog keeps events flowing) starts no export inside it.
     void exportClickedTwice()
