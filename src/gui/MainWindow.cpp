@@ -355,8 +355,7 @@ void MainWindow::openWeeksWindow()
 {
     WeeksWindow weeks(m_ui, VisitsDatabase::ConnectionName, m_planner.term(), this);
     weeks.exec();
-    // As when a term is chosen: the week list again, then the week change.
-    m_planner.chooseTerm(m_planner.term());
+    m_planner.termAndWeek.reloadWeeks();
 }
 
 void MainWindow::openCheckWindow()

@@ -39,6 +39,14 @@ bool TermAndWeek::termNumber(double &number) const
     return ok;
 }
 
+void TermAndWeek::reloadWeeks()
+{
+    const QString shown = m_planner.week();
+    fillWeekList();
+    if (shown != m_planner.week() && m_planner.state.week.items.contains(shown))
+        chooseWeek(shown);
+}
+
 bool TermAndWeek::termHasWeek(const QString &week) const
 {
     double term = 0;

@@ -16,6 +16,9 @@ public:
     void typeTerm(const QString &text);   // typing: the week list stays
     void chooseTerm(const QString &text); // chosen from the list: refill
     void fillWeekList();
+    // The week list read again (the weeks were edited): the week shown
+    // stays if it still exists, else the term's first week.
+    void reloadWeeks();
     void typeWeek(const QString &text);   // typed or set by the program
     void chooseWeek(const QString &text); // chosen from the list
     void weekChange(bool clearDetails);

@@ -45,6 +45,8 @@ private slots:
         MainWindow window(p, school.ui);
         window.render();
         window.show();
+        p.chooseWeek(Weeks::Fifth); // kept when the window closes
+        window.render();
         auto *open = window.findChild<QPushButton *>("CommandWeeks");
         QVERIFY(open);
         QVERIFY(!open->toolTip().isEmpty());
@@ -103,11 +105,13 @@ private slots:
         QTest::mouseClick(open, Qt::LeftButton);
         QVERIFY(checked);
 
-        // Closed: the week list of the term again, the first week chosen.
+        // Closed: the week list of the term again, the week shown kept.
         QCOMPARE(p.state.week.items.size(), 17);
         QCOMPARE(p.state.week.items.at(1), QStringLiteral("الاسبوع الثاني")); // the unsaved rename is gone
         QCOMPARE(window.findChild<QComboBox *>("Combo1")->count(), 17);
-        QCOMPARE(window.findChild<QComboBox *>("Combo1")->currentText(), Weeks::First);
+        QCOMPARE(window.findChild<QComboBox *>("Combo1")->currentText(), Weeks::Fifth);
+        p.chooseWeek(Weeks::First); // its saved start day
+        window.render();
         QCOMPARE(
             window.windowTitle(),
             QStringLiteral("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ 3 / 3 / 1447 وحتى تاريخ 6 / 3 / 1447"));
