@@ -329,6 +329,21 @@
 المتابعة الادارية هل أنت متأكد من ذلك</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.<byte value="xd"/>
+اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.<byte value="xd"/>
+أكمل تواريخ الأسبوع في نافذة الأسابيع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+سيُحذف %1، من الفصول الدراسية: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingDocuments</name>
@@ -487,12 +502,6 @@
     <message>
         <source><byte value="xd"/>
 لم يُحفظ المستند.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>حُفظ المستند في:<byte value="xd"/>
-%1<byte value="xd"/>
-ولم يُعثر على برنامج لفتحه.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1081,6 +1090,10 @@
 هل تعرضها الآن؟</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>سيُغلق البرنامج لتختار عند تشغيله التالي مكان قاعدة بيانات المدرسة الجديد. هل تتابع؟</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1232,6 +1245,29 @@
     <name>SafetyBackup</name>
     <message>
         <source>لم يتغير شيء: تعذر أخذ نسخة احتياطية من قاعدة البيانات قبل هذا الأمر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedFileNotice</name>
+    <message>
+        <source>فتح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فتح المجلد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُفظ «%1» في المجلد %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُفظ «%1» في المجلد %2، ولم يُعثر على برنامج يفتحه.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1551,6 +1587,14 @@
         <source>الأسبوع %1 بعد آخر أسبوع دراسي (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>للفصل %1 أسابيع من قبل (عددها %2)؛ لم يولد شيء. اختر استبدالها أو إضافة الجديدة بعد آخرها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeekGeneratorDialog</name>
@@ -1709,6 +1753,20 @@
         <source>تم استيراد %1 من البيانات القديمة (%2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+(--replace أو --append)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+لم يولد شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر --replace أو --append، لا كليهما</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeeksCsv</name>
@@ -1794,6 +1852,15 @@
     <message>
         <source><byte value="xd"/>
 تعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>للفصل %1 أسابيع من قبل. أتستبدل بها الأسابيع المولدة؟<byte value="xd"/>
+(إلغاء: لا تستبدل)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أتضيف الأسابيع المولدة بعد آخر أسبوع للفصل %1؟</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -49,7 +49,8 @@ bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
     return true;
 }
 
-int generate(WeeksStore &store, const QString &term, const QString &start, const QString &count, const QString &skip)
+int generate(WeeksStore &store, const QString &term, const QString &start, const QString &count, const QString &skip,
+             WeekGenerator::ExistingWeeks how)
 {
     WeekGenerator::Request request;
     QString error;
@@ -58,15 +59,25 @@ int generate(WeeksStore &store, const QString &term, const QString &start, const
     QVector<WeekRecord> rows;
     if (!store.load(rows))
         return failWith(store.errorMessage());
-    request.firstNumber = WeekGenerator::nextNumber(rows, request.term);
-    const QVector<WeekRecord> added = WeekGenerator::weeks(request);
-    rows += added;
+    int added = 0;
+    if (!WeekGenerator::place(rows, request, how, added, error))
+        return failWith(error
+                        + (how == WeekGenerator::ExistingWeeks::Refuse
+                               ? QCoreApplication::translate("WeeksCommand", "\n(--replace أو --append)")
+                               : QString()));
+    if (how == WeekGenerator::ExistingWeeks::Replace) {
+        // The term's weeks are replaced whole: a backup first.
+        Backups backups(
+            QFileInfo(QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName()).absolutePath());
+        if (!backups.make(QStringLiteral("weeks-generate")))
+            return failWith(backups.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يولد شيء."));
+    }
     if (!store.save(rows))
         return failWith(store.errorMessage());
     say(QCoreApplication::translate("WeeksCommand", "الأسابيع المضافة إلى الفصل %1: %2، من %3 إلى %4.")
             .arg(request.term)
-            .arg(added.size())
-            .arg(added.first().name, added.last().name));
+            .arg(added)
+            .arg(rows[rows.size() - added].name, rows.last().name));
     return 0;
 }
 
@@ -130,7 +141,9 @@ int runWeeksCommand()
     const QCommandLineOption start("start", "Hijri (Umm al-Qura) date of the first week's Saturday.", "YYYY/MM/DD");
     const QCommandLineOption count("count", "Number of school weeks.", "N");
     const QCommandLineOption skip("skip", "Holiday weeks, counted from the first week as 1.", "K,L");
-    parser.addOptions({dataDir, term, start, count, skip});
+    const QCommandLineOption replace("replace", "Generate in place of the term's weeks.");
+    const QCommandLineOption append("append", "Generate after the term's last week.");
+    parser.addOptions({dataDir, term, start, count, skip, replace, append});
     parser.addPositionalArgument("weeks", "weeks");
     parser.addPositionalArgument("action", "generate, import FILE.csv or export FILE.csv");
     if (!parser.parse(QCoreApplication::arguments()))
@@ -156,6 +169,8 @@ int runWeeksCommand()
                 return failWith(
                     QCoreApplication::translate("WeeksCommand", "الخيار --%1 مطلوب").arg(required->names().first()));
     }
+    if (parser.isSet(replace) && parser.isSet(append))
+        return failWith(QCoreApplication::translate("WeeksCommand", "اختر --replace أو --append، لا كليهما"));
     if (action == "import" && parser.isSet(term))
         return failWith(QCoreApplication::translate("WeeksCommand", "الاستيراد يأخذ الفصول من الملف، بلا --term"));
 
@@ -165,7 +180,10 @@ int runWeeksCommand()
         return failWith(error);
     WeeksStore store(VisitsDatabase::ConnectionName);
     if (action == "generate")
-        return generate(store, parser.value(term), parser.value(start), parser.value(count), parser.value(skip));
+        return generate(store, parser.value(term), parser.value(start), parser.value(count), parser.value(skip),
+                        parser.isSet(replace)  ? WeekGenerator::ExistingWeeks::Replace
+                        : parser.isSet(append) ? WeekGenerator::ExistingWeeks::Append
+                                               : WeekGenerator::ExistingWeeks::Refuse);
     if (action == "import")
         return import(store, positional[2]);
     return exportTo(store, positional[2], parser.value(term));

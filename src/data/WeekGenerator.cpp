@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -124,6 +125,50 @@ QVector<WeekRecord> weeks(const Request &request)
         rows << row;
     }
     return rows;
+}
+
+bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &added, QString &error)
+{
+    added = 0;
+    auto inTerm = [&](const WeekRecord &row) { return WeekRules::sameTerm(row.term, request.term); };
+    const int existing = int(std::count_if(rows.begin(), rows.end(), inTerm));
+    if (existing > 0 && how == ExistingWeeks::Refuse) {
+        error = QCoreApplication::translate("WeekGenerator", "للفصل %1 أسابيع من قبل (عددها %2)؛ لم يولد شيء. "
+                                                             "اختر استبدالها أو إضافة الجديدة بعد آخرها.")
+                    .arg(request.term)
+                    .arg(existing);
+        return false;
+    }
+    if (how == ExistingWeeks::Append && existing > 0) {
+        // The latest end among the term's weeks; a week without its end
+        // date counts by its start.
+        std::tuple<int, int, int> lastEnd{0, 0, 0};
+        for (const WeekRecord &row : rows) {
+            if (!inTerm(row))
+                continue;
+            const int offset = row.dates[5].trimmed().isEmpty() ? 0 : 3;
+            lastEnd = std::max(lastEnd, std::tuple(row.dates[offset + 2].toInt(), row.dates[offset + 1].toInt(),
+                                                   row.dates[offset].toInt()));
+        }
+        const std::tuple<int, int, int> firstStart{request.start.year, request.start.month, request.start.day};
+        if (firstStart <= lastEnd) {
+            error = QCoreApplication::translate("WeekGenerator",
+                                                "آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل "
+                                                "ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.")
+                        .arg(request.term)
+                        .arg(std::get<0>(lastEnd))
+                        .arg(std::get<1>(lastEnd), 2, 10, QChar('0'))
+                        .arg(std::get<2>(lastEnd), 2, 10, QChar('0'));
+            return false;
+        }
+    }
+    if (how == ExistingWeeks::Replace)
+        rows.removeIf(inTerm);
+    request.firstNumber = nextNumber(rows, request.term);
+    const QVector<WeekRecord> made = weeks(request);
+    rows += made;
+    added = int(made.size());
+    return true;
 }
 
 int nextNumber(const QVector<WeekRecord> &rows, const QString &term)

@@ -38,6 +38,16 @@ QVector<WeekRecord> weeks(const Request &request);
 // The ordinal that follows the weeks a term already has.
 int nextNumber(const QVector<WeekRecord> &rows, const QString &term);
 
+// What becomes of a term's weeks when more are generated for it.
+enum class ExistingWeeks { Refuse, Replace, Append };
+
+// Adds the request's weeks to rows (every term's, in table order): with
+// Replace the term's weeks go first and the names start again; with Append
+// the new weeks follow the term's last one and must start after it ends.
+// False with error when the term has weeks and how is Refuse, or when the
+// dates would overlap; rows are then unchanged. added counts the new rows.
+bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &added, QString &error);
+
 // "السبت 2025/08/23"; empty for a date the calendar lacks.
 QString gregorianText(const HijriDate &date);
 

@@ -142,8 +142,30 @@ bool WeeksEditor::deleteWeek(int row)
 
 void WeeksEditor::generate(WeekGenerator::Request request)
 {
-    request.firstNumber = WeekGenerator::nextNumber(m_rows, request.term);
-    m_rows += WeekGenerator::weeks(request);
+    // A term that has weeks: replace them, or add the new ones after them;
+    // never a second, overlapping set under new names.
+    using WeekGenerator::ExistingWeeks;
+    ExistingWeeks how = ExistingWeeks::Append;
+    const bool hasWeeks = std::any_of(m_rows.begin(), m_rows.end(), [&](const WeekRecord &row) {
+        return WeekRules::sameTerm(row.term, request.term);
+    });
+    if (hasWeeks) {
+        if (Messages::ask(m_ui, QCoreApplication::translate("WeeksEditor",
+                                                            "للفصل %1 أسابيع من قبل. أتستبدل بها الأسابيع المولدة؟\r\n"
+                                                            "(إلغاء: لا تستبدل)")
+                                    .arg(request.term)))
+            how = ExistingWeeks::Replace;
+        else if (!Messages::ask(
+                     m_ui, QCoreApplication::translate("WeeksEditor", "أتضيف الأسابيع المولدة بعد آخر أسبوع للفصل %1؟")
+                               .arg(request.term)))
+            return;
+    }
+    int added = 0;
+    QString error;
+    if (!WeekGenerator::place(m_rows, request, how, added, error)) {
+        notice(error);
+        return;
+    }
     m_term = request.term;
     check();
 }

@@ -49,6 +49,23 @@ private slots:
         run = talvoris({"generate", "--term", "2", "--start", "1447/07/07", "--count", "1", "--data-dir", data});
         QCOMPARE(run.status, 0);
 
+        // A term that has weeks: refused unless told to replace them or to
+        // add after them, and never over their dates.
+        const QStringList twice{"generate", "--term", "2", "--start", "1447/07/07", "--count", "2", "--data-dir", data};
+        run = talvoris(twice);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("--replace"), qPrintable(run.err));
+        run = talvoris(twice + QStringList{"--append"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("لا تتداخل")), qPrintable(run.err));
+        run = talvoris(twice + QStringList{"--replace"});
+        QCOMPARE(run.status, 0);
+        run = talvoris(twice + QStringList{"--replace", "--append"});
+        QVERIFY(run.status != 0);
+        run = talvoris(
+            {"generate", "--term", "2", "--start", "1447/07/07", "--count", "1", "--replace", "--data-dir", data});
+        QCOMPARE(run.status, 0); // back to the one week the rest of this test counts on
+
         run = talvoris({"export", csv, "--term", "1", "--data-dir", data});
         QCOMPARE(run.status, 0);
         QCOMPARE(read(csv), "\xEF\xBB\xBF" + QByteArray(WeeksCsv::Header) + "\r\n"

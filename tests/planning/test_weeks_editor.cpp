@@ -274,14 +274,44 @@ private slots:
         QVERIFY(editor.load());
         WeekGenerator::Request request;
         QString error;
-        QVERIFY(WeekGenerator::makeRequest("2", "1447/10/23", "2", "", request, error));
+        // The term's last week ends on 1447/10/23: the new ones start the Saturday after.
+        QVERIFY(WeekGenerator::makeRequest("2", "1447/11/01", "2", "", request, error));
+        school.ui.answers = {MessageAnswer::Cancel, MessageAnswer::Ok}; // not in place of them: after them
         editor.generate(request);
         QCOMPARE(editor.term(), QStringLiteral("2"));
         QCOMPARE(shownNames(editor).mid(15), (QStringList{"الاسبوع السادس عشر", "الاسبوع السابع عشر"}));
         const int last = editor.shownRows().last();
-        QCOMPARE(editor.gregorian(last, true), QStringLiteral("السبت 2026/04/18"));
-        QCOMPARE(editor.gregorian(last, false), QStringLiteral("الاربعاء 2026/04/22"));
+        QCOMPARE(editor.gregorian(last, true), QStringLiteral("السبت 2026/04/25"));
+        QCOMPARE(editor.gregorian(last, false), QStringLiteral("الاربعاء 2026/04/29"));
         QVERIFY(editor.save());
+    }
+
+    // Generating for a term that has weeks replaces them, or adds after
+    // them; never a second set over the same dates.
+    void generatedOverExistingWeeks()
+    {
+        School school;
+        WeeksEditor editor(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(editor.load());
+        WeekGenerator::Request request;
+        QString error;
+        QVERIFY(WeekGenerator::makeRequest("2", "1447/07/07", "2", "", request, error));
+        const int before = int(editor.shownRows().size());
+
+        school.ui.answers = {MessageAnswer::Cancel, MessageAnswer::Ok}; // after them: the dates overlap
+        editor.generate(request);
+        QCOMPARE(int(editor.shownRows().size()), before);
+        QVERIFY2(school.ui.messages.last().text.contains(QStringLiteral("حتى لا تتداخل الأسابيع")),
+                 qPrintable(school.ui.messages.last().text));
+
+        school.ui.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel}; // neither: nothing
+        editor.generate(request);
+        QCOMPARE(int(editor.shownRows().size()), before);
+        QVERIFY(!editor.isModified());
+
+        school.ui.answers = {MessageAnswer::Ok}; // in place of them
+        editor.generate(request);
+        QCOMPARE(shownNames(editor), (QStringList{"الاسبوع الاول", "الاسبوع الثاني"}));
     }
 };
 
