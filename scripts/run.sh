@@ -7,4 +7,4 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Only the program and its reader: the tests and benchmarks are scripts/test.sh's.
 cmake --build build -j"$(nproc)" --target talvoris talvoris-mdb-reader
-exec build/talvoris --sample-if-new "$@"
+exec build/talvoris "$@"

@@ -1094,6 +1094,10 @@
         <source>سيُغلق البرنامج لتختار عند تشغيله التالي مكان قاعدة بيانات المدرسة الجديد. هل تتابع؟</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>مدرسة تجريبية</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1955,6 +1959,34 @@
     </message>
     <message>
         <source>لم تحفظ التغييرات. هل تغلق النافذة وتتركها؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>مرحبا بك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مرحبا بك في Talvoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطط الزيارات الصفية المتبادلة أسبوعا بأسبوع من جدول مدرستك.
+ابدأ بمدرسة نموذجية لتتعرف على البرنامج، أو أعدّ مدرستك: تختار ملف الجدول المدرسي (vbwintbl.mdb) ثم تضيف أسابيع الفصل (استيراد ملف، أو توليدها، أو كتابتها).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جرّب المدرسة النموذجية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدرسة تجريبية في مجلد مؤقت: بياناتك لا تُمس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أعدّ مدرستي</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 #include "cli/Program.h"
+#include "gui/WelcomeDialog.h"
 #include "data/TextDirection.h"
 
 #include "data/ArabicCount.h"
@@ -88,6 +89,13 @@ static bool restoreDamaged(VisitsDatabase &visits, const QString &dataDir, UserI
     return false;
 }
 
+bool needsWelcome(const ProgramOptions &options, const QString &dataDir)
+{
+    return !options.demo && !options.sampleIfNew && options.timetableDb.isEmpty()
+           && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::FileName))
+           && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName));
+}
+
 int runProgram(const ProgramOptions &options)
 {
     const bool interactive = options.screenshot.isEmpty();
@@ -103,9 +111,20 @@ int runProgram(const ProgramOptions &options)
     QString dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
     std::unique_ptr<QTemporaryDir> demoFolder;
     bool useSample = options.demo;
+    bool demo = options.demo && options.dataDir.isEmpty();
+    bool newSchool = false; // set up from the welcome window: the weeks come next
+    if (interactive && needsWelcome(options, dataDir)) {
+        WelcomeDialog welcome;
+        welcome.exec();
+        if (welcome.choice() == WelcomeDialog::Choice::Quit)
+            return 0;
+        // The sample is exactly --demo: a folder of its own.
+        useSample = demo = welcome.choice() == WelcomeDialog::Choice::Sample;
+        newSchool = !useSample;
+    }
     if (options.sampleIfNew && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::FileName)))
         useSample = true;
-    if (useSample && options.dataDir.isEmpty() && options.demo) {
+    if (useSample && demo) {
         // The demo never touches the user's own data.
         demoFolder = std::make_unique<QTemporaryDir>(QDir::temp().filePath("talvoris-demo-XXXXXX"));
         if (!demoFolder->isValid())
@@ -127,7 +146,7 @@ int runProgram(const ProgramOptions &options)
             QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\r\n") + daily.errorMessage();
         interactive ? Messages::notice(ui, text) : printError(text);
     }
-    if (importedRows >= 0) {
+    if (importedRows >= 0 && !useSample) { // the sample's own bookings are no news
         Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 من البيانات القديمة (%2).")
                                       .arg(countOf(importedRows, Counted::records()))
                                       .arg(isolated(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName))));
@@ -212,6 +231,7 @@ int runProgram(const ProgramOptions &options)
         TimetableFingerprint::store(fingerprint);
 
     ui.setParent(&window);
+    window.setDemo(demo);
     bool changeLocation = false;
     window.onChangeLocation = [&] {
         Messages::notice(
@@ -236,6 +256,9 @@ int runProgram(const ProgramOptions &options)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    // A school just set up has no weeks yet: they come next.
+    if (newSchool && planner.state.week.items.isEmpty())
+        QTimer::singleShot(0, &window, [&window] { window.editWeeks(); });
     if (timetableChanged)
         QTimer::singleShot(0, &window, [&window, fingerprint] {
             if (window.checkBookingsAtStart())

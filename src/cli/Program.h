@@ -12,6 +12,11 @@ struct ProgramOptions
     bool sampleIfNew = false; // the sample school when the user has no data yet
 };
 
+// Whether a start finds nothing to start from: no database of our own, no
+// old database to import, and no timetable file named; the welcome window
+// then asks how to begin.
+bool needsWelcome(const ProgramOptions &options, const QString &dataDir);
+
 // Start-up to the running main window; returns the exit status.
 int runProgram(const ProgramOptions &options);
 

@@ -543,7 +543,8 @@ void MainWindow::showControl(const ControlSpec &spec, QWidget *control)
 void MainWindow::render()
 {
     m_rendering = true;
-    setWindowTitle(m_planner.state.caption);
+    setWindowTitle(m_demo ? tr("مدرسة تجريبية") + QStringLiteral(" — ") + m_planner.state.caption
+                          : m_planner.state.caption);
     for (const ControlSpec &spec : MainForm::controls())
         if (QWidget *control = widget(spec.id))
             showControl(spec, control);

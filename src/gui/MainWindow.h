@@ -30,6 +30,13 @@ public:
 
     // Shows the current state in every widget.
     void render();
+    // The sample school: the title says so, so that nobody plans in it by mistake.
+    void setDemo(bool demo) { m_demo = demo; }
+    // The weeks window, as its button opens it.
+    void editWeeks()
+    {
+        run([this] { openWeeksWindow(); });
+    }
 
     // After a start on a changed timetable: checks every booking and, when
     // some no longer fit, says how many and offers the check window.
@@ -74,6 +81,7 @@ private:
     bool m_exporting = false;
     BookingCheckWindow *m_checkWindow = nullptr;
     SuggestionsWindow *m_suggestions = nullptr;
+    bool m_demo = false;
     CoverageWindow *m_coverage = nullptr;
     DocumentSink *m_sink = nullptr;
     QVector<QWidget *> m_exportButtons;

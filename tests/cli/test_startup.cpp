@@ -2,9 +2,12 @@
 // good and bad timetable databases, through its command line.
 #include "TestSupport.h"
 
+#include "cli/Program.h"
 #include "data/LocationRules.h"
+#include "gui/WelcomeDialog.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 class StartupTest : public QObject
@@ -146,13 +149,50 @@ private slots:
         const Run run =
             start({"--demo", "--data-dir", folder.filePath("demo"), "--screenshot", folder.filePath("s.png")});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
-        QVERIFY(run.errors.contains(QStringLiteral("تم استيراد 100 سجل من")));
+        QVERIFY(!run.errors.contains(QStringLiteral("تم استيراد"))); // the sample's bookings are no news
         VisitsDatabase visits;
         QVERIFY(visits.open(folder.filePath("demo")));
         QCOMPARE(visits.location(), folder.filePath("demo/vbwintbl.mdb"));
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), 25);
     }
+
+    // The welcome window comes only when there is nothing to start from, and
+    // its two ways are its two buttons.
+    void welcomeOnlyForANewUser()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.path();
+        ProgramOptions plain;
+        QVERIFY(needsWelcome(plain, data));
+        ProgramOptions named;
+        named.timetableDb = fixture("sample/vbwintbl.mdb");
+        QVERIFY(!needsWelcome(named, data));
+        ProgramOptions demo;
+        demo.demo = true;
+        QVERIFY(!needsWelcome(demo, data));
+        QFile legacy(QDir(data).filePath("zeart.mdb"));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.close();
+        QVERIFY(!needsWelcome(plain, data)); // the old program's data is imported instead
+        QVERIFY(QFile::remove(legacy.fileName()));
+        {
+            VisitsDatabase visits;
+            QVERIFY(visits.open(data));
+        }
+        QVERIFY(!needsWelcome(plain, data));
+
+        for (const char *button : {"WelcomeSample", "WelcomeOwnSchool"}) {
+            WelcomeDialog welcome;
+            welcome.show();
+            QTest::mouseClick(welcome.findChild<QPushButton *>(button), Qt::LeftButton);
+            QCOMPARE(welcome.result(), int(QDialog::Accepted));
+            QCOMPARE(welcome.choice(), qstrcmp(button, "WelcomeSample") == 0 ? WelcomeDialog::Choice::Sample
+                                                                             : WelcomeDialog::Choice::OwnSchool);
+            welcome.grab().save(QDir::temp().filePath("talvoris-welcome.png"));
+        }
+        QCOMPARE(WelcomeDialog().choice(), WelcomeDialog::Choice::Quit); // closed: the program ends
+    }
 };
 
-QTEST_GUILESS_MAIN(StartupTest)
+QTEST_MAIN(StartupTest)
 #include "test_startup.moc"
