@@ -4,6 +4,7 @@
 #include "documents/CoverageDocuments.h"
 #include "documents/ExportCommands.h"
 #include "gui/DesktopDocumentSink.h"
+#include "gui/WindowLook.h"
 #include "planning/Messages.h"
 #include "planning/Planner.h"
 
@@ -34,12 +35,7 @@ QTableWidgetItem *numberItem(int value)
 CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink &sink, QWidget *parent)
     : QWidget(parent, Qt::Window), m_planner(planner), m_ui(ui), m_sink(sink)
 {
-    setObjectName(QStringLiteral("CoverageWindow"));
-    setWindowTitle(tr("تقرير التغطية"));
-    setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("Noto Sans Arabic"));
-    font.setPointSizeF(10);
-    setFont(font);
+    giveProgramLook(this, QStringLiteral("CoverageWindow"), tr("تقرير التغطية"));
     resize(1040, 620);
 
     m_caption = new QLabel(this);

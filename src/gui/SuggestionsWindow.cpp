@@ -1,5 +1,7 @@
 #include "gui/SuggestionsWindow.h"
 
+#include "gui/WindowLook.h"
+
 #include "data/Vocabulary.h"
 #include "planning/Planner.h"
 
@@ -26,12 +28,7 @@ QString cellInWords(int cell)
 SuggestionsWindow::SuggestionsWindow(Planner &planner, QWidget *parent)
     : QWidget(parent, Qt::Window), m_planner(planner)
 {
-    setObjectName(QStringLiteral("SuggestionsWindow"));
-    setWindowTitle(tr("اقتراح الزوار"));
-    setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("Noto Sans Arabic"));
-    font.setPointSizeF(10);
-    setFont(font);
+    giveProgramLook(this, QStringLiteral("SuggestionsWindow"), tr("اقتراح الزوار"));
     resize(860, 560);
     auto *layout = new QVBoxLayout(this);
     m_caption = new QLabel(this);

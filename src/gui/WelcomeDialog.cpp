@@ -1,19 +1,16 @@
 #include "gui/WelcomeDialog.h"
 
+#include "gui/WindowLook.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 WelcomeDialog::WelcomeDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("WelcomeDialog"));
-    setWindowTitle(tr("مرحبا بك"));
-    setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("Noto Sans Arabic"));
-    font.setPointSizeF(11);
-    setFont(font);
+    giveProgramLook(this, QStringLiteral("WelcomeDialog"), tr("مرحبا بك"), 11);
     auto *title = new QLabel(tr("مرحبا بك في Talvoris"), this);
-    QFont titleFont = font;
+    QFont titleFont = font();
     titleFont.setPointSizeF(16);
     titleFont.setBold(true);
     title->setFont(titleFont);

@@ -47,6 +47,14 @@ static void type(QWidget *widget, const QString &text)
     }
 }
 
+// A sink that keeps the names of the documents delivered to it.
+struct KeptNames : DocumentSink
+{
+    QStringList names;
+    void deliver(const Docx::Document &, const QString &name) override { names << name; }
+    std::function<bool(int, int)> progress(const QString &) override { return {}; }
+};
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -184,12 +192,7 @@ private slots:
     // Every export button reaches its document.
     void exportButtons()
     {
-        struct Kept : DocumentSink
-        {
-            QStringList names;
-            void deliver(const Docx::Document &, const QString &name) override { names << name; }
-            std::function<bool(int, int)> progress(const QString &) override { return {}; }
-        } sink;
+        KeptNames sink;
         School school;
         Planner &p = school.p();
         MainWindow window(p, school.ui);
@@ -454,12 +457,7 @@ private slots:
     // sort by a number column, the matrix, and a document made.
     void coverageReportWindow()
     {
-        struct Kept : DocumentSink
-        {
-            QStringList names;
-            void deliver(const Docx::Document &, const QString &name) override { names << name; }
-            std::function<bool(int, int)> progress(const QString &) override { return {}; }
-        } sink;
+        KeptNames sink;
         School school;
         MainWindow window(school.p(), school.ui);
         window.setDocumentSink(&sink);
