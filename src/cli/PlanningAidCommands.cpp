@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -106,8 +107,9 @@ int runReportCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term.", "T"),
         timetable("timetable", "Timetable number (default: the first).", "N"),
         matrix("matrix", "The who-visited-whom matrix instead of the per-teacher table."),
-        output("output", "FILE.docx or FILE.csv.", "FILE"), dataDir("data-dir", "Folder of the program's data.", "DIR");
-    parser.addOptions({term, timetable, matrix, output, dataDir});
+        output("output", "FILE.docx or FILE.csv.", "FILE"), dataDir("data-dir", "Folder of the program's data.", "DIR"),
+        force("force", "Replace FILE when it exists.");
+    parser.addOptions({term, timetable, matrix, output, dataDir, force});
     parser.addPositionalArgument("report", "report coverage");
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(arguments))
@@ -125,6 +127,8 @@ int runReportCommand(const QStringList &arguments)
     const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
     if (!csv && !path.endsWith(".docx", Qt::CaseInsensitive))
         return fail(tr("امتداد الملف يكون .docx أو .csv: %1").arg(isolated(path)), 2);
+    if (QFileInfo::exists(path) && !parser.isSet(force))
+        return fail(tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.").arg(isolated(path)), 1);
 
     SchoolData school;
     QString error;

@@ -28,6 +28,13 @@ int failWith(const QString &text)
     return 1;
 }
 
+// Arguments the command cannot take: status 2, as every command gives.
+int badArguments(const QString &text)
+{
+    failWith(text);
+    return 2;
+}
+
 void say(const QString &text)
 {
     std::printf("%s\n", qPrintable(text));
@@ -147,7 +154,7 @@ int runWeeksCommand()
     parser.addPositionalArgument("weeks", "weeks");
     parser.addPositionalArgument("action", "generate, import FILE.csv or export FILE.csv");
     if (!parser.parse(QCoreApplication::arguments()))
-        return failWith(parser.errorText());
+        return badArguments(parser.errorText());
     if (parser.isSet("help"))
         parser.showHelp(0);
 
@@ -155,24 +162,24 @@ int runWeeksCommand()
     const QString action = positional.value(1);
     const bool withFile = action == "import" || action == "export";
     if (action != "generate" && !withFile)
-        return failWith(QCoreApplication::translate("WeeksCommand",
-                                                    "اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)")
-                            .arg(action));
+        return badArguments(QCoreApplication::translate(
+                                "WeeksCommand", "اكتب: talvoris weeks generate|import|export (أمر غير معروف: %1)")
+                                .arg(action));
     if (withFile && positional.size() != 3)
-        return failWith(
+        return badArguments(
             QCoreApplication::translate("WeeksCommand", "حدد ملف CSV واحدا: talvoris weeks %1 FILE.csv").arg(action));
     if (!withFile && positional.size() != 2)
-        return failWith(QCoreApplication::translate("WeeksCommand", "الأمر generate لا يأخذ ملفا"));
+        return badArguments(QCoreApplication::translate("WeeksCommand", "الأمر generate لا يأخذ ملفا"));
     if (action == "generate") {
         for (const QCommandLineOption *required : {&term, &start, &count})
             if (!parser.isSet(*required))
-                return failWith(
+                return badArguments(
                     QCoreApplication::translate("WeeksCommand", "الخيار --%1 مطلوب").arg(required->names().first()));
     }
     if (parser.isSet(replace) && parser.isSet(append))
-        return failWith(QCoreApplication::translate("WeeksCommand", "اختر --replace أو --append، لا كليهما"));
+        return badArguments(QCoreApplication::translate("WeeksCommand", "اختر --replace أو --append، لا كليهما"));
     if (action == "import" && parser.isSet(term))
-        return failWith(QCoreApplication::translate("WeeksCommand", "الاستيراد يأخذ الفصول من الملف، بلا --term"));
+        return badArguments(QCoreApplication::translate("WeeksCommand", "الاستيراد يأخذ الفصول من الملف، بلا --term"));
 
     VisitsDatabase visits;
     QString error;

@@ -99,6 +99,10 @@ private slots:
         QCOMPARE(lines.size(), 31); // a header and the thirty teachers
         QCOMPARE(run({"report", "coverage", "--term", "1", "--matrix", "--output", docx}), 0);
         QVERIFY(QFileInfo(docx).size() > 1000);
+        QString errors;
+        QCOMPARE(run({"report", "coverage", "--term", "1", "--output", csv}, nullptr, &errors), 1); // kept
+        QVERIFY2(errors.contains("--force"), qPrintable(errors));
+        QCOMPARE(run({"report", "coverage", "--term", "1", "--output", csv, "--force"}), 0);
     }
 };
 

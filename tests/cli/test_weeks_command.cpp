@@ -61,7 +61,7 @@ private slots:
         run = talvoris(twice + QStringList{"--replace"});
         QCOMPARE(run.status, 0);
         run = talvoris(twice + QStringList{"--replace", "--append"});
-        QVERIFY(run.status != 0);
+        QCOMPARE(run.status, 2);
         run = talvoris(
             {"generate", "--term", "2", "--start", "1447/07/07", "--count", "1", "--replace", "--data-dir", data});
         QCOMPARE(run.status, 0); // back to the one week the rest of this test counts on
@@ -111,20 +111,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no action") << QStringList{} << "أمر غير معروف";
-        QTest::newRow("no file") << QStringList{"import"} << "حدد ملف CSV واحدا";
-        QTest::newRow("no start") << QStringList{"generate", "--term", "1", "--count", "3"} << "الخيار --start مطلوب";
+        QTest::addColumn<int>("status"); // 2: arguments the command cannot take; 1: a value refused
+        QTest::newRow("no action") << QStringList{} << "أمر غير معروف" << 2;
+        QTest::newRow("no file") << QStringList{"import"} << "حدد ملف CSV واحدا" << 2;
+        QTest::newRow("no start") << QStringList{"generate", "--term", "1", "--count", "3"} << "الخيار --start مطلوب"
+                                  << 2;
         QTest::newRow("holiday after the end")
             << QStringList{"generate", "--term", "1", "--start", "1447/03/07", "--count", "2", "--skip", "4"}
-            << "الأسبوع 4 بعد آخر أسبوع دراسي (2)";
+            << "الأسبوع 4 بعد آخر أسبوع دراسي (2)" << 1;
     }
     void refusedArguments()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
+        QFETCH(int, status);
         QTemporaryDir folder;
         const Run run = talvoris(arguments + QStringList{"--data-dir", folder.path()});
-        QCOMPARE(run.status, 1);
+        QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
     }
 };
