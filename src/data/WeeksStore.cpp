@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -241,11 +242,48 @@ bool WeeksStore::write(const QVector<WeekRecord> &stored, const QVector<WeekReco
                 inserted[1 + f] << WeekRules::storedValue(WeekField(f), row.field(WeekField(f)));
         }
     }
-    if (inserted[0].isEmpty())
+    if (!inserted[0].isEmpty()) {
+        QSqlQuery insert(db);
+        insert.prepare("INSERT INTO week_code (" + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const QVariantList &column : inserted)
+            insert.addBindValue(column);
+        if (!insert.execBatch())
+            return false;
+    }
+    return keepOrder(rows);
+}
+
+bool WeeksStore::keepOrder(const QVector<WeekRecord> &rows)
+{
+    // The table's order is the lists' order. New rows went in last; when
+    // the rows as given are in another order (a week moved, or a new week
+    // placed before a stored one), every row takes a fresh rowid, in order,
+    // above all the present ones. Contents are untouched.
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery read(db);
+    if (!read.exec("SELECT rowid FROM week_code ORDER BY rowid"))
+        return false;
+    QVector<qint64> present;
+    while (read.next())
+        present << read.value(0).toLongLong();
+    // Stored rows keep their rowid; new ones took the next ones, in order.
+    QVector<qint64> wanted;
+    qint64 nextNew =
+        present.isEmpty() ? 0 : present.last() - std::count_if(rows.begin(), rows.end(), [](const WeekRecord &r) {
+                                    return r.rowId == 0;
+                                });
+    for (const WeekRecord &row : rows)
+        wanted << (row.rowId ? row.rowId : ++nextNew);
+    if (std::is_sorted(wanted.begin(), wanted.end()))
         return true;
-    QSqlQuery insert(db);
-    insert.prepare("INSERT INTO week_code (" + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (const QVariantList &column : inserted)
-        insert.addBindValue(column);
-    return insert.execBatch();
+    const qint64 base = present.isEmpty() ? 0 : present.last();
+    QSqlQuery move(db);
+    move.prepare("UPDATE week_code SET rowid = ? WHERE rowid = ?");
+    for (int i = 0; i < wanted.size(); ++i) {
+        move.addBindValue(base + 1 + i);
+        move.addBindValue(wanted[i]);
+        if (!move.exec() || move.numRowsAffected() != 1)
+            return false;
+    }
+    return true;
 }

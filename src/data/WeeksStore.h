@@ -48,6 +48,7 @@ public:
 private:
     bool moveBookings(const QVector<Rename> &renames);
     bool write(const QVector<WeekRecord> &stored, const QVector<WeekRecord> &rows, const QVector<bool> &changed);
+    bool keepOrder(const QVector<WeekRecord> &rows);
 
     QString m_connection;
     QString m_error;

@@ -236,6 +236,37 @@ QString WeeksEditor::rowProblem(int row) const
     return all.join(QCoreApplication::translate("WeeksEditor", "؛ "));
 }
 
+int WeeksEditor::moveWeek(int row, int step)
+{
+    const QVector<int> shown = shownRows();
+    const int at = int(shown.indexOf(row));
+    const int to = at + step;
+    if (at < 0 || to < 0 || to >= shown.size())
+        return -1;
+    std::swap(m_rows[shown[at]], m_rows[shown[to]]);
+    check();
+    return shown[to];
+}
+
+void WeeksEditor::sortByStartDate()
+{
+    const QVector<int> shown = shownRows();
+    QVector<WeekRecord> weeks;
+    for (int row : shown)
+        weeks << m_rows[row];
+    auto start = [](const WeekRecord &week) {
+        bool day = false, month = false, year = false;
+        const std::tuple<int, int, int> date{week.dates[2].toInt(&year), week.dates[1].toInt(&month),
+                                             week.dates[0].toInt(&day)};
+        return std::pair(!(day && month && year), date); // undated weeks last
+    };
+    std::stable_sort(weeks.begin(), weeks.end(),
+                     [&](const WeekRecord &a, const WeekRecord &b) { return start(a) < start(b); });
+    for (int i = 0; i < shown.size(); ++i)
+        m_rows[shown[i]] = weeks[i];
+    check();
+}
+
 bool WeeksEditor::isModified() const
 {
     return m_rows != m_stored;

@@ -34,6 +34,13 @@ public:
     int addWeek();
     // Asks first; true when the week was removed.
     bool deleteWeek(int row);
+    // The week list follows the table's order: a week moves one place up
+    // (step -1) or down (+1) among its term's weeks; returns its new index
+    // in rows(), or -1 when it cannot move.
+    int moveWeek(int row, int step);
+    // The shown term's weeks in the order of their start dates (weeks
+    // without one keep their places at the end).
+    void sortByStartDate();
     // Appends the weeks of a checked request; the shown term follows it.
     void generate(WeekGenerator::Request request);
     // Replaces the weeks of every term the file names; asks first. Reports

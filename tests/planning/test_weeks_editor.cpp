@@ -313,6 +313,51 @@ private slots:
         editor.generate(request);
         QCOMPARE(shownNames(editor), (QStringList{"الاسبوع الاول", "الاسبوع الثاني"}));
     }
+
+    // The week list follows the table's order: a week moved, a new week put
+    // before stored ones, or the term sorted by date stays so once saved.
+    void weeksReorderedAndSaved()
+    {
+        School school;
+        WeeksEditor editor(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(editor.load());
+        const QStringList before = shownNames(editor);
+        const QVector<int> shown = editor.shownRows();
+        QCOMPARE(editor.moveWeek(shown[0], -1), -1); // the first cannot go up
+        QCOMPARE(editor.moveWeek(shown[2], -1), shown[1]);
+        QStringList expected = before;
+        expected.swapItemsAt(1, 2);
+        QCOMPARE(shownNames(editor), expected);
+        // A new week moved to the top.
+        int added = editor.addWeek();
+        editor.setText(added, WeekField::Name, QStringLiteral("أسبوع التهيئة"));
+        for (int step = 0; step < before.size(); ++step)
+            added = editor.moveWeek(added, -1);
+        expected.prepend(QStringLiteral("أسبوع التهيئة"));
+        QCOMPARE(shownNames(editor), expected);
+        QVERIFY(editor.save());
+
+        WeeksEditor again(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(again.load());
+        QCOMPARE(shownNames(again), expected);
+        QVERIFY(!again.isModified());
+
+        // Sorted by start date, and kept so.
+        again.sortByStartDate();
+        auto startOf = [&](int row) {
+            const WeekRecord &week = again.rows()[row];
+            return std::tuple(week.dates[2].toInt(), week.dates[1].toInt(), week.dates[0].toInt());
+        };
+        const QVector<int> sortedRows = again.shownRows();
+        for (int i = 1; i < sortedRows.size(); ++i)
+            QVERIFY(startOf(sortedRows[i - 1]) <= startOf(sortedRows[i]));
+        const QStringList sorted = shownNames(again);
+        QCOMPARE(QSet<QString>(sorted.begin(), sorted.end()), QSet<QString>(expected.begin(), expected.end()));
+        QVERIFY(again.save());
+        WeeksEditor third(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(third.load());
+        QCOMPARE(shownNames(third), sorted);
+    }
 };
 
 QTEST_MAIN(WeeksEditorTest)
