@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -31,15 +32,20 @@ QString tr(const char *text)
     return QCoreApplication::translate("PlanningAidCommands", text);
 }
 
-// Whether the term has a week of that name in our weeks table.
-bool weekExists(const QString &term, const QString &week)
+// Whether the term has a week of that name in our weeks table; a failed
+// read sets error.
+bool weekExists(const QString &term, const QString &week, QString &error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
     query.prepare(QStringLiteral(R"(SELECT 1 FROM week_code WHERE week_name = ? AND trim(term_id) <> ''
                                      AND CAST(term_id AS REAL) = CAST(? AS REAL) LIMIT 1)"));
     query.addBindValue(week);
     query.addBindValue(term);
-    return query.exec() && query.next();
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    return query.next();
 }
 
 } // namespace
@@ -77,7 +83,10 @@ int runSuggestCommand(const QStringList &arguments)
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
         return fail(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
-    if (!weekExists(parser.value(term), parser.value(week)))
+    const bool known = weekExists(parser.value(term), parser.value(week), error);
+    if (!error.isEmpty())
+        return fail(error, 1);
+    if (!known)
         return fail(tr("لا يوجد في الفصل %1 أسبوع باسم: %2").arg(parser.value(term), parser.value(week)), 2);
     QVector<TimetableQueries::Named> teachers;
     if (!TimetableQueries::teachers(teachers, error))

@@ -11,10 +11,7 @@
 #include <cstdio>
 #include <QFont>
 #include <QLocale>
-#include <QTranslator>
 #include <clocale>
-
-// The interface language's translation, when the program carries one.
 
 namespace {
 

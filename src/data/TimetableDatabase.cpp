@@ -14,6 +14,8 @@
 
 namespace {
 
+int s_generation = 0;
+
 const QHash<QString, QStringList> &requiredColumns()
 {
     static const QHash<QString, QStringList> columns{
@@ -142,12 +144,19 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
         return false;
     }
     m_loaded = true;
+    ++s_generation;
     return true;
+}
+
+int TimetableDatabase::generation()
+{
+    return s_generation;
 }
 
 void TimetableDatabase::ensureLessonIndex(LessonIndex index)
 {
-    // The reader makes both; a snapshot from elsewhere may lack them.
+    // The reader makes the teacher index; the class index, and both for a
+    // snapshot from elsewhere, are made here on first use.
     QSqlQuery query(QSqlDatabase::database(ConnectionName, false));
     if (index == ByTeacher)
         query.exec("CREATE INDEX IF NOT EXISTS lessons_teacher ON SDBMNTBC (TBLNDX, TCHCOD)");

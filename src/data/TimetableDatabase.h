@@ -41,6 +41,9 @@ public:
     // The index for lessons of one teacher or one class in a timetable.
     enum LessonIndex { ByTeacher, ByClass };
     static void ensureLessonIndex(LessonIndex index);
+    // Counts the snapshots opened in this process: what is read from one
+    // may be kept while the number stays the same.
+    static int generation();
 
     // The tables and columns the program reads.
     static QStringList requiredTables();

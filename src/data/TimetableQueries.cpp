@@ -76,8 +76,8 @@ bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVe
                       : "SELECT SQDCOD, SQDCOD, SUBCOD, TBLCOL FROM SDBMNTBC WHERE TBLNDX = ? ORDER BY rowid");
     rows.bind(1, timetableKey);
     while (rows.next())
-        found[rows.text(0)] << Lesson{rows.isNull(1) ? QVariant() : QVariant(rows.text(1)),
-                                      rows.isNull(2) ? QVariant() : QVariant(rows.text(2)), rows.integer(3)};
+        found[rows.text(0).trimmed()] << Lesson{rows.isNull(1) ? QVariant() : QVariant(rows.text(1)),
+                                                rows.isNull(2) ? QVariant() : QVariant(rows.text(2)), rows.integer(3)};
     if (rows.failed()) {
         error = rows.error();
         return false;

@@ -188,7 +188,7 @@ bool addParts(zip_t *archive, const QMap<QString, QByteArray> &parts, StreamedPa
         if (streamed && name == DocumentPart) {
             source = zip_source_function(archive, streamPart, streamed);
         } else {
-            const QByteArray &data = parts[name];
+            const QByteArray &data = parts.constFind(name).value();
             source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
         }
         const zip_int64_t index =
@@ -280,8 +280,10 @@ bool save(const Document &document, const QString &path, QString &error)
         zip_error_fini(&reason);
         return false;
     }
+    // Both outlive zip_close, which reads them.
+    const QMap<QString, QByteArray> parts = smallParts();
     StreamedPart streamed(document);
-    if (!addParts(archive, smallParts(), &streamed) || zip_close(archive) < 0) {
+    if (!addParts(archive, parts, &streamed) || zip_close(archive) < 0) {
         const QString reason =
             streamed.xml.failed() ? streamed.xml.error() : QString::fromLocal8Bit(zip_strerror(archive));
         zip_discard(archive);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -177,8 +178,9 @@ void CoverageWindow::saveCsv()
     const bool rows = m_tabs->currentIndex() == 0;
     const QString specialty = m_specialty->currentIndex() > 0 ? m_specialty->currentText() : QString();
     const QString name = documentFileName(rows ? tr("تقرير التغطية") : tr("من زار من"), QDateTime::currentDateTime());
-    const QString path =
-        DesktopDocumentSink::freePath(DesktopDocumentSink::exportFolder(), QString(name).replace(".docx", ".csv"));
+    const QString folder = DesktopDocumentSink::exportFolder();
+    QDir().mkpath(folder);
+    const QString path = DesktopDocumentSink::freePath(folder, QString(name).replace(".docx", ".csv"));
     QSaveFile file(path);
     const QByteArray bytes = rows ? m_report.rowsCsv() : m_report.matrixCsv(specialty);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

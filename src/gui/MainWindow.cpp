@@ -93,6 +93,9 @@ void MainWindow::setReadingTabOrder()
 void MainWindow::setDocumentSink(DocumentSink *sink)
 {
     m_sink = sink;
+    // An open coverage window holds the sink it was made with.
+    delete m_coverage;
+    m_coverage = nullptr;
     m_exports = std::make_unique<ExportCommands>(m_planner, m_ui, *sink);
 }
 
@@ -444,8 +447,11 @@ void showList(QComboBox *list, const QStringList &items, const QString &text, in
     QStringList shownItems;
     for (int i = 0; i < list->count(); ++i)
         shownItems << list->itemText(i);
-    if (shownItems != items) {
-        if (auto *searchable = qobject_cast<SearchableList *>(list)) {
+    auto *searchable = qobject_cast<SearchableList *>(list);
+    // Another timetable may bring the same names with other specialties.
+    const bool detailsChanged = searchable && !details.isEmpty() && searchable->details() != details;
+    if (shownItems != items || detailsChanged) {
+        if (searchable) {
             searchable->setEntries(items, details);
         } else {
             list->clear();

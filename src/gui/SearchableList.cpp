@@ -87,6 +87,14 @@ void SearchableList::setEntries(const QStringList &names, const QStringList &det
             setItemData(i, details[i], DetailRole);
 }
 
+QStringList SearchableList::details() const
+{
+    QStringList found;
+    for (int row = 0; row < count(); ++row)
+        found << itemData(row, DetailRole).toString();
+    return found;
+}
+
 void SearchableList::showPopup()
 {
     if (m_popup->isVisible())

@@ -19,6 +19,7 @@ public:
 
     // Replaces the entries; details[i] belongs to names[i] and may be empty.
     void setEntries(const QStringList &names, const QStringList &details);
+    QStringList details() const;
 
     void showPopup() override;
     void hidePopup() override;

@@ -79,7 +79,13 @@ bool BookingCommands::weekCanTakeBookings()
 {
     // A booking stores its week and its date: one under a week the term does
     // not have, or without a date, would be shown nowhere.
-    if (!m_planner.termAndWeek.termHasWeek(m_planner.week())) {
+    QString readError;
+    const bool hasWeek = m_planner.termAndWeek.termHasWeek(m_planner.week(), readError);
+    if (!readError.isEmpty()) {
+        Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."), readError);
+        return false;
+    }
+    if (!hasWeek) {
         Messages::notice(m_planner.ui, tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\r\n"
                                           "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.")
                                            .arg(m_planner.term(), m_planner.week()));

@@ -104,11 +104,15 @@ CoverageReport::Matrix CoverageReport::matrix(const QString &specialty) const
 {
     Matrix matrix;
     QVector<int> rows, columns;
+    // With a specialty, only the visits between its teachers count.
+    auto inSet = [&](int teacher) { return specialty.isEmpty() || m_rows[teacher].specialty == specialty; };
     for (int i = 0; i < m_rows.size(); ++i) {
-        if (!specialty.isEmpty() && m_rows[i].specialty != specialty)
+        if (!inSet(i))
             continue;
         bool visited = false, visiting = false;
         for (int j = 0; j < m_rows.size(); ++j) {
+            if (!inSet(j))
+                continue;
             visited = visited || m_pairs[i][j] > 0;
             visiting = visiting || m_pairs[j][i] > 0;
         }

@@ -47,15 +47,17 @@ void TermAndWeek::reloadWeeks()
         chooseWeek(shown);
 }
 
-bool TermAndWeek::termHasWeek(const QString &week) const
+bool TermAndWeek::termHasWeek(const QString &week, QString &error) const
 {
     double term = 0;
     if (!termNumber(term))
         return false;
     DataSource weeks(VisitsDatabase::ConnectionName);
     weeks.setTable(Schema::Weeks);
-    if (!weeks.refresh())
+    if (!weeks.refresh()) {
+        error = weeks.lastError();
         return false;
+    }
     for (; !weeks.atEnd(); weeks.moveNext()) {
         const QVariant rowTerm = weeks.field(Schema::WeekTerm);
         if (!rowTerm.isNull() && rowTerm.toDouble() == term && weeks.field(Schema::WeekName).toString() == week)

@@ -27,7 +27,8 @@ public:
     bool termNumber(double &number) const;
     // Whether the term in the box has a week of that name, as the week list
     // would show it (read afresh: the box may hold a term typed since).
-    bool termHasWeek(const QString &week) const;
+    // A failed read sets error (and is not a missing week).
+    bool termHasWeek(const QString &week, QString &error) const;
     // The date of a day (0 Saturday .. 4) of the chosen week, "yyyy/MM/dd";
     // empty when the week has no complete dates.
     QString cellDate(int day) const;

@@ -86,8 +86,9 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
     static QString cachedKey;
     static QStringList cachedNames, cachedCodes, cachedSpecialties;
     static QVector<QVector<char>> cachedLessons;
-    const QString key = QSqlDatabase::database(TimetableDatabase::ConnectionName, false).databaseName() + QChar(0x1f)
-                        + choice.timetableKey + QChar(0x1f) + QString::number(m_periodsPerDay);
+    // Used from the window's thread only.
+    const QString key = QString::number(TimetableDatabase::generation()) + QChar(0x1f) + choice.timetableKey
+                        + QChar(0x1f) + QString::number(m_periodsPerDay);
     if (key != cachedKey) {
         cachedKey.clear();
         if (!readTimetable(choice.timetableKey, error))

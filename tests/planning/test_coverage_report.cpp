@@ -84,7 +84,9 @@ private slots:
         QCOMPARE(matrix.visitors, (QStringList{Teachers::Othman, Teachers::TalalG, Teachers::Mishal}));
         QCOMPARE(matrix.counts, (QVector<QVector<int>>{{0, 0, 1}, {2, 1, 0}}));
         QCOMPARE(matrix.largest, 2);
-        QCOMPARE(report.matrix(QStringLiteral("الرياضيات")).visited, QStringList{Teachers::Mishal});
+        // Within one specialty only its teachers' visits to each other count:
+        // Mishal's visitors teach other subjects.
+        QVERIFY(report.matrix(QStringLiteral("الرياضيات")).visited.isEmpty());
 
         QVERIFY(report.rowsCsv().startsWith(CsvText::ByteOrderMark));
         const QStringList lines = QString::fromUtf8(report.rowsCsv().mid(3)).split(QStringLiteral("\r\n"));
