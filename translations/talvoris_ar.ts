@@ -344,6 +344,10 @@
 سيُحذف %1، من الفصول الدراسية: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingDocuments</name>
@@ -1959,6 +1963,22 @@
     </message>
     <message>
         <source>لم تحفظ التغييرات. هل تغلق النافذة وتتركها؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↑ لأعلى</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓ لأسفل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ترتيب بالتاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قائمة الأسابيع في البرنامج بهذا الترتيب</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -75,13 +75,18 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
         makeButton(QCoreApplication::translate("WeeksWindow", "توليد الأسابيع…"), "WeeksGenerate", this);
     auto *importButton = makeButton(QCoreApplication::translate("WeeksWindow", "استيراد من CSV…"), "WeeksImport", this);
     auto *exportButton = makeButton(QCoreApplication::translate("WeeksWindow", "تصدير إلى CSV…"), "WeeksExport", this);
+    auto *up = makeButton(QCoreApplication::translate("WeeksWindow", "↑ لأعلى"), "WeeksUp", this);
+    auto *down = makeButton(QCoreApplication::translate("WeeksWindow", "↓ لأسفل"), "WeeksDown", this);
+    auto *sort = makeButton(QCoreApplication::translate("WeeksWindow", "ترتيب بالتاريخ"), "WeeksSort", this);
+    up->setToolTip(QCoreApplication::translate("WeeksWindow", "قائمة الأسابيع في البرنامج بهذا الترتيب"));
+    down->setToolTip(up->toolTip());
     m_save = makeButton(QCoreApplication::translate("WeeksWindow", "حفظ"), "WeeksSave", this);
     auto *close = makeButton(QCoreApplication::translate("WeeksWindow", "إغلاق"), "WeeksClose", this);
     m_status = new QLabel(this);
     m_status->setObjectName("WeeksStatus");
     m_status->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {add, m_delete, generateButton, importButton, exportButton})
+    for (QPushButton *button : {add, m_delete, up, down, sort, generateButton, importButton, exportButton})
         buttons->addWidget(button);
     buttons->addSpacing(12);
     buttons->addWidget(m_status, 1);
@@ -102,6 +107,12 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &WeeksWindow::showState);
     connect(add, &QPushButton::clicked, this, &WeeksWindow::addWeek);
     connect(m_delete, &QPushButton::clicked, this, &WeeksWindow::deleteWeek);
+    connect(up, &QPushButton::clicked, this, [this] { moveWeek(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { moveWeek(1); });
+    connect(sort, &QPushButton::clicked, this, [this] {
+        m_editor.sortByStartDate();
+        fillTable();
+    });
     connect(generateButton, &QPushButton::clicked, this, &WeeksWindow::generate);
     connect(importButton, &QPushButton::clicked, this, &WeeksWindow::importCsv);
     connect(exportButton, &QPushButton::clicked, this, &WeeksWindow::exportCsv);
@@ -225,6 +236,20 @@ void WeeksWindow::addWeek()
     const int last = m_table->rowCount() - 1;
     m_table->setCurrentCell(last, NameColumn);
     m_table->scrollToBottom();
+}
+
+void WeeksWindow::moveWeek(int step)
+{
+    const QList<QTableWidgetItem *> selected = m_table->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int moved = m_editor.moveWeek(selected.first()->data(Qt::UserRole).toInt(), step);
+    if (moved < 0)
+        return;
+    fillTable();
+    // The moved week stays selected, so that it can go on moving.
+    const int row = int(m_editor.shownRows().indexOf(moved));
+    m_table->setCurrentCell(row, selected.first()->column());
 }
 
 void WeeksWindow::deleteWeek()

@@ -48,6 +48,7 @@ private:
     void cellEdited(QTableWidgetItem *item);
     void addWeek();
     void deleteWeek();
+    void moveWeek(int step);
     void generate();
     void importCsv();
     void exportCsv();

@@ -118,6 +118,30 @@ private slots:
         keepPicture(&window, "main-window-weeks-button.png");
     }
 
+    // A week moves up and down with its buttons and stays selected; the
+    // term's weeks sort by their start dates.
+    void weeksMoveAndSort()
+    {
+        School school;
+        WeeksWindow weeks(school.ui, VisitsDatabase::ConnectionName, "1");
+        weeks.show();
+        auto *table = weeks.findChild<QTableWidget *>("WeeksTable");
+        auto name = [&](int row) { return table->item(row, WeeksWindow::NameColumn)->text(); };
+        const QString second = name(1), third = name(2);
+        table->setCurrentCell(2, WeeksWindow::NameColumn);
+        QTest::mouseClick(weeks.findChild<QPushButton *>("WeeksUp"), Qt::LeftButton);
+        QCOMPARE(name(1), third);
+        QCOMPARE(name(2), second);
+        QCOMPARE(table->currentRow(), 1);
+        QTest::mouseClick(weeks.findChild<QPushButton *>("WeeksUp"), Qt::LeftButton);
+        QCOMPARE(name(0), third);
+        QVERIFY(weeks.findChild<QPushButton *>("WeeksSave")->isEnabled());
+        keepPicture(&weeks, "weeks-window-moved.png");
+        QTest::mouseClick(weeks.findChild<QPushButton *>("WeeksSort"), Qt::LeftButton);
+        QCOMPARE(name(0), Weeks::First);
+        school.ui.answers = {MessageAnswer::Ok}; // leave without saving
+    }
+
     void generatorRefusesBesideTheField()
     {
         WeekGeneratorDialog dialog("1");
