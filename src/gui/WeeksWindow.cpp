@@ -243,13 +243,15 @@ void WeeksWindow::moveWeek(int step)
     const QList<QTableWidgetItem *> selected = m_table->selectedItems();
     if (selected.isEmpty())
         return;
+    // Read before the table is filled again: that deletes the items.
+    const int column = selected.first()->column();
     const int moved = m_editor.moveWeek(selected.first()->data(Qt::UserRole).toInt(), step);
     if (moved < 0)
         return;
     fillTable();
     // The moved week stays selected, so that it can go on moving.
     const int row = int(m_editor.shownRows().indexOf(moved));
-    m_table->setCurrentCell(row, selected.first()->column());
+    m_table->setCurrentCell(row, column);
 }
 
 void WeeksWindow::deleteWeek()
