@@ -1448,6 +1448,11 @@
         <source> جدول الصف  </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة الجدول المدرسي.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VisitDates</name>

@@ -137,7 +137,7 @@ int runExportCommand(const QStringList &arguments)
     } else if (kind == "followups") {
         document = BookingDocuments::followUps(selection, &readError, &listed);
     } else if (kind == "teachers") {
-        TimetableDocuments::teachers(lookups, key, document);
+        TimetableDocuments::teachers(lookups, key, document, {}, &readError);
     } else if (kind == "teacher") {
         const QString name = parser.value(teacher);
         const QString code = teacherCodeFor(name);
@@ -148,7 +148,7 @@ int runExportCommand(const QStringList &arguments)
         const auto form = kind == "classes"       ? TimetableDocuments::ClassForm::FourToPage
                           : kind == "classes-4x1" ? TimetableDocuments::ClassForm::FourCopies
                                                   : TimetableDocuments::ClassForm::OneToPage;
-        TimetableDocuments::classes(lookups, key, form, document);
+        TimetableDocuments::classes(lookups, key, form, document, {}, &readError);
     }
     if (!readError.isEmpty())
         return failWith(readError);

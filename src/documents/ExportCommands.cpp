@@ -21,12 +21,15 @@ void ExportCommands::notice(const QString &text)
 void ExportCommands::teachers()
 {
     Docx::Document document;
+    QString error;
     const bool done = TimetableDocuments::teachers(
         m_planner.lookups, m_planner.timetableKey(), document,
-        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول المعلمين")));
+        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول المعلمين")), &error);
     m_sink.finished();
     if (done)
         m_sink.deliver(document, QCoreApplication::translate("ExportCommands", "جداول المعلمين"));
+    else if (!error.isEmpty())
+        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), error);
 }
 
 void ExportCommands::visitedTeacher()
@@ -44,12 +47,15 @@ void ExportCommands::visitedTeacher()
 void ExportCommands::classes(int form, const QString &name)
 {
     Docx::Document document;
+    QString error;
     const bool done = TimetableDocuments::classes(
         m_planner.lookups, m_planner.timetableKey(), TimetableDocuments::ClassForm(form), document,
-        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول الفصول")));
+        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول الفصول")), &error);
     m_sink.finished();
     if (done)
         m_sink.deliver(document, name);
+    else if (!error.isEmpty())
+        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), error);
 }
 
 void ExportCommands::classesFourToPage()

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace TimetableDocuments {
@@ -69,6 +70,14 @@ QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey,
     QString error;
     TimetableQueries::lessons(timetableKey, of, code, lessons, error);
     return gather(lookups, lessons, markReserve);
+}
+
+// A timetable that could not be read: no document, and why.
+bool unreadable(const QString &detail, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("TimetableDocuments", "تعذرت قراءة الجدول المدرسي.\r\n") + detail;
+    return false;
 }
 
 struct BlockStyle
@@ -144,18 +153,19 @@ BlockStyle teacherStyle(const QString &name)
 } // namespace
 
 bool teachers(const SchoolLookups &lookups, const QString &timetableKey, Docx::Document &document,
-              const Progress &progress)
+              const Progress &progress, QString *error)
 {
     document = Docx::Document{};
     document.page = {false, 20, 20, 20, 20};
     QVector<TimetableQueries::Named> teachers;
-    QString error;
-    TimetableQueries::teachers(teachers, error);
+    QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
+    QString failure;
+    if (!TimetableQueries::teachers(teachers, failure)
+        || !TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, failure))
+        return unreadable(failure, error);
     QVector<QPair<QString, QString>> all;
     for (const TimetableQueries::Named &teacher : teachers)
         all.append({teacher.code.toString(), teacher.name});
-    QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
-    TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, error);
     int exportCount = 0;
     for (const auto &[code, name] : all) {
         if (progress && !progress(exportCount, int(all.size())))
@@ -185,19 +195,21 @@ Docx::Document teacher(const SchoolLookups &lookups, const QString &timetableKey
 }
 
 bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassForm form, Docx::Document &document,
-             const Progress &progress)
+             const Progress &progress, QString *error)
 {
     document = Docx::Document{};
     const bool landscape = form == ClassForm::OneToPage;
     document.page = landscape ? Docx::PageSetup{true, 60, 20, 20, 60} : Docx::PageSetup{false, 5, 20, 20, 0};
     QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
     QVector<QPair<QString, QString>> all;
-    if (query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY SQDCOD, rowid"))
-        while (query.next())
-            all.append({query.value(0).toString(), query.value(1).toString()});
+    if (!query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY SQDCOD, rowid"))
+        return unreadable(query.lastError().text(), error);
+    while (query.next())
+        all.append({query.value(0).toString(), query.value(1).toString()});
     QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
-    QString error;
-    TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Class, lessons, error);
+    QString failure;
+    if (!TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Class, lessons, failure))
+        return unreadable(failure, error);
     const int copies = form == ClassForm::FourCopies ? 4 : 1;
     int exportCount = 0;
     for (int index = 0; index < all.size(); ++index) {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSqlDatabase>
 #include <QtTest>
 
 namespace {
@@ -271,6 +272,23 @@ private slots:
         info.start("pdfinfo", {folder.filePath("teachers.pdf")});
         QVERIFY(info.waitForFinished());
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+10\\b")));
+    }
+
+    // A timetable that cannot be read makes no document and says why: it
+    // is not a school without lessons.
+    void unreadableTimetableIsNotAnEmptyOne()
+    {
+        School school;
+        QSqlQuery drop(QSqlDatabase::database(TimetableDatabase::ConnectionName));
+        QVERIFY(drop.exec("DROP TABLE SDBMNTBC"));
+        Docx::Document document;
+        QString error;
+        QVERIFY(!TimetableDocuments::teachers(school.p().lookups, "0001", document, {}, &error));
+        QVERIFY2(error.contains(QStringLiteral("تعذرت قراءة الجدول المدرسي")), qPrintable(error));
+        error.clear();
+        QVERIFY(!TimetableDocuments::classes(school.p().lookups, "0001", TimetableDocuments::ClassForm::OneToPage,
+                                             document, {}, &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void failedWritesLeaveNothing()
