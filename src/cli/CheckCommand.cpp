@@ -1,7 +1,7 @@
 #include "cli/CheckCommand.h"
 
-#include "cli/Program.h"
-#include "data/LocationRules.h"
+#include "cli/CommandLine.h"
+#include "cli/SchoolData.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
 #include "data/VisitsDatabase.h"
@@ -13,10 +13,10 @@
 
 namespace {
 
+// The check could not run: status 2 (1 means problems found).
 int cannotCheck(const QString &text)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    return 2;
+    return printError(text, 2);
 }
 
 } // namespace
@@ -29,31 +29,16 @@ int runCheckCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term to check (default: every term).", "T");
     parser.addOptions({dataDir, term});
     parser.addPositionalArgument("check", "check");
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments))
-        return cannotCheck(parser.errorText());
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
+    if (const std::optional<int> status = parseArguments(parser, arguments))
+        return *status;
 
-    VisitsDatabase visits;
-    int importedRows = -1;
-    if (!visits.openWithLegacy(parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), importedRows))
-        return cannotCheck(visits.errorMessage());
-    const QString location = visits.location().trimmed();
-    if (location.isEmpty() || !LocationRules::isValid(location))
-        return cannotCheck(QCoreApplication::translate(
-            "CheckCommand", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
-    TimetableDatabase school;
-    if (!school.load(location))
-        return cannotCheck(school.errorMessage());
-    SchoolLookups lookups;
-    if (!lookups.build())
-        return cannotCheck(QCoreApplication::translate("CheckCommand", "تعذرت قراءة بيانات المدرسة"));
+    SchoolData school;
+    QString error;
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error))
+        return cannotCheck(error);
+    const SchoolLookups &lookups = school.lookups;
 
     QVector<BookingProblem> problems;
-    QString error;
     if (!BookingCheck(lookups).run(parser.value(term), problems, error))
         return cannotCheck(error);
     for (const BookingProblem &problem : std::as_const(problems)) {

@@ -1,7 +1,8 @@
 #include "cli/ExportCommandLine.h"
 
-#include "data/LocationRules.h"
-#include "cli/Program.h"
+#include "cli/CommandLine.h"
+#include "cli/SchoolData.h"
+
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
 #include "data/TextDirection.h"
@@ -18,39 +19,9 @@
 
 namespace {
 
-void printError(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
 int failWith(const QString &text)
 {
-    printError(text);
-    return 1;
-}
-
-// The key of timetable number (or of the first timetable); empty when the
-// school has no such timetable.
-QString timetableKeyFor(const QString &number)
-{
-    QVector<TimetableQueries::Named> timetables;
-    QString error;
-    TimetableQueries::timetables(timetables, error);
-    for (const TimetableQueries::Named &timetable : timetables)
-        if (number.isEmpty() || timetable.code.toString() == number.trimmed())
-            return TimetableQueries::timetableKey(timetable.code);
-    return {};
-}
-
-QString teacherCodeFor(const QString &name)
-{
-    QVector<TimetableQueries::Named> teachers;
-    QString error;
-    TimetableQueries::teachers(teachers, error);
-    for (const TimetableQueries::Named &teacher : teachers)
-        if (teacher.name == name)
-            return teacher.code.toString();
-    return {};
+    return printError(text, 1);
 }
 
 } // namespace
@@ -69,13 +40,8 @@ int runExportCommand(const QStringList &arguments)
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
                                          "visited-teacher, visitor, strategies, followups");
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments))
-        return failWith(parser.errorText()) + 1; // bad arguments: 2
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
+    if (const std::optional<int> status = parseArguments(parser, arguments))
+        return *status;
     const QStringList positional = parser.positionalArguments();
     const QString kind = positional.value(1);
     const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
@@ -91,28 +57,17 @@ int runExportCommand(const QStringList &arguments)
                                                     "الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.")
                             .arg(isolated(parser.value(output))));
 
-    VisitsDatabase visits;
-    int importedRows = -1;
-    if (!visits.openWithLegacy(parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), importedRows))
-        return failWith(visits.errorMessage());
-    const QString location = visits.location();
-    if (location.isEmpty() || !LocationRules::isValid(location))
-        return failWith(QCoreApplication::translate(
-            "ExportCommandLine", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
     // A booking list needs the school's name, the timetables and the
     // teachers; the timetable documents need everything.
     const bool bookingList = kind == "visits" || kind == "visited-teacher" || kind == "visitor" || kind == "strategies"
                              || kind == "followups";
-    TimetableDatabase school;
-    if (!school.load(location.trimmed(),
-                     bookingList ? QStringList{"SDBBDBDD", "SDBTBNMC", "TECH"} : TimetableDatabase::requiredTables()))
-        return failWith(school.errorMessage());
-    SchoolLookups lookups;
-    if (bookingList)
-        lookups.schoolName = SchoolLookups::readSchoolName();
-    else
-        lookups.build();
-    const QString key = timetableKeyFor(parser.value(timetable));
+    SchoolData school;
+    QString openError;
+    if (!school.open(parser.value(dataDir),
+                     bookingList ? SchoolData::bookingListTables() : TimetableDatabase::requiredTables(), openError))
+        return failWith(openError);
+    const SchoolLookups &lookups = school.lookups;
+    const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
         return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد في المدرسة جدول بالرقم %1")
                             .arg(parser.value(timetable)));
@@ -121,7 +76,7 @@ int runExportCommand(const QStringList &arguments)
     const BookingDocuments::Selection selection{parser.value(term), key, lookups.schoolName, parser.value(teacher)};
     if ((kind == "visited-teacher" || kind == "visitor" || kind == "teacher") && parser.value(teacher).isEmpty())
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد اسم المعلم بالخيار --teacher"));
-    if ((kind == "visited-teacher" || kind == "visitor") && teacherCodeFor(selection.teacher).isEmpty())
+    if ((kind == "visited-teacher" || kind == "visitor") && SchoolData::teacherCode(selection.teacher).isEmpty())
         return failWith(
             QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
     QString readError;
@@ -140,7 +95,7 @@ int runExportCommand(const QStringList &arguments)
         TimetableDocuments::teachers(lookups, key, document, {}, &readError);
     } else if (kind == "teacher") {
         const QString name = parser.value(teacher);
-        const QString code = teacherCodeFor(name);
+        const QString code = SchoolData::teacherCode(name);
         if (name.isEmpty() || code.isEmpty())
             return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(name));
         document = TimetableDocuments::teacher(lookups, key, code, name);

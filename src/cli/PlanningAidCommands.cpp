@@ -1,6 +1,7 @@
 #include "cli/PlanningAidCommands.h"
 #include "data/TextDirection.h"
 
+#include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
 #include "data/WeeksStore.h"
 #include "data/TimetableQueries.h"
@@ -23,8 +24,7 @@ namespace {
 
 int fail(const QString &text, int status)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    return status;
+    return printError(text, status);
 }
 
 QString tr(const char *text)
@@ -61,13 +61,8 @@ int runSuggestCommand(const QStringList &arguments)
         dataDir("data-dir", "Folder of the program's data.", "DIR");
     parser.addOptions({term, week, teacher, cell, timetable, noReserve, dataDir});
     parser.addPositionalArgument("suggest", "suggest");
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments))
-        return fail(parser.errorText(), 2);
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
+    if (const std::optional<int> status = parseArguments(parser, arguments))
+        return *status;
     for (const QCommandLineOption &required : {term, week, teacher, cell})
         if (!parser.isSet(required))
             return fail(tr("الخيار --%1 مطلوب").arg(required.names().first()), 2);
@@ -120,13 +115,8 @@ int runReportCommand(const QStringList &arguments)
         force("force", "Replace FILE when it exists.");
     parser.addOptions({term, timetable, matrix, output, dataDir, force});
     parser.addPositionalArgument("report", "report coverage");
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments))
-        return fail(parser.errorText(), 2);
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
+    if (const std::optional<int> status = parseArguments(parser, arguments))
+        return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2 || positional[1] != "coverage")
         return fail(tr("التقرير المتاح: coverage"), 2);
@@ -141,7 +131,7 @@ int runReportCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), {"SDBBDBDD", "SDBTBNMC", "TECH"}, error))
+    if (!school.open(parser.value(dataDir), SchoolData::bookingListTables(), error))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())

@@ -1,4 +1,5 @@
 #include "cli/Program.h"
+#include "cli/CommandLine.h"
 #include "gui/WelcomeDialog.h"
 #include "data/TextDirection.h"
 
@@ -33,11 +34,6 @@
 #include <memory>
 
 namespace {
-
-void printError(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
 
 // Copies the sample school into a folder: its timetable and, as the legacy
 // file the first start imports, its weeks and bookings.
@@ -144,7 +140,10 @@ int runProgram(const ProgramOptions &options)
     if (!daily.makeDailyIfDue()) {
         const QString text =
             QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\r\n") + daily.errorMessage();
-        interactive ? Messages::notice(ui, text) : printError(text);
+        if (interactive)
+            Messages::notice(ui, text);
+        else
+            printError(text);
     }
     if (importedRows >= 0 && !useSample) { // the sample's own bookings are no news
         Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 من البيانات القديمة (%2).")

@@ -23,11 +23,26 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
         error = timetable.errorMessage();
         return false;
     }
-    if (tables.contains("SDBCLBLC"))
-        lookups.build();
-    else
+    // The lookups read every table; a command that reads fewer needs only
+    // the school's name.
+    if (tables != TimetableDatabase::requiredTables()) {
         lookups.schoolName = SchoolLookups::readSchoolName();
+    } else if (!lookups.build()) {
+        error = QCoreApplication::translate("SchoolData", "تعذرت قراءة بيانات المدرسة");
+        return false;
+    }
     return true;
+}
+
+QString SchoolData::teacherCode(const QString &name)
+{
+    QVector<TimetableQueries::Named> teachers;
+    QString error;
+    TimetableQueries::teachers(teachers, error);
+    for (const TimetableQueries::Named &teacher : teachers)
+        if (teacher.name == name)
+            return teacher.code.toString();
+    return {};
 }
 
 QString SchoolData::timetableKey(const QString &number)

@@ -17,7 +17,13 @@ struct SchoolData
 
     bool open(const QString &dataDir, const QStringList &tables, QString &error);
 
+    // What the booking lists and the coverage report read: the school's
+    // name, the timetables and the teachers.
+    static QStringList bookingListTables() { return {"SDBBDBDD", "SDBTBNMC", "TECH"}; }
+
     // The key of timetable number `number` (or of the first timetable);
     // empty when the school has none such.
     static QString timetableKey(const QString &number);
+    // The code of the teacher of that name; empty when there is none.
+    static QString teacherCode(const QString &name);
 };

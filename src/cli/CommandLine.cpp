@@ -1,0 +1,21 @@
+#include "cli/CommandLine.h"
+
+#include <cstdio>
+
+int printError(const QString &text, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return status;
+}
+
+std::optional<int> parseArguments(QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments))
+        return printError(parser.errorText(), 2);
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    return std::nullopt;
+}
