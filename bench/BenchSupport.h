@@ -2,6 +2,7 @@
 
 // What the benchmarks share: a user interface that answers nothing, and the
 // median of repeated timings.
+#include "planning/Planner.h"
 #include "planning/UserInterface.h"
 #include "data/TimetableDatabase.h"
 
@@ -98,6 +99,14 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     }
     posix_spawn_file_actions_destroy(&actions);
     return run;
+}
+
+// A planner started on the large school's timetable (already loaded) and
+// our database in folder, as the program starts one.
+inline void startPlanner(Planner &planner)
+{
+    planner.lookups.build();
+    planner.startUp();
 }
 
 // The median time of rounds runs of work, in milliseconds.

@@ -19,8 +19,7 @@ int main(int argc, char **argv)
     visits.open(folder.path());
     SilentUi ui;
     Planner planner(ui);
-    planner.lookups.build();
-    planner.startUp();
+    startPlanner(planner);
     fillBookings(100000, planner.state.visited.list.names);
     QVector<BookingProblem> problems;
     QString error;

@@ -22,8 +22,7 @@ int main(int argc, char **argv)
     visits.open(folder.path());
     SilentUi ui;
     Planner planner(ui);
-    planner.lookups.build();
-    planner.startUp();
+    startPlanner(planner);
     const QStringList names = planner.state.visited.list.names;
     fillBookings(100000, names);
     planner.typeWeek("W3");

@@ -37,8 +37,7 @@ int main(int argc, char **argv)
         visits.open(folders[size].path());
         SilentUi ui;
         Planner planner(ui);
-        planner.lookups.build();
-        planner.startUp();
+        startPlanner(planner);
         names = planner.state.visited.list.names;
         fillBookings(sizes[size], names);
     }
@@ -52,8 +51,7 @@ int main(int argc, char **argv)
             visits.open(folders[size].path());
             SilentUi ui;
             Planner planner(ui);
-            planner.lookups.build();
-            planner.startUp();
+            startPlanner(planner);
             MainWindow window(planner, ui);
             window.render();
             window.show();

@@ -3,7 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
-#include "data/WeeksStore.h"
+#include "data/WeekRules.h"
 #include "data/TimetableQueries.h"
 #include "documents/CoverageDocuments.h"
 #include "documents/DocxWriter.h"
@@ -37,8 +37,7 @@ QString tr(const char *text)
 bool weekExists(const QString &term, const QString &week, QString &error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    query.prepare(QStringLiteral(R"(SELECT 1 FROM week_code WHERE week_name = ? AND trim(term_id) <> ''
-                                     AND CAST(term_id AS REAL) = CAST(? AS REAL) LIMIT 1)"));
+    query.prepare("SELECT 1 FROM week_code WHERE week_name = ? AND " + WeekRules::sameTermSql("term_id") + " LIMIT 1");
     query.addBindValue(week);
     query.addBindValue(term);
     if (!query.exec()) {

@@ -27,6 +27,11 @@ QString fieldName(WeekField field);
 // Terms are compared as numbers, as the week list compares term_id with
 // the term box.
 bool sameTerm(const QString &a, const QString &b);
+// The same comparison in SQL: the column against one bound term.
+inline QString sameTermSql(const QString &column)
+{
+    return "trim(" + column + ") <> '' AND CAST(" + column + " AS REAL) = CAST(? AS REAL)";
+}
 // A key that terms sameTerm() calls the same share, for hashing.
 QString termKey(const QString &term);
 

@@ -24,8 +24,8 @@ void bindFields(QSqlQuery &query, const WeekRecord &row)
 // The booking rows of one week of a term. Bookings keep the term as the term
 // box showed it ("1"), week_code as a number: compare as numbers, as the
 // week list does.
-const QString kBookingsOfWeek = QStringLiteral(
-    R"( WHERE "الاسبوع" = ? AND trim("الفصل_الدراسي") <> '' AND CAST("الفصل_الدراسي" AS REAL) = CAST(? AS REAL))");
+const QString kBookingsOfWeek =
+    QStringLiteral(R"( WHERE "الاسبوع" = ? AND )") + WeekRules::sameTermSql(QStringLiteral(R"("الفصل_الدراسي")"));
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "gui/BookingCheckWindow.h"
+#include "gui/WindowLook.h"
 
 #include "planning/Messages.h"
 
@@ -25,13 +26,7 @@ BookingCheckWindow::BookingCheckWindow(const SchoolLookups &lookups, UserInterfa
     layout->addWidget(m_summary);
     m_everyTerm = new QCheckBox(tr("كل الفصول الدراسية"), this);
     layout->addWidget(m_everyTerm);
-    m_table = new QTableWidget(0, 5, this);
-    m_table->setHorizontalHeaderLabels({tr("الأسبوع"), tr("اليوم"), tr("الحصة"), tr("المعلم المزار"), tr("ما تغير")});
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table = rowPickingTable({tr("الأسبوع"), tr("اليوم"), tr("الحصة"), tr("المعلم المزار"), tr("ما تغير")}, this);
     layout->addWidget(m_table);
     auto *again = new QPushButton(tr("مراجعة مرة أخرى"), this);
     auto *close = new QPushButton(tr("إغلاق"), this);

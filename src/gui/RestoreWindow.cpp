@@ -1,4 +1,5 @@
 #include "gui/RestoreWindow.h"
+#include "gui/WindowLook.h"
 
 #include "data/Backups.h"
 #include "planning/Messages.h"
@@ -20,13 +21,7 @@ RestoreWindow::RestoreWindow(const QString &dataDir, UserInterface &ui, QWidget 
     setLayoutDirection(Qt::RightToLeft);
     resize(640, 420);
     auto *layout = new QVBoxLayout(this);
-    m_table = new QTableWidget(0, 4, this);
-    m_table->setHorizontalHeaderLabels({tr("التاريخ"), tr("الأسابيع"), tr("الحجوزات"), tr("الملف")});
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table = rowPickingTable({tr("التاريخ"), tr("الأسابيع"), tr("الحجوزات"), tr("الملف")}, this);
     layout->addWidget(m_table);
     auto *buttons = new QHBoxLayout;
     auto *now = new QPushButton(tr("نسخة احتياطية الآن"), this);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QString>
 #include <QWidget>
 
@@ -14,4 +16,18 @@ inline void giveProgramLook(QWidget *window, const QString &objectName, const QS
     QFont font(QStringLiteral("Noto Sans Arabic"));
     font.setPointSizeF(points);
     window->setFont(font);
+}
+
+// A table of rows to read and pick one of: whole rows selected, nothing
+// edited, the last column taking what is left.
+inline QTableWidget *rowPickingTable(const QStringList &headers, QWidget *parent)
+{
+    auto *table = new QTableWidget(0, int(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    return table;
 }

@@ -3,6 +3,7 @@
 #include "data/CsvText.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
+#include "data/WeekRules.h"
 #include "data/Vocabulary.h"
 
 #include <QCoreApplication>
@@ -33,9 +34,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
 
     // The term's weeks in their order, for the last week visited.
     QHash<QString, int> weekOrder;
-    query.prepare(QStringLiteral(
-        R"(SELECT week_name FROM week_code WHERE trim(term_id) <> '' AND CAST(term_id AS REAL) = CAST(? AS REAL)
-           ORDER BY rowid)"));
+    query.prepare("SELECT week_name FROM week_code WHERE " + WeekRules::sameTermSql("term_id") + " ORDER BY rowid");
     query.addBindValue(term);
     if (!query.exec()) {
         error = query.lastError().text();
