@@ -16,6 +16,16 @@ sqlite3 *sqliteHandle(const QString &connectionName)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+QString changeMark(const QString &connectionName)
+{
+    sqlite3 *db = sqliteHandle(connectionName);
+    if (!db)
+        return {};
+    int others = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &others);
+    return QString::number(sqlite3_total_changes(db)) + QLatin1Char('.') + QString::number(others);
+}
+
 FastRows::FastRows(const QString &connectionName, const QByteArray &sql) : m_db(sqliteHandle(connectionName))
 {
     if (!m_db) {

@@ -9,6 +9,11 @@ struct sqlite3_stmt;
 // The sqlite3 handle under an open Qt SQLite connection; null when closed.
 sqlite3 *sqliteHandle(const QString &connectionName);
 
+// A mark that changes whenever the database does, through this connection
+// or another; empty when closed. What was read under an equal mark is
+// still true.
+QString changeMark(const QString &connectionName);
+
 // Rows of a query on an open Qt SQLite connection read through SQLite
 // itself, for scans of every booking: Qt's driver converts each text to
 // UTF-16 inside SQLite, which costs more than the scan.

@@ -2,6 +2,8 @@
 
 #include "gui/WindowLook.h"
 
+#include "data/FastRows.h"
+#include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
 #include "planning/Planner.h"
 
@@ -76,16 +78,24 @@ void SuggestionsWindow::refresh()
         m_fillAll->setEnabled(false);
         return;
     }
-    QString error;
-    if (!SuggestionCommands::loadFor(m_planner, m_suggestions, error)) {
-        m_caption->setText(tr("تعذرت قراءة الجدول أو الحجوزات: %1").arg(error));
-        m_fillFirst->setEnabled(false);
-        m_fillAll->setEnabled(false);
-        return;
-    }
     const QString context = QStringList{m_planner.term(), m_planner.week(), m_planner.timetableKey(),
                                         QString::number(state.visited.list.shownIndex())}
                                 .join(QChar(0x1f));
+    // The main window repaints on every click: read again only when the
+    // choice, the reserve rule or the bookings changed.
+    const QString loadKey = context + QChar(0x1f) + QString::number(state.reservePeriodsFree) + QChar(0x1f)
+                            + changeMark(VisitsDatabase::ConnectionName);
+    if (loadKey != m_loadedFor) {
+        QString error;
+        m_loadedFor.clear();
+        if (!SuggestionCommands::loadFor(m_planner, m_suggestions, error)) {
+            m_caption->setText(tr("تعذرت قراءة الجدول أو الحجوزات: %1").arg(error));
+            m_fillFirst->setEnabled(false);
+            m_fillAll->setEnabled(false);
+            return;
+        }
+        m_loadedFor = loadKey;
+    }
     if (context != m_context)
         m_cell = -1;
     m_context = context;

@@ -39,6 +39,7 @@ private:
     // the week, the term, the timetable or the visited teacher change.
     int m_cell = -1;
     QString m_context;
+    QString m_loadedFor; // what m_suggestions were read for
     QLabel *m_caption = nullptr;
     QTreeWidget *m_list = nullptr;
     QPushButton *m_fillFirst = nullptr;
