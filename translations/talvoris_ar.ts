@@ -389,17 +389,6 @@
     </message>
 </context>
 <context>
-    <name>CheckCommand</name>
-    <message>
-        <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذرت قراءة بيانات المدرسة</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CoverageReport</name>
     <message>
         <source>المعلم</source>
@@ -588,26 +577,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>السبت</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الأحد</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الاثنين</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>الأيام</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,10 +679,6 @@
     </message>
     <message>
         <source>حدد ملف المستند بالخيار --output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1078,6 +1043,10 @@
         <source>تقرير التغطية</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الإعدادات</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1285,6 +1254,10 @@
         <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة بيانات المدرسة</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchoolLookups</name>
@@ -1310,9 +1283,105 @@
     </message>
 </context>
 <context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>تعذرت قراءة إعدادات المدرسة من قاعدة البيانات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المنطقة الزمنية %1 غير معروفة في هذا النظام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حفظ إعدادات المدرسة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchoolWeek</name>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchableList</name>
     <message>
         <source>اكتب أي جزء من الاسم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>اختر المنطقة الزمنية من القائمة، مثل Asia/Riyadh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب مسار مجلد التصدير كاملا، أو اختره</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مسار مجلد التصدير ملف وليس مجلدا</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>الإعدادات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 إلى %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أيام الأسبوع الدراسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجلد حفظ المستندات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المنطقة الزمنية للمدرسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أيام الأسبوع تسمي صفوف الجدول، واليوم الذي يكتب في كل حجز جديد، وأيام جداول الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1573,15 +1642,7 @@
 <context>
     <name>WeekGenerator</name>
     <message>
-        <source>اكتب تاريخ السبت هجريا: سنة/شهر/يوم، مثل 1447/03/07</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>التاريخ %1 غير موجود في تقويم أم القرى</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>التاريخ %1 يوافق %2، والأسبوع يبدأ يوم السبت</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1590,10 +1651,6 @@
     </message>
     <message>
         <source>اكتب أرقام أسابيع الإجازة مفصولة بفواصل، مثل 5,9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الأسبوع الأول لا يستثنى: تاريخ البداية هو سبته</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1608,6 +1665,46 @@
         <source>آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب تاريخ %1 هجريا: سنة/شهر/يوم، مثل %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ %1 يوافق %2، والأسبوع يبدأ يوم %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع الأول لا يستثنى: تاريخ البداية أول أيامه</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeekGeneratorDialog</name>
@@ -1617,10 +1714,6 @@
     </message>
     <message>
         <source>الفصل الدراسي</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>سبت الأسبوع الأول (هجري)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1649,6 +1742,14 @@
     </message>
     <message>
         <source>تحسب التواريخ بتقويم أم القرى. أسابيع الإجازة تعد من الأسبوع الأول (1) ولا يكتب لها أسبوع، وعدد الأسابيع لا يشملها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أول أيام الأسبوع الدراسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أول يوم في الأسبوع الأول (هجري)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1780,6 +1881,10 @@
         <source>اختر --replace أو --append، لا كليهما</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الخيار --first-day للتوليد وحده، وقيمته saturday أو sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeeksCsv</name>
@@ -1874,6 +1979,11 @@
     </message>
     <message>
         <source>أتضيف الأسابيع المولدة بعد آخر أسبوع للفصل %1؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تبدأ أسابيع الفصل %1 كلها يوم %2، والبرنامج يعد %3 أول أيام الأسبوع الدراسي.<byte value="xd"/>
+هل يبدأ الأسبوع الدراسي في مدرستك يوم %2؟</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "cli/Program.h"
 #include "data/LocationRules.h"
+#include "data/SchoolSettings.h"
 #include "data/TimetableQueries.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,10 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
         error = QCoreApplication::translate("SchoolData", "تعذرت قراءة بيانات المدرسة");
         return false;
     }
+    SchoolSettings::Values settings;
+    if (!SchoolSettings::read(settings, error))
+        return false;
+    lookups.firstDay = settings.firstDay;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Program.h"
 #include "data/ArabicCount.h"
 #include "data/Backups.h"
+#include "data/SchoolSettings.h"
 #include "data/VisitsDatabase.h"
 #include "data/WeekGenerator.h"
 #include "data/WeekRules.h"
@@ -56,10 +57,11 @@ bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
     return true;
 }
 
-int generate(WeeksStore &store, const QString &term, const QString &start, const QString &count, const QString &skip,
-             WeekGenerator::ExistingWeeks how)
+int generate(WeeksStore &store, SchoolWeek::FirstDay firstDay, const QString &term, const QString &start,
+             const QString &count, const QString &skip, WeekGenerator::ExistingWeeks how)
 {
     WeekGenerator::Request request;
+    request.firstDay = firstDay;
     QString error;
     if (!WeekGenerator::makeRequest(term, start, count, skip, request, error))
         return failWith(error);
@@ -139,18 +141,20 @@ int exportTo(WeeksStore &store, const QString &file, const QString &term)
 
 int runWeeksCommand()
 {
-
     QCommandLineParser parser;
     parser.setApplicationDescription("The weeks of the terms: generate, import or export.");
     parser.addHelpOption();
     const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
     const QCommandLineOption term("term", "Term.", "T");
-    const QCommandLineOption start("start", "Hijri (Umm al-Qura) date of the first week's Saturday.", "YYYY/MM/DD");
+    const QCommandLineOption start("start", "Hijri (Umm al-Qura) date of the first week's first school day.",
+                                   "YYYY/MM/DD");
+    const QCommandLineOption firstDay("first-day", "First school day of the week (default: the school's setting).",
+                                      "saturday|sunday");
     const QCommandLineOption count("count", "Number of school weeks.", "N");
     const QCommandLineOption skip("skip", "Holiday weeks, counted from the first week as 1.", "K,L");
     const QCommandLineOption replace("replace", "Generate in place of the term's weeks.");
     const QCommandLineOption append("append", "Generate after the term's last week.");
-    parser.addOptions({dataDir, term, start, count, skip, replace, append});
+    parser.addOptions({dataDir, term, start, firstDay, count, skip, replace, append});
     parser.addPositionalArgument("weeks", "weeks");
     parser.addPositionalArgument("action", "generate, import FILE.csv or export FILE.csv");
     if (!parser.parse(QCoreApplication::arguments()))
@@ -178,6 +182,10 @@ int runWeeksCommand()
     }
     if (parser.isSet(replace) && parser.isSet(append))
         return badArguments(QCoreApplication::translate("WeeksCommand", "اختر --replace أو --append، لا كليهما"));
+    const std::optional<SchoolWeek::FirstDay> chosenFirstDay = SchoolWeek::fromKey(parser.value(firstDay));
+    if (parser.isSet(firstDay) && (action != "generate" || !chosenFirstDay))
+        return badArguments(
+            QCoreApplication::translate("WeeksCommand", "الخيار --first-day للتوليد وحده، وقيمته saturday أو sunday"));
     if (action == "import" && parser.isSet(term))
         return badArguments(QCoreApplication::translate("WeeksCommand", "الاستيراد يأخذ الفصول من الملف، بلا --term"));
 
@@ -186,11 +194,16 @@ int runWeeksCommand()
     if (!openVisits(visits, parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), error))
         return failWith(error);
     WeeksStore store(VisitsDatabase::ConnectionName);
-    if (action == "generate")
-        return generate(store, parser.value(term), parser.value(start), parser.value(count), parser.value(skip),
+    if (action == "generate") {
+        SchoolSettings::Values settings;
+        if (!chosenFirstDay && !SchoolSettings::read(settings, error))
+            return failWith(error);
+        return generate(store, chosenFirstDay.value_or(settings.firstDay), parser.value(term), parser.value(start),
+                        parser.value(count), parser.value(skip),
                         parser.isSet(replace)  ? WeekGenerator::ExistingWeeks::Replace
                         : parser.isSet(append) ? WeekGenerator::ExistingWeeks::Append
                                                : WeekGenerator::ExistingWeeks::Refuse);
+    }
     if (action == "import")
         return import(store, positional[2]);
     return exportTo(store, positional[2], parser.value(term));

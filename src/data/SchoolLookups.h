@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SchoolWeek.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ struct SchoolLookups
     int periodsPerDay = 0;
     int lastCellIndex = -1;
     QString schoolName;
+    // From our own settings, not the timetable: names the five school days
+    // in the grid, the bookings and the documents.
+    SchoolWeek::FirstDay firstDay = SchoolWeek::FirstDay::Saturday;
 
     // What did not fit (subject codes outside 0..900, classes past 100, more
     // than 8 periods a day, lesson positions outside the week), in Arabic;

@@ -11,12 +11,7 @@ namespace Vocabulary {
 inline const QString StrategyMarker = QStringLiteral("درس فى الاستراتيجية");
 inline const QString FollowUpMarker = QStringLiteral("متابعة ادارية");
 
-// A booking's day and period, by grid row and column.
-inline const QStringList &dayNames()
-{
-    static const QStringList names{"السبت", "الاحد", "الاثنين", "الثلاثاء", "الاربعاء"};
-    return names;
-}
+// A booking's period by grid column (its day by row: SchoolWeek).
 inline const QStringList &periodCaptions()
 {
     static const QStringList captions{"الحصة الاولي",  "الحصة الثانية", "الحصة الثالثة", "الحصة الرابعة",

@@ -4,14 +4,17 @@
 #include "data/WeekRules.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <algorithm>
 #include <tuple>
 
 namespace {
 
-// Qt::DayOfWeek order, Monday first.
-const QStringList kDayNames{"الاثنين", "الثلاثاء", "الاربعاء", "الخميس", "الجمعة", "السبت", "الاحد"};
+// Qt::DayOfWeek order, Monday first; shown, so spelled with hamza.
+const char *const kDayNames[] = {
+    QT_TRANSLATE_NOOP("WeekGenerator", "الاثنين"),  QT_TRANSLATE_NOOP("WeekGenerator", "الثلاثاء"),
+    QT_TRANSLATE_NOOP("WeekGenerator", "الأربعاء"), QT_TRANSLATE_NOOP("WeekGenerator", "الخميس"),
+    QT_TRANSLATE_NOOP("WeekGenerator", "الجمعة"),   QT_TRANSLATE_NOOP("WeekGenerator", "السبت"),
+    QT_TRANSLATE_NOOP("WeekGenerator", "الأحد")};
 
 void setDates(WeekRecord &row, const HijriDate &first, const HijriDate &last)
 {
@@ -24,26 +27,34 @@ void setDates(WeekRecord &row, const HijriDate &first, const HijriDate &last)
 
 namespace WeekGenerator {
 
+QString exampleStart(SchoolWeek::FirstDay firstDay)
+{
+    // 7 Rabi' I 1447 was a Saturday.
+    return firstDay == SchoolWeek::FirstDay::Sunday ? QStringLiteral("1447/03/08") : QStringLiteral("1447/03/07");
+}
+
 QString gregorianText(const HijriDate &date)
 {
     const std::optional<QDate> gregorian = HijriCalendar::toGregorian(date);
     if (!gregorian)
         return {};
-    return kDayNames[gregorian->dayOfWeek() - 1] + ' ' + gregorian->toString(QStringLiteral("yyyy/MM/dd"));
+    return QCoreApplication::translate("WeekGenerator", kDayNames[gregorian->dayOfWeek() - 1]) + ' '
+           + gregorian->toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-QString checkStart(const QString &text, HijriDate *start)
+QString checkStart(const QString &text, SchoolWeek::FirstDay firstDay, HijriDate *start)
 {
     const std::optional<HijriDate> date = HijriCalendar::parse(text);
     if (!date)
-        return QCoreApplication::translate("WeekGenerator", "اكتب تاريخ السبت هجريا: سنة/شهر/يوم، مثل 1447/03/07");
+        return QCoreApplication::translate("WeekGenerator", "اكتب تاريخ %1 هجريا: سنة/شهر/يوم، مثل %2")
+            .arg(SchoolWeek::firstDayName(firstDay), exampleStart(firstDay));
     const std::optional<QDate> gregorian = HijriCalendar::toGregorian(*date);
     if (!gregorian)
         return QCoreApplication::translate("WeekGenerator", "التاريخ %1 غير موجود في تقويم أم القرى")
             .arg(HijriCalendar::text(*date));
-    if (gregorian->dayOfWeek() != Qt::Saturday)
-        return QCoreApplication::translate("WeekGenerator", "التاريخ %1 يوافق %2، والأسبوع يبدأ يوم السبت")
-            .arg(HijriCalendar::text(*date), gregorianText(*date));
+    if (gregorian->dayOfWeek() != SchoolWeek::weekday(firstDay))
+        return QCoreApplication::translate("WeekGenerator", "التاريخ %1 يوافق %2، والأسبوع يبدأ يوم %3")
+            .arg(HijriCalendar::text(*date), gregorianText(*date), SchoolWeek::firstDayName(firstDay));
     if (start)
         *start = *date;
     return {};
@@ -71,7 +82,7 @@ QString checkSkip(const QString &text, int count, QVector<int> *skip)
         if (!ok)
             return QCoreApplication::translate("WeekGenerator", "اكتب أرقام أسابيع الإجازة مفصولة بفواصل، مثل 5,9");
         if (week < 2)
-            return QCoreApplication::translate("WeekGenerator", "الأسبوع الأول لا يستثنى: تاريخ البداية هو سبته");
+            return QCoreApplication::translate("WeekGenerator", "الأسبوع الأول لا يستثنى: تاريخ البداية أول أيامه");
         if (!weeks.contains(week))
             weeks << week;
     }
@@ -97,7 +108,7 @@ bool makeRequest(const QString &term, const QString &start, const QString &count
 {
     error = WeekRules::fieldError(WeekField::Term, term);
     if (error.isEmpty())
-        error = checkStart(start, &request.start);
+        error = checkStart(start, request.firstDay, &request.start);
     if (error.isEmpty())
         error = checkCount(count, &request.count);
     if (error.isEmpty())
@@ -112,16 +123,16 @@ QVector<WeekRecord> weeks(const Request &request)
     for (int calendarWeek = 1; rows.size() < request.count; ++calendarWeek) {
         if (request.skip.contains(calendarWeek))
             continue;
-        const std::optional<HijriDate> saturday = HijriCalendar::addDays(request.start, 7 * (calendarWeek - 1));
-        const std::optional<HijriDate> wednesday = HijriCalendar::addDays(request.start, 7 * (calendarWeek - 1) + 4);
-        if (!saturday || !wednesday)
+        const std::optional<HijriDate> first = HijriCalendar::addDays(request.start, 7 * (calendarWeek - 1));
+        const std::optional<HijriDate> last = HijriCalendar::addDays(request.start, 7 * (calendarWeek - 1) + 4);
+        if (!first || !last)
             break; // beyond the calendar's range
         WeekRecord row;
         row.term = request.term;
         row.name = Vocabulary::ordinalWeekName(request.firstNumber + int(rows.size()));
         // Each end keeps its own month and year: a week running into the
         // next month ends there, as the date of a clicked day expects.
-        setDates(row, *saturday, *wednesday);
+        setDates(row, *first, *last);
         rows << row;
     }
     return rows;

@@ -15,9 +15,6 @@ namespace {
 
 const QString kWaiting = QStringLiteral("انتظار");
 const QString kWaitingSubject = QStringLiteral("______");
-const QStringList kDays{QT_TRANSLATE_NOOP("Documents", "السبت"), QT_TRANSLATE_NOOP("Documents", "الأحد"),
-                        QT_TRANSLATE_NOOP("Documents", "الاثنين"), QT_TRANSLATE_NOOP("Documents", "الثلاثاء"),
-                        QT_TRANSLATE_NOOP("Documents", "الأربعاء")};
 // The teacher table has two blanks in its second and third headers.
 const QStringList kTeacherHeaders{
     QT_TRANSLATE_NOOP("Documents", "الأيام"),         QT_TRANSLATE_NOOP("Documents", "الحصة الأولي"),
@@ -113,8 +110,9 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
 
     for (int column = 1; column <= 9; ++column)
         table.cell(1, column).text = Docx::translated((*style.headers)[column - 1]);
+    const QStringList days = SchoolWeek::shownDayNames(lookups.firstDay);
     for (int day = 0; day < 5; ++day)
-        table.cell(day + 2, 1).text = Docx::translated(kDays[day]);
+        table.cell(day + 2, 1).text = days[day];
 
     int row = 2, column = 1;
     for (int i = 1; i < entries.size(); ++i) {

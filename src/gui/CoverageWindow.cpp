@@ -1,5 +1,7 @@
 #include "gui/CoverageWindow.h"
 
+#include "data/ExportFolder.h"
+
 #include "data/TextDirection.h"
 #include "documents/CoverageDocuments.h"
 #include "documents/ExportCommands.h"
@@ -178,7 +180,7 @@ void CoverageWindow::saveCsv()
     const bool rows = m_tabs->currentIndex() == 0;
     const QString specialty = m_specialty->currentIndex() > 0 ? m_specialty->currentText() : QString();
     const QString name = documentFileName(rows ? tr("تقرير التغطية") : tr("من زار من"), QDateTime::currentDateTime());
-    const QString folder = DesktopDocumentSink::exportFolder();
+    const QString folder = ExportFolder::current();
     QDir().mkpath(folder);
     const QString path = DesktopDocumentSink::freePath(folder, QString(name).replace(".docx", ".csv"));
     QSaveFile file(path);

@@ -1,4 +1,6 @@
 #include "gui/DesktopDocumentSink.h"
+
+#include "data/ExportFolder.h"
 #include "gui/SavedFileNotice.h"
 
 #include "planning/Messages.h"
@@ -14,20 +16,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 DesktopDocumentSink::DesktopDocumentSink(QWidget *parent, UserInterface &ui) : m_parent(parent), m_ui(ui) {}
 
 DesktopDocumentSink::~DesktopDocumentSink() = default;
-
-QString DesktopDocumentSink::exportFolder()
-{
-    const QString standard =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Talvoris");
-    return QSettings().value("exportFolder", standard).toString();
-}
 
 QString DesktopDocumentSink::freePath(const QString &folder, const QString &fileName)
 {
@@ -41,7 +34,7 @@ QString DesktopDocumentSink::freePath(const QString &folder, const QString &file
 
 void DesktopDocumentSink::deliver(const Docx::Document &document, const QString &name)
 {
-    const QString folder = exportFolder();
+    const QString folder = ExportFolder::current();
     if (!QDir().mkpath(folder)) {
         Messages::notice(
             m_ui,

@@ -20,7 +20,6 @@ public:
     std::function<bool(int, int)> progress(const QString &label) override;
     void finished() override;
 
-    static QString exportFolder();
     // path inside folder for a new file; " (2)", " (3)" ... when taken.
     static QString freePath(const QString &folder, const QString &fileName);
 

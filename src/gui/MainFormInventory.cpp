@@ -1,5 +1,6 @@
 #include "gui/MainFormInventory.h"
 
+#include "data/SchoolWeek.h"
 #include "data/Vocabulary.h"
 #include "planning/WeekGrid.h"
 
@@ -207,17 +208,17 @@ QVector<ControlSpec> build()
         all << label;
     }
     for (int d = 0; d < 5; ++d) {
-        ControlSpec label{Control::None,
+        ControlSpec label{Control::DayCaption,
                           QStringLiteral("Label1_%1").arg(d),
                           K::Label,
-                          Vocabulary::dayNames()[d],
+                          SchoolWeek::storedDayNames(SchoolWeek::FirstDay::Saturday)[d],
                           13800,
                           cellTop(d),
                           1335,
                           750,
                           Colors::WindowBackground,
                           Colors::DayPurple};
-        label.fontPoints = 20.25;
+        label.fontPoints = MainForm::DayCaptionPoints;
         label.bold = true;
         all << label;
     }
@@ -271,6 +272,15 @@ QVector<ControlSpec> build()
                        240,
                        1260,
                        1650,
+                       375};
+    // Above the timetable list, where the right column is free.
+    all << ControlSpec{Control::OpenSettings,
+                       "CommandSettings",
+                       K::Button,
+                       QT_TRANSLATE_NOOP("MainForm", "الإعدادات"),
+                       13680,
+                       1560,
+                       1470,
                        375};
     // What the three visitors' marks on a cell mean, beside the colours' legend.
     ControlSpec marks{Control::None,

@@ -41,6 +41,7 @@ enum class Control {
     OpenBackups,
     OpenSuggestions,
     OpenCoverage,
+    OpenSettings,
     VisitedList,
     FirstVisitorList,
     SecondVisitorList,
@@ -68,6 +69,7 @@ enum class Control {
     VisitorNames,
     ReservePeriods,
     GridCell,
+    DayCaption, // the five row titles, named by the school's first day
 };
 
 struct ControlSpec
@@ -106,6 +108,7 @@ inline constexpr int ClientWidth = 15270;
 inline constexpr int ClientHeight = 10125;
 inline constexpr int CellWidth = 1095;
 inline constexpr int CellHeight = 750;
+inline constexpr double DayCaptionPoints = 20.25;
 
 int cellLeft(int period); // period 1..8
 int cellTop(int day);     // day 0..4

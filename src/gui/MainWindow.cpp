@@ -9,6 +9,7 @@
 #include "gui/GridCellWidget.h"
 #include "gui/RestoreWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/SettingsWindow.h"
 #include "gui/SuggestionsWindow.h"
 #include "gui/WeeksWindow.h"
 #include "gui/WrappingButton.h"
@@ -172,7 +173,9 @@ void MainWindow::build()
             if (needed > box.height())
                 label->setGeometry(box.adjusted(0, box.height() - needed, 0, 0));
         }
-        if (spec.id != Control::None && spec.id != Control::GridCell)
+        if (spec.id == Control::DayCaption)
+            m_dayCaptions << static_cast<QLabel *>(control);
+        else if (spec.id != Control::None && spec.id != Control::GridCell)
             m_widgets.insert(spec.id, control);
     }
 }
@@ -216,6 +219,7 @@ void MainWindow::connectHandlers()
     connectButton(Control::OpenBackups, [this] { openBackupsWindow(); });
     connectButton(Control::OpenSuggestions, [this] { openSuggestionsWindow(); });
     connectButton(Control::OpenCoverage, [this] { openCoverageWindow(); });
+    connectButton(Control::OpenSettings, [this] { openSettingsWindow(); });
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
         // The program closes to take the new place: nothing is lost, but
@@ -357,7 +361,9 @@ void MainWindow::moveFocus(int from, int columns, int rows)
 void MainWindow::openWeeksWindow()
 {
     WeeksWindow weeks(m_ui, VisitsDatabase::ConnectionName, m_planner.term(), this);
+    weeks.editor().setFirstDay(m_planner.lookups.firstDay);
     weeks.exec();
+    m_planner.lookups.firstDay = weeks.editor().firstDay();
     m_planner.termAndWeek.reloadWeeks();
 }
 
@@ -395,6 +401,38 @@ void MainWindow::openCoverageWindow()
     m_coverage->refresh();
     m_coverage->show();
     m_coverage->raise();
+}
+
+void MainWindow::showDayCaptions()
+{
+    m_captionsFirstDay = m_planner.lookups.firstDay;
+    const QStringList days = SchoolWeek::storedDayNames(m_captionsFirstDay);
+    // One size for the five, the largest at which the widest fits its box
+    // ("الخميس" is wider than any day of the old week).
+    QFont font = m_dayCaptions.first()->font();
+    font.setPointSizeF(MainForm::DayCaptionPoints);
+    const int room = m_dayCaptions.first()->contentsRect().width();
+    auto widest = [&] {
+        int width = 0;
+        for (const QString &day : days)
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(day));
+        return width;
+    };
+    while (widest() > room && font.pointSizeF() > 10)
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    for (int row = 0; row < m_dayCaptions.size(); ++row) {
+        m_dayCaptions[row]->setFont(font);
+        m_dayCaptions[row]->setText(days[row]);
+    }
+}
+
+void MainWindow::openSettingsWindow()
+{
+    SettingsWindow settings(m_ui, this);
+    if (!settings.isReady() || settings.exec() != QDialog::Accepted)
+        return;
+    // The grid's rows are renamed at once; bookings keep the day they were made with.
+    m_planner.lookups.firstDay = settings.editor().school.firstDay;
 }
 
 void MainWindow::openBackupsWindow()
@@ -555,6 +593,8 @@ void MainWindow::render()
         if (QWidget *control = widget(spec.id))
             showControl(spec, control);
     const PlanningState &state = m_planner.state;
+    if (m_planner.lookups.firstDay != m_captionsFirstDay)
+        showDayCaptions();
     const QStringList visitors{state.visitors[0].name(), state.visitors[1].name(), state.visitors[2].name()};
     for (int cell = 0; cell < m_cells.size(); ++cell) {
         m_cells[cell]->show(state.grid.cells[cell]);

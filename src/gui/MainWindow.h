@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/MainFormInventory.h"
+#include "data/SchoolWeek.h"
 
 #include <QMap>
 #include <QWidget>
@@ -9,6 +10,7 @@
 
 class Planner;
 class GridCellWidget;
+class QLabel;
 class UserInterface;
 class DocumentSink;
 class ExportCommands;
@@ -65,6 +67,8 @@ private:
     void openBackupsWindow();
     void openSuggestionsWindow();
     void openCoverageWindow();
+    void openSettingsWindow();
+    void showDayCaptions();
     void exportDocument(void (ExportCommands::*command)());
     void connectButton(Control id, const std::function<void()> &handler);
     void connectList(Control id, const std::function<void(int)> &handler);
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<ExportCommands> m_exports;
     QMap<Control, QWidget *> m_widgets;
     QVector<GridCellWidget *> m_cells;
+    QVector<QLabel *> m_dayCaptions;
+    SchoolWeek::FirstDay m_captionsFirstDay = SchoolWeek::FirstDay::Saturday;
     bool m_rendering = false;
     bool m_exporting = false;
     BookingCheckWindow *m_checkWindow = nullptr;

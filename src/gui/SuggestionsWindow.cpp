@@ -16,10 +16,10 @@
 
 namespace {
 
-QString cellInWords(int cell)
+QString cellInWords(int cell, SchoolWeek::FirstDay firstDay)
 {
     const int day = WeekGrid::dayOf(cell), period = WeekGrid::periodOf(cell) - 1;
-    const QStringList &days = Vocabulary::dayNames();
+    const QStringList days = SchoolWeek::shownDayNames(firstDay);
     const QStringList &periods = Vocabulary::periodCaptions();
     return (day < days.size() ? days[day] : QString()) + QStringLiteral("، ")
            + (period < periods.size() ? periods[period] : QString());
@@ -106,7 +106,7 @@ void SuggestionsWindow::refresh()
         m_ranked = m_suggestions.candidates(cell);
         m_caption->setText(
             tr("من يمكنه زيارة %1 في %2: %3، الأنسب أولا.")
-                .arg(m_planner.visitedTeacher(), cellInWords(cell))
+                .arg(m_planner.visitedTeacher(), cellInWords(cell, m_planner.lookups.firstDay))
                 .arg(m_ranked.isEmpty() ? tr("لا أحد متاح") : tr("عدد المتاحين %1").arg(m_ranked.size())));
         m_list->setHeaderLabels({tr("المعلم"), tr("التخصص"), tr("لماذا")});
         for (const VisitorSuggestions::Candidate &candidate : m_ranked)
@@ -121,7 +121,8 @@ void SuggestionsWindow::refresh()
                                .arg(m_planner.visitedTeacher()));
         m_list->setHeaderLabels({tr("الحصة"), tr("المتاحون")});
         for (int lesson : std::as_const(m_lessons))
-            new QTreeWidgetItem(m_list, {cellInWords(lesson), QString::number(m_suggestions.freeCount(lesson))});
+            new QTreeWidgetItem(m_list, {cellInWords(lesson, m_planner.lookups.firstDay),
+                                         QString::number(m_suggestions.freeCount(lesson))});
     }
     m_list->header()->resizeSections(QHeaderView::ResizeToContents);
     m_fillFirst->setEnabled(!m_ranked.isEmpty());

@@ -4,6 +4,7 @@
 #include "data/WeekRules.h"
 #include "planning/Colors.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -12,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) : QDialog(parent)
+WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, SchoolWeek::FirstDay firstDay, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName("WeekGenerator");
     setWindowTitle(QCoreApplication::translate("WeekGeneratorDialog", "توليد أسابيع الفصل"));
@@ -36,11 +38,20 @@ WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) :
     };
     addField(0, QCoreApplication::translate("WeekGeneratorDialog", "الفصل الدراسي"), "GenTerm", QStringLiteral("1"),
              m_term, m_termProblem);
-    addField(1, QCoreApplication::translate("WeekGeneratorDialog", "سبت الأسبوع الأول (هجري)"), "GenStart",
-             QStringLiteral("1447/03/07"), m_start, m_startProblem);
-    addField(2, QCoreApplication::translate("WeekGeneratorDialog", "عدد الأسابيع الدراسية"), "GenCount",
+    m_firstDay = new QComboBox(this);
+    m_firstDay->setObjectName("GenFirstDay");
+    for (SchoolWeek::FirstDay day : {SchoolWeek::FirstDay::Saturday, SchoolWeek::FirstDay::Sunday})
+        m_firstDay->addItem(SchoolWeek::firstDayName(day), int(day));
+    m_firstDay->setCurrentIndex(m_firstDay->findData(int(firstDay)));
+    grid->addWidget(new QLabel(QCoreApplication::translate("WeekGeneratorDialog", "أول أيام الأسبوع الدراسي"), this), 1,
+                    0);
+    grid->addWidget(m_firstDay, 1, 1);
+    connect(m_firstDay, &QComboBox::currentIndexChanged, this, &WeekGeneratorDialog::check);
+    addField(2, QCoreApplication::translate("WeekGeneratorDialog", "أول يوم في الأسبوع الأول (هجري)"), "GenStart", {},
+             m_start, m_startProblem);
+    addField(3, QCoreApplication::translate("WeekGeneratorDialog", "عدد الأسابيع الدراسية"), "GenCount",
              QStringLiteral("18"), m_count, m_countProblem);
-    addField(3, QCoreApplication::translate("WeekGeneratorDialog", "أسابيع الإجازة"), "GenSkip",
+    addField(4, QCoreApplication::translate("WeekGeneratorDialog", "أسابيع الإجازة"), "GenSkip",
              QCoreApplication::translate("WeekGeneratorDialog", "مثل 5,9"), m_skip, m_skipProblem);
     grid->setColumnStretch(2, 1);
 
@@ -71,8 +82,10 @@ WeekGeneratorDialog::WeekGeneratorDialog(const QString &term, QWidget *parent) :
 void WeekGeneratorDialog::check()
 {
     const QString termProblem = WeekRules::fieldError(WeekField::Term, m_term->text());
+    const auto firstDay = SchoolWeek::FirstDay(m_firstDay->currentData().toInt());
+    m_start->setPlaceholderText(WeekGenerator::exampleStart(firstDay));
     HijriDate start;
-    const QString startProblem = WeekGenerator::checkStart(m_start->text(), &start);
+    const QString startProblem = WeekGenerator::checkStart(m_start->text(), firstDay, &start);
     int count = 0;
     const QString countProblem = WeekGenerator::checkCount(m_count->text(), &count);
     const QString skipProblem = WeekGenerator::checkSkip(m_skip->text(), countProblem.isEmpty() ? count : 0);
@@ -95,6 +108,7 @@ void WeekGeneratorDialog::check()
     show(m_skipProblem, m_skip, skipProblem);
 
     QString error;
+    m_request.firstDay = firstDay;
     m_generate->setEnabled(
         WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(), m_skip->text(), m_request, error));
 }

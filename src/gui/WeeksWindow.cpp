@@ -265,7 +265,7 @@ void WeeksWindow::deleteWeek()
 
 void WeeksWindow::generate()
 {
-    WeekGeneratorDialog dialog(m_editor.term(), this);
+    WeekGeneratorDialog dialog(m_editor.term(), m_editor.firstDay(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_editor.generate(dialog.request());

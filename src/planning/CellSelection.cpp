@@ -60,7 +60,7 @@ void CellSelection::select(int cell)
     PlanningState &state = m_planner.state;
     state.selectedCell = cell;
     state.selectedDay = WeekGrid::dayOf(cell);
-    state.details.day = Vocabulary::dayNames()[state.selectedDay];
+    state.details.day = SchoolWeek::storedDayNames(m_planner.lookups.firstDay)[state.selectedDay];
     dropCellSelection();
     state.cellSelected = true;
     state.details.visitors.clear();

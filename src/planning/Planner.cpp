@@ -1,6 +1,7 @@
 #include "planning/Planner.h"
 
 #include "data/Schema.h"
+#include "data/SchoolSettings.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 
@@ -50,6 +51,11 @@ bool Planner::startUp()
 {
     changedByAnotherCopy();
     state.schoolName = lookups.schoolName;
+    SchoolSettings::Values settings;
+    QString error;
+    if (!SchoolSettings::read(settings, error))
+        return false;
+    lookups.firstDay = settings.firstDay;
     if (!teachers.fillLists())
         return false;
     termAndWeek.fillWeekList();

@@ -6,6 +6,7 @@
 #include "data/DataSource.h"
 #include "data/HijriCalendar.h"
 #include "data/Schema.h"
+#include "data/SchoolSettings.h"
 #include "data/Vocabulary.h"
 #include "data/WeeksCsv.h"
 #include "data/WeeksStore.h"
@@ -279,6 +280,15 @@ bool WeeksEditor::save()
                + WeeksStore::describe(m_rows, m_problems.first()));
         return false;
     }
+    // Only weeks just generated, imported or edited say which day the school's week starts on.
+    auto termWeeks = [this](const QVector<WeekRecord> &rows) {
+        QVector<WeekRecord> weeks;
+        for (const WeekRecord &row : rows)
+            if (WeekRules::sameTerm(row.term, m_term))
+                weeks << row;
+        return weeks;
+    };
+    const bool termChanged = termWeeks(m_rows) != termWeeks(m_stored);
     WeeksStore store(m_connection);
     const int moved = store.bookingsMoved(WeeksStore::renames(m_stored, m_rows));
     if (moved < 0) {
@@ -304,7 +314,44 @@ bool WeeksEditor::save()
         return false;
     }
     m_imported = false;
-    return load();
+    if (!load())
+        return false;
+    if (termChanged)
+        offerFirstDay();
+    return true;
+}
+
+void WeeksEditor::offerFirstDay()
+{
+    const QVector<int> shown = shownRows();
+    if (shown.isEmpty())
+        return;
+    const SchoolWeek::FirstDay other =
+        m_firstDay == SchoolWeek::FirstDay::Saturday ? SchoolWeek::FirstDay::Sunday : SchoolWeek::FirstDay::Saturday;
+    for (int row : shown) {
+        const std::optional<HijriDate> start = datePart(m_rows[row], true);
+        const std::optional<QDate> gregorian = start ? HijriCalendar::toGregorian(*start) : std::nullopt;
+        if (!gregorian || gregorian->dayOfWeek() != SchoolWeek::weekday(other))
+            return;
+    }
+    const QString question =
+        QCoreApplication::translate("WeeksEditor", "تبدأ أسابيع الفصل %1 كلها يوم %2، والبرنامج يعد %3 أول أيام "
+                                                   "الأسبوع الدراسي.\r\nهل يبدأ الأسبوع الدراسي في مدرستك يوم %2؟")
+            .arg(m_term, SchoolWeek::firstDayName(other), SchoolWeek::firstDayName(m_firstDay));
+    if (!Messages::ask(m_ui, question))
+        return;
+    SchoolSettings::Values settings;
+    QString error;
+    if (!SchoolSettings::read(settings, error)) {
+        notice(error);
+        return;
+    }
+    settings.firstDay = other;
+    if (!SchoolSettings::write(settings, error)) {
+        notice(error);
+        return;
+    }
+    m_firstDay = other;
 }
 
 QString WeeksEditor::gregorian(int row, bool first) const

@@ -57,8 +57,14 @@ public:
     bool hasProblems() const { return !m_problems.isEmpty(); }
     bool isModified() const;
 
-    // Writes every change in one transaction; reports what stops it.
+    // Writes every change in one transaction; reports what stops it. When
+    // the shown term's weeks changed and now all start on the other first
+    // school day than the school's, offers to make it the school's.
     bool save();
+
+    // The school's first school day: what the generator offers first.
+    SchoolWeek::FirstDay firstDay() const { return m_firstDay; }
+    void setFirstDay(SchoolWeek::FirstDay day) { m_firstDay = day; }
 
     // The Gregorian date of the week's first or last day, with its weekday;
     // empty when a part is missing, a notice when the calendar lacks it.
@@ -67,6 +73,7 @@ public:
 private:
     void check();
     void notice(const QString &text);
+    void offerFirstDay();
 
     UserInterface &m_ui;
     QString m_connection;
@@ -74,5 +81,6 @@ private:
     QVector<WeekRecord> m_rows;
     QVector<WeekRules::Problem> m_problems;
     QString m_term = QStringLiteral("1");
+    SchoolWeek::FirstDay m_firstDay = SchoolWeek::FirstDay::Saturday;
     bool m_imported = false; // weeks read from a file wait to be saved
 };

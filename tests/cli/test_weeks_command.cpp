@@ -1,6 +1,8 @@
 // talvoris weeks generate|import|export, run as the user would.
 #include "TestSupport.h"
 
+#include "data/SchoolSettings.h"
+#include "data/VisitsDatabase.h"
 #include "data/WeeksCsv.h"
 
 #include <QProcess>
@@ -86,6 +88,36 @@ private slots:
         QCOMPARE(read(again), all);
     }
 
+    // Sunday starts are taken when asked for, or when the school's setting
+    // says its week starts on Sunday.
+    void sundayWeeks()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath("school");
+        const QStringList sunday{"generate", "--term", "1",          "--start", "1447/03/08",
+                                 "--count",  "2",      "--data-dir", data};
+        Run run = talvoris(sunday);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("والأسبوع يبدأ يوم السبت")), qPrintable(run.err));
+        run = talvoris(sunday + QStringList{"--first-day", "sunday"});
+        QCOMPARE(run.status, 0);
+
+        {
+            VisitsDatabase visits;
+            QVERIFY(visits.open(data));
+            SchoolSettings::Values settings;
+            settings.firstDay = SchoolWeek::FirstDay::Sunday;
+            QString error;
+            QVERIFY2(SchoolSettings::write(settings, error), qPrintable(error));
+        }
+        QSqlDatabase::removeDatabase(VisitsDatabase::ConnectionName);
+        run = talvoris({"generate", "--term", "2", "--start", "1447/07/08", "--count", "1", "--data-dir", data});
+        QCOMPARE(run.status, 0);
+        const QString csv = folder.filePath("weeks.csv");
+        QCOMPARE(talvoris({"export", csv, "--term", "2", "--data-dir", data}).status, 0);
+        QVERIFY(read(csv).contains(",2,الاسبوع الاول,8,7,1447,12,7,1447\r\n"));
+    }
+
     void malformedImportChangesNothing()
     {
         QTemporaryDir folder;
@@ -116,6 +148,9 @@ private slots:
         QTest::newRow("no file") << QStringList{"import"} << "حدد ملف CSV واحدا" << 2;
         QTest::newRow("no start") << QStringList{"generate", "--term", "1", "--count", "3"} << "الخيار --start مطلوب"
                                   << 2;
+        QTest::newRow("unknown first day")
+            << QStringList{"generate", "--term", "1", "--start", "1447/03/08", "--count", "2", "--first-day", "monday"}
+            << "saturday أو sunday" << 2;
         QTest::newRow("holiday after the end")
             << QStringList{"generate", "--term", "1", "--start", "1447/03/07", "--count", "2", "--skip", "4"}
             << "الأسبوع 4 بعد آخر أسبوع دراسي (2)" << 1;

@@ -12,9 +12,11 @@ class WeekGeneratorTest : public QObject
 {
     Q_OBJECT
 
-    static WeekGenerator::Request request(const QString &start, int count, const QString &skip = {})
+    static WeekGenerator::Request request(const QString &start, int count, const QString &skip = {},
+                                          SchoolWeek::FirstDay firstDay = SchoolWeek::FirstDay::Saturday)
     {
         WeekGenerator::Request made;
+        made.firstDay = firstDay;
         QString error;
         if (!WeekGenerator::makeRequest("1", start, QString::number(count), skip, made, error))
             qWarning() << error;
@@ -69,13 +71,27 @@ private slots:
         QVERIFY(HijriCalendar::exists({1446, 2, 30}));
     }
 
-    // A year of weeks from Rajab 1445 into 1446: every day Saturday to
-    // Wednesday of every week, as the clicked-day rule reads it from the
-    // six stored parts, is the calendar's date of that day.
+    // A year of weeks from Rajab 1445 into 1446, for either first school
+    // day: every day of every week, as the clicked-day rule reads it from
+    // the six stored parts, is the calendar's date of that day.
+    void generatedYearAgreesWithTheClickedDayDate_data()
+    {
+        QTest::addColumn<SchoolWeek::FirstDay>("firstDay");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("lastWeekday");
+        QTest::addColumn<int>("weeksAcrossNewYear"); // 1 Muharram 1446 was a Sunday
+        QTest::newRow("Saturday to Wednesday")
+            << SchoolWeek::FirstDay::Saturday << "1445/07/01" << int(Qt::Wednesday) << 1;
+        QTest::newRow("Sunday to Thursday") << SchoolWeek::FirstDay::Sunday << "1445/07/02" << int(Qt::Thursday) << 0;
+    }
     void generatedYearAgreesWithTheClickedDayDate()
     {
-        const WeekGenerator::Request year = request("1445/07/01", 52);
-        QCOMPARE(year.start, (HijriDate{1445, 7, 1})); // a Saturday (2024-01-13)
+        QFETCH(SchoolWeek::FirstDay, firstDay);
+        QFETCH(QString, start);
+        QFETCH(int, lastWeekday);
+        QFETCH(int, weeksAcrossNewYear);
+        const WeekGenerator::Request year = request(start, 52, {}, firstDay);
+        QCOMPARE(HijriCalendar::text(year.start), start);
         const QVector<WeekRecord> weeks = WeekGenerator::weeks(year);
         QCOMPARE(weeks.size(), 52);
 
@@ -85,8 +101,8 @@ private slots:
         for (int w = 0; w < weeks.size(); ++w) {
             const HijriDate first = datesOf(weeks[w], 0);
             const HijriDate last = datesOf(weeks[w], 3);
-            QCOMPARE(HijriCalendar::toGregorian(first)->dayOfWeek(), int(Qt::Saturday));
-            QCOMPARE(HijriCalendar::toGregorian(last)->dayOfWeek(), int(Qt::Wednesday));
+            QCOMPARE(HijriCalendar::toGregorian(first)->dayOfWeek(), int(SchoolWeek::weekday(firstDay)));
+            QCOMPARE(HijriCalendar::toGregorian(last)->dayOfWeek(), lastWeekday);
             for (int part = 0; part < 6; ++part)
                 planner.termAndWeek.weekDates[part] = weeks[w].dates[part].toInt();
             for (int day = 0; day < 5; ++day) {
@@ -104,7 +120,7 @@ private slots:
         // The year must have tested both month lengths and the new year.
         QVERIFY(crossings29 >= 3);
         QVERIFY(crossings30 >= 3);
-        QCOMPARE(newYears, 1);
+        QCOMPARE(newYears, weeksAcrossNewYear);
     }
 
     void namesAndHolidays()
@@ -173,7 +189,7 @@ private slots:
                                         << "1447/02/29"
                                         << "5"
                                         << "1"
-                                        << "الأسبوع الأول لا يستثنى: تاريخ البداية هو سبته";
+                                        << "الأسبوع الأول لا يستثنى: تاريخ البداية أول أيامه";
         QTest::newRow("skip after the end") << "1"
                                             << "1447/02/29"
                                             << "3"
@@ -196,6 +212,20 @@ private slots:
         QString error;
         QVERIFY(!WeekGenerator::makeRequest(term, start, count, skip, made, error));
         QCOMPARE(error, message);
+    }
+
+    // A school whose week starts on Sunday: the start is checked against it.
+    void sundayStarts()
+    {
+        WeekGenerator::Request made;
+        made.firstDay = SchoolWeek::FirstDay::Sunday;
+        QString error;
+        QVERIFY(!WeekGenerator::makeRequest("1", "1447/02/29", "5", "", made, error));
+        QCOMPARE(error, QStringLiteral("التاريخ 1447/02/29 يوافق السبت 2025/08/23، والأسبوع يبدأ يوم الأحد"));
+        QVERIFY(!WeekGenerator::makeRequest("1", "1447/3", "5", "", made, error));
+        QCOMPARE(error, QStringLiteral("اكتب تاريخ الأحد هجريا: سنة/شهر/يوم، مثل 1447/03/08"));
+        QVERIFY2(WeekGenerator::makeRequest("1", WeekGenerator::exampleStart(made.firstDay), "5", "", made, error),
+                 qPrintable(error));
     }
 
     void arabicDigitsAndCommaAccepted()

@@ -102,6 +102,16 @@ private slots:
         lookups.subjectNames[5].clear();
         const ReadTable unnamed = readBack(TimetableDocuments::teacher(lookups, "0001", "4", "x")).tables[0];
         QCOMPARE(unnamed.rows[3][3], QStringLiteral("الأول/1\n"));
+
+        // A school whose week starts on Sunday: the rows are named from it,
+        // the lessons stay in their rows.
+        lookups.firstDay = SchoolWeek::FirstDay::Sunday;
+        const ReadTable sunday = readBack(TimetableDocuments::teacher(lookups, "0001", "4", "x")).tables[0];
+        QStringList days;
+        for (int day = 1; day <= 5; ++day)
+            days << sunday.rows[day][0];
+        QCOMPARE(days, (QStringList{"الأحد", "الاثنين", "الثلاثاء", "الأربعاء", "الخميس"}));
+        QCOMPARE(sunday.rows[3][3], unnamed.rows[3][3]);
     }
 
     void classCodeWithoutClassLeavesTheCellEmpty()

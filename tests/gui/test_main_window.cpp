@@ -2,6 +2,7 @@
 // painted grid against the model.
 #include "TestSupport.h"
 
+#include "data/SchoolSettings.h"
 #include "data/Vocabulary.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/GridCellWidget.h"
@@ -9,6 +10,7 @@
 #include "gui/MainFormInventory.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/SettingsWindow.h"
 #include "gui/Translations.h"
 #include "documents/ExportCommands.h"
 
@@ -25,6 +27,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 #include "data/DataSource.h"
@@ -513,6 +516,64 @@ private slots:
         QVERIFY(school.ui.messages.isEmpty()); // nothing to dismiss
         window.grab().save(QDir::temp().filePath("talvoris-saved-notice.png"));
         QSettings().remove("exportFolder");
+    }
+
+    // A school whose week runs Sunday to Thursday, chosen in the settings
+    // window: the grid's rows are renamed at once and a booking on the top
+    // row is stored as a Sunday.
+    void sundayWeekFromTheSettingsWindow()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        bool saved = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *settings = qobject_cast<SettingsWindow *>(QApplication::activeModalWidget());
+            if (!settings)
+                return;
+            auto *days = settings->findChild<QComboBox *>("SettingsFirstDay");
+            days->setCurrentIndex(days->findData(int(SchoolWeek::FirstDay::Sunday)));
+            settings->grab().save(QDir::temp().filePath("talvoris-settings.png"));
+            QTest::mouseClick(settings->findChild<QPushButton *>("SettingsSave"), Qt::LeftButton);
+            saved = true;
+        });
+        QTest::mouseClick(window.findChild<QPushButton *>("CommandSettings"), Qt::LeftButton);
+        QVERIFY(saved);
+        QStringList captions;
+        for (int row = 0; row < 5; ++row)
+            captions << window.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(row))->text();
+        QCOMPARE(captions, (QStringList{"الاحد", "الاثنين", "الثلاثاء", "الاربعاء", "الخميس"}));
+        SchoolSettings::Values stored;
+        QString error;
+        QVERIFY(SchoolSettings::read(stored, error));
+        QCOMPARE(stored.firstDay, SchoolWeek::FirstDay::Sunday);
+        window.grab().save(QDir::temp().filePath("talvoris-sunday-grid.png"));
+
+        choose(window, "Combo1", Weeks::First);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        choose(window, "DataCombo2", Teachers::Othman);
+        auto *add = window.findChild<QPushButton *>("Command2");
+        int booked = -1;
+        for (int cell = 0; cell < WeekGrid::Periods && booked < 0; ++cell) {
+            QTest::mouseClick(window.findChild<GridCellWidget *>(MainForm::cellName(cell)), Qt::LeftButton);
+            if (add->isEnabled())
+                booked = cell;
+        }
+        QVERIFY(booked >= 0);
+        QCOMPARE(window.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("الاحد"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QSqlQuery days(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        days.prepare(QStringLiteral("SELECT DISTINCT \"اليوم\" FROM zearah WHERE \"رقم_الحصة\" = ? AND \"الاسبوع\" = ? "
+                                    "AND \"اسم_المعلم_المزار\" = ?"));
+        days.addBindValue(booked);
+        days.addBindValue(Weeks::First);
+        days.addBindValue(Teachers::Mishal);
+        QVERIFY(days.exec());
+        QVERIFY(days.next());
+        QCOMPARE(days.value(0).toString(), QStringLiteral("الاحد"));
+        QVERIFY(!days.next());
     }
 
     // Every pixel of a control answers a click on it: captions lying over

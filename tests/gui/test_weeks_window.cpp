@@ -144,7 +144,7 @@ private slots:
 
     void generatorRefusesBesideTheField()
     {
-        WeekGeneratorDialog dialog("1");
+        WeekGeneratorDialog dialog("1", SchoolWeek::FirstDay::Saturday);
         dialog.show();
         auto *start = dialog.findChild<QLineEdit *>("GenStart");
         auto *startProblem = dialog.findChild<QLabel *>("GenStartProblem");
@@ -167,10 +167,19 @@ private slots:
         QTest::keyClick(dialog.findChild<QLineEdit *>("GenSkip"), Qt::Key_Backspace);
         QTest::keyClicks(dialog.findChild<QLineEdit *>("GenSkip"), "2");
         QVERIFY(ok->isEnabled());
+        // The first school day can be changed here: the Saturday is refused.
+        auto *firstDay = dialog.findChild<QComboBox *>("GenFirstDay");
+        firstDay->setCurrentIndex(firstDay->findText(QStringLiteral("الأحد")));
+        QCOMPARE(startProblem->text(),
+                 QStringLiteral("التاريخ 1447/02/29 يوافق السبت 2025/08/23، والأسبوع يبدأ يوم الأحد"));
+        QVERIFY(!ok->isEnabled());
+        start->setText("1447/03/01");
+        QCOMPARE(startProblem->text(), QStringLiteral("الأحد 2025/08/24 م"));
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.request().skip, (QVector<int>{2}));
         QCOMPARE(dialog.request().count, 3);
+        QCOMPARE(dialog.request().firstDay, SchoolWeek::FirstDay::Sunday);
     }
 };
 

@@ -2,6 +2,8 @@
 // saved in one transaction in table order, and the week list that follows.
 #include "TestSupport.h"
 
+#include "data/SchoolSettings.h"
+
 #include "data/Backups.h"
 #include "planning/WeeksEditor.h"
 #include "data/Schema.h"
@@ -282,8 +284,44 @@ private slots:
         QCOMPARE(shownNames(editor).mid(15), (QStringList{"الاسبوع السادس عشر", "الاسبوع السابع عشر"}));
         const int last = editor.shownRows().last();
         QCOMPARE(editor.gregorian(last, true), QStringLiteral("السبت 2026/04/25"));
-        QCOMPARE(editor.gregorian(last, false), QStringLiteral("الاربعاء 2026/04/29"));
+        QCOMPARE(editor.gregorian(last, false), QStringLiteral("الأربعاء 2026/04/29"));
         QVERIFY(editor.save());
+    }
+
+    // Weeks that all start on Sunday, saved while the school's week starts
+    // on Saturday: the editor offers Sunday, and stores it when accepted.
+    void sundayWeeksOfferSunday()
+    {
+        School school;
+        WeeksEditor editor(school.ui, VisitsDatabase::ConnectionName);
+        QVERIFY(editor.load());
+        WeekGenerator::Request request;
+        request.firstDay = SchoolWeek::FirstDay::Sunday;
+        QString error;
+        QVERIFY(WeekGenerator::makeRequest("3", "1448/01/13", "4", "", request, error));
+        editor.generate(request);
+        school.ui.answers = {MessageAnswer::Cancel};
+        QVERIFY(editor.save());
+        QCOMPARE(school.ui.messages.last().text,
+                 QStringLiteral("تبدأ أسابيع الفصل 3 كلها يوم الأحد، والبرنامج يعد السبت أول أيام الأسبوع "
+                                "الدراسي.\r\nهل يبدأ الأسبوع الدراسي في مدرستك يوم الأحد؟"));
+        QCOMPARE(editor.firstDay(), SchoolWeek::FirstDay::Saturday);
+
+        editor.setText(editor.shownRows().first(), WeekField::Name, QStringLiteral("الأسبوع التمهيدي"));
+        school.ui.answers = {MessageAnswer::Ok};
+        QVERIFY(editor.save());
+        QCOMPARE(editor.firstDay(), SchoolWeek::FirstDay::Sunday);
+        SchoolSettings::Values stored;
+        QVERIFY(SchoolSettings::read(stored, error));
+        QCOMPARE(stored.firstDay, SchoolWeek::FirstDay::Sunday);
+
+        // A save that leaves the shown term's weeks as they were asks nothing.
+        const int asked = int(school.ui.messages.size());
+        editor.setTerm("2");
+        editor.setText(editor.shownRows().first(), WeekField::Name, QStringLiteral("الأسبوع التمهيدي"));
+        editor.setTerm("3");
+        QVERIFY(editor.save());
+        QCOMPARE(int(school.ui.messages.size()), asked);
     }
 
     // Generating for a term that has weeks replaces them, or adds after

@@ -1,0 +1,98 @@
+#include "data/SchoolSettings.h"
+
+#include "data/TextDirection.h"
+#include "data/VisitsDatabase.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+
+namespace SchoolSettings {
+namespace {
+
+const QString kFirstDay = QStringLiteral("first-school-day");
+const QString kTimeZone = QStringLiteral("time-zone");
+
+bool ensureTable(QSqlQuery &query)
+{
+    return query.exec("CREATE TABLE IF NOT EXISTS talvoris_meta (key TEXT PRIMARY KEY, value TEXT)");
+}
+
+// The value, empty when never set; false when the table cannot be read.
+bool readValue(const QString &key, QString &value)
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    if (!ensureTable(query))
+        return false;
+    query.prepare("SELECT value FROM talvoris_meta WHERE key = ?");
+    query.addBindValue(key);
+    if (!query.exec())
+        return false;
+    value = query.next() ? query.value(0).toString() : QString();
+    return true;
+}
+
+QString readError()
+{
+    return QCoreApplication::translate("SchoolSettings", "تعذرت قراءة إعدادات المدرسة من قاعدة البيانات");
+}
+
+} // namespace
+
+bool read(Values &values, QString &error)
+{
+    values = Values{};
+    QString firstDay;
+    QString timeZone;
+    if (!readValue(kFirstDay, firstDay) || !readValue(kTimeZone, timeZone)) {
+        error = readError();
+        return false;
+    }
+    // A value another version wrote and we do not know keeps the default.
+    if (const std::optional<SchoolWeek::FirstDay> day = SchoolWeek::fromKey(firstDay))
+        values.firstDay = *day;
+    if (QTimeZone::isTimeZoneIdAvailable(timeZone.toUtf8()))
+        values.timeZone = timeZone;
+    return true;
+}
+
+bool write(const Values &values, QString &error)
+{
+    if (!QTimeZone::isTimeZoneIdAvailable(values.timeZone.toUtf8())) {
+        error = QCoreApplication::translate("SchoolSettings", "المنطقة الزمنية %1 غير معروفة في هذا النظام")
+                    .arg(isolated(values.timeZone));
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    if (!db.transaction() || !setValue(kFirstDay, SchoolWeek::key(values.firstDay))
+        || !setValue(kTimeZone, values.timeZone) || !db.commit()) {
+        db.rollback();
+        error =
+            QCoreApplication::translate("SchoolSettings", "تعذر حفظ إعدادات المدرسة: %1").arg(db.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> value(const QString &key)
+{
+    QString text;
+    if (!readValue(key, text) || text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+bool setValue(const QString &key, const QString &value)
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    if (!ensureTable(query))
+        return false;
+    query.prepare("INSERT OR REPLACE INTO talvoris_meta (key, value) VALUES (?, ?)");
+    query.addBindValue(key);
+    query.addBindValue(value);
+    return query.exec();
+}
+
+} // namespace SchoolSettings

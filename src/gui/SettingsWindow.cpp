@@ -1,0 +1,108 @@
+#include "gui/SettingsWindow.h"
+
+#include "gui/GridCellWidget.h"
+#include "gui/WindowLook.h"
+#include "planning/Colors.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(parent), m_editor(ui)
+{
+    giveProgramLook(this, QStringLiteral("SettingsWindow"), tr("الإعدادات"));
+    m_ready = m_editor.load();
+
+    m_firstDay = new QComboBox(this);
+    m_firstDay->setObjectName("SettingsFirstDay");
+    for (SchoolWeek::FirstDay day : {SchoolWeek::FirstDay::Saturday, SchoolWeek::FirstDay::Sunday})
+        m_firstDay->addItem(
+            tr("%1 إلى %2").arg(SchoolWeek::shownDayNames(day).first(), SchoolWeek::shownDayNames(day).last()),
+            int(day));
+    m_firstDay->setCurrentIndex(m_firstDay->findData(int(m_editor.school.firstDay)));
+
+    m_folder = new QLineEdit(m_editor.exportFolder, this);
+    m_folder->setObjectName("SettingsExportFolder");
+    m_folder->setLayoutDirection(Qt::LeftToRight); // a path reads left to right
+    m_folder->setMinimumWidth(340);
+    auto *browse = new QPushButton(tr("اختيار…"), this);
+    browse->setObjectName("SettingsChooseFolder");
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(browse);
+
+    m_timeZone = new QComboBox(this);
+    m_timeZone->setObjectName("SettingsTimeZone");
+    m_timeZone->setEditable(true);
+    m_timeZone->addItems(SettingsEditor::timeZones());
+    m_timeZone->setCurrentText(m_editor.school.timeZone);
+    m_timeZone->setLayoutDirection(Qt::LeftToRight);
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("أيام الأسبوع الدراسي"), m_firstDay);
+    form->addRow(tr("مجلد حفظ المستندات"), folderRow);
+    form->addRow(tr("المنطقة الزمنية للمدرسة"), m_timeZone);
+
+    auto *note = new QLabel(tr("أيام الأسبوع تسمي صفوف الجدول، واليوم الذي يكتب في كل حجز جديد، وأيام جداول "
+                               "الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير."),
+                            this);
+    note->setWordWrap(true);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName("SettingsProblem");
+    m_problem->setWordWrap(true);
+    QPalette palette = m_problem->palette();
+    palette.setColor(QPalette::WindowText, toQColor(Colors::FreeRed, palette));
+    m_problem->setPalette(palette);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_save = buttons->addButton(tr("حفظ"), QDialogButtonBox::AcceptRole);
+    m_save->setObjectName("SettingsSave");
+    buttons->addButton(tr("إلغاء"), QDialogButtonBox::RejectRole)->setObjectName("SettingsCancel");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+
+    chooseFolder = [this](const QString &from) {
+        return QFileDialog::getExistingDirectory(this, tr("مجلد حفظ المستندات"), from);
+    };
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = chooseFolder(m_folder->text());
+        if (!chosen.isEmpty())
+            m_folder->setText(chosen);
+    });
+    connect(m_firstDay, &QComboBox::currentIndexChanged, this,
+            [this] { m_editor.school.firstDay = SchoolWeek::FirstDay(m_firstDay->currentData().toInt()); });
+    connect(m_folder, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_editor.exportFolder = text;
+        showProblem();
+    });
+    connect(m_timeZone, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        m_editor.school.timeZone = text;
+        showProblem();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &SettingsWindow::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showProblem();
+}
+
+void SettingsWindow::showProblem()
+{
+    const QString problem = m_editor.problem();
+    m_problem->setText(problem);
+    m_save->setEnabled(problem.isEmpty());
+}
+
+void SettingsWindow::save()
+{
+    if (m_editor.save())
+        accept();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "planning/SettingsEditor.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "الإعدادات": the first school day, the export folder and the school's
+// time zone. Shows the editor's values and stores them on "حفظ".
+class SettingsWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    SettingsWindow(UserInterface &ui, QWidget *parent = nullptr);
+
+    SettingsEditor &editor() { return m_editor; }
+    // False when the settings could not be read (the window is not shown).
+    bool isReady() const { return m_ready; }
+
+    // The folder dialog by default; tests answer it.
+    std::function<QString(const QString &from)> chooseFolder;
+
+private:
+    void showProblem();
+    void save();
+
+    SettingsEditor m_editor;
+    bool m_ready = false;
+    QComboBox *m_firstDay, *m_timeZone;
+    QLineEdit *m_folder;
+    QLabel *m_problem;
+    QPushButton *m_save;
+};

@@ -1,0 +1,61 @@
+#include "planning/SettingsEditor.h"
+
+#include "data/ExportFolder.h"
+#include "planning/Messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimeZone>
+
+SettingsEditor::SettingsEditor(UserInterface &ui) : m_ui(ui) {}
+
+bool SettingsEditor::load()
+{
+    exportFolder = ExportFolder::current();
+    QString error;
+    if (!SchoolSettings::read(school, error)) {
+        Messages::notice(m_ui, error);
+        return false;
+    }
+    return true;
+}
+
+QString SettingsEditor::problem() const
+{
+    if (!QTimeZone::isTimeZoneIdAvailable(school.timeZone.trimmed().toUtf8()))
+        return QCoreApplication::translate("SettingsEditor", "اختر المنطقة الزمنية من القائمة، مثل Asia/Riyadh");
+    const QString folder = exportFolder.trimmed();
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return QCoreApplication::translate("SettingsEditor", "اكتب مسار مجلد التصدير كاملا، أو اختره");
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QCoreApplication::translate("SettingsEditor", "مسار مجلد التصدير ملف وليس مجلدا");
+    return {};
+}
+
+bool SettingsEditor::save()
+{
+    const QString refused = problem();
+    if (!refused.isEmpty()) {
+        Messages::notice(m_ui, refused);
+        return false;
+    }
+    school.timeZone = school.timeZone.trimmed();
+    QString error;
+    if (!SchoolSettings::write(school, error)) {
+        Messages::notice(m_ui, error);
+        return false;
+    }
+    ExportFolder::set(QDir::cleanPath(exportFolder.trimmed()));
+    return true;
+}
+
+QStringList SettingsEditor::timeZones()
+{
+    QStringList zones{SchoolSettings::DefaultTimeZone};
+    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
+        if (id != SchoolSettings::DefaultTimeZone.toUtf8() && id.contains('/'))
+            zones << QString::fromUtf8(id);
+    return zones;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/SchoolSettings.h"
+#include "planning/UserInterface.h"
+
+#include <QString>
+#include <QStringList>
+
+// The logic of the settings window: the school's settings (first school
+// day, time zone) and this computer's export folder, checked before they
+// are stored.
+class SettingsEditor
+{
+public:
+    explicit SettingsEditor(UserInterface &ui);
+
+    // False, with a notice, when the school's settings cannot be read.
+    bool load();
+
+    SchoolSettings::Values school;
+    QString exportFolder;
+
+    // The first problem of the values, in Arabic; empty when they can be saved.
+    QString problem() const;
+    // Stores everything; false, with a notice, when something stops it.
+    bool save();
+
+    // The time zones the system knows, the school's own first.
+    static QStringList timeZones();
+
+private:
+    UserInterface &m_ui;
+};
