@@ -104,6 +104,10 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
     for (int row = 2; row <= 6; ++row)
         table.setRowSize(row, style.bodySize);
     table.setColumnSize(1, style.dayColumnSize, style.dayColumnFromHeader ? 1 : 2);
+    // "الخميس" is wider than any day of the Saturday week: at that size it
+    // breaks in two in the day column.
+    if (lookups.firstDay == SchoolWeek::FirstDay::Sunday)
+        table.setColumnSize(1, style.dayColumnSize * 0.875, 2);
     for (int row = 1; row <= 6; ++row)
         table.setRowBorders(row);
     table.centredOnPage = true;
