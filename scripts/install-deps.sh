@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
   mdbtools mdbtools-dev libglib2.0-dev libsqlite3-dev
   libzip-dev zlib1g-dev libicu-dev
+  coinor-libcbc-dev
   fonts-noto-core
   xvfb xauth
   libxml2-utils

@@ -1,5 +1,6 @@
 #include "cli/BackupCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/PlanCommand.h"
 #include "cli/PlanningAidCommands.h"
 #include "gui/Translations.h"
 #include "cli/ExportCommandLine.h"
@@ -32,7 +33,7 @@ struct ProgramParser
     {
         parser.setApplicationDescription(
             "Talvoris: planning peer classroom visits.\n"
-            "Commands: talvoris export|check|weeks|backup|restore|suggest|report ... (each with --help)");
+            "Commands: talvoris export|check|weeks|backup|restore|suggest|report|plan ... (each with --help)");
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions(
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
     // The commands need no window, nor a display.
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (command == "export" || command == "check" || command == "weeks" || command == "backup" || command == "restore"
-        || command == "suggest" || command == "report") {
+        || command == "suggest" || command == "report" || command == "plan") {
         QCoreApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
             return runSuggestCommand(QCoreApplication::arguments());
         if (command == "report")
             return runReportCommand(QCoreApplication::arguments());
+        if (command == "plan")
+            return runPlanCommand(QCoreApplication::arguments());
         return runExportCommand(QCoreApplication::arguments());
     }
 

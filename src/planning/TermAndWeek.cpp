@@ -145,6 +145,11 @@ bool TermAndWeek::weekDatesComplete() const
 
 QString TermAndWeek::cellDate(int selectedDay) const
 {
+    return dateOfDay(weekDates, selectedDay);
+}
+
+QString TermAndWeek::dateOfDay(const std::array<QVariant, 6> &weekDates, int selectedDay)
+{
     int parts[6];
     for (int i = 0; i < 6; ++i) {
         bool ok = false;

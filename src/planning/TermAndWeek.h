@@ -29,9 +29,11 @@ public:
     // would show it (read afresh: the box may hold a term typed since).
     // A failed read sets error (and is not a missing week).
     bool termHasWeek(const QString &week, QString &error) const;
-    // The date of a day (0 Saturday .. 4) of the chosen week, "yyyy/MM/dd";
-    // empty when the week has no complete dates.
+    // The date of a day (row 0 .. 4, the first school day first) of the
+    // chosen week, "yyyy/MM/dd"; empty when the week has no complete dates.
     QString cellDate(int day) const;
+    // The same for any week's six date parts.
+    static QString dateOfDay(const std::array<QVariant, 6> &weekDates, int day);
 
     // start day, month, year, end day, month, year; each may be null.
     std::array<QVariant, 6> weekDates;

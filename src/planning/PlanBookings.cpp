@@ -1,0 +1,156 @@
+#include "planning/PlanBookings.h"
+
+#include "data/CsvText.h"
+#include "data/DataSource.h"
+#include "data/Schema.h"
+#include "data/SchoolLookups.h"
+#include "data/VisitsDatabase.h"
+#include "data/Vocabulary.h"
+#include "planning/TermAndWeek.h"
+#include "planning/WeekGrid.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QStringList kBookingColumns{"الفصل_الدراسي",    "الاسبوع",          "اليوم",
+                                  "التاريخ",          "الزمن",            "الصف",
+                                  "المادة",           "اسم_المعلم_المزار", "اسم_الزائر_الاول",
+                                  "اسم_الزائر_الثاني", "اسم_الزائر_الثالث", "اسماء_الزائرين",
+                                  "الاداري_المتابع",  "رقم_الحصة",        "رقم_الجدول"};
+
+// Whether name is already in a booking of that term, week, cell and
+// timetable, as the visited teacher or as a visitor.
+bool alreadyBooked(QSqlQuery &query, const QVector<QVariant> &row, const QString &name, bool &booked)
+{
+    query.prepare(QStringLiteral(
+        R"(SELECT 1 FROM zearah WHERE "الفصل_الدراسي" = ?1 AND "الاسبوع" = ?2 AND "رقم_الحصة" = ?3
+               AND "رقم_الجدول" = ?4 AND "اسم_المعلم_المزار" = ?5
+           UNION ALL
+           SELECT 1 FROM zearah1 WHERE "الفصل_الدراسي" = ?1 AND "الاسبوع" = ?2 AND "رقم_الحصة" = ?3
+               AND "رقم_الجدول" = ?4 AND "اسم_المعلم_الزائر" = ?5 LIMIT 1)"));
+    query.addBindValue(row[Schema::BkTerm]);
+    query.addBindValue(row[Schema::BkWeek]);
+    query.addBindValue(row[Schema::BkCell]);
+    query.addBindValue(row[Schema::BkTimetable]);
+    query.addBindValue(name);
+    if (!query.exec())
+        return false;
+    booked = query.next();
+    return true;
+}
+
+} // namespace
+
+namespace PlanBookings {
+
+QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &visits, const SchoolLookups &lookups)
+{
+    const PlanProblem::Request &request = problem.request();
+    QVector<Booking> made;
+    for (const PlanVisit &visit : visits) {
+        const PlanProblem::Slot &slot = problem.candidates()[visit.slot];
+        const PlanProblem::Teacher &visited = problem.teachers()[slot.visited];
+        const PlanProblem::Week &week = problem.weeks()[slot.week];
+        const int day = WeekGrid::dayOf(slot.cell);
+        const TimetableQueries::Lesson lesson = visited.lessonAt.value(slot.cell);
+        QString className;
+        lookups.className(lesson.classCode, className);
+        const QVector<QVariant> base{request.term,
+                                     week.name,
+                                     SchoolWeek::storedDayNames(lookups.firstDay)[day],
+                                     TermAndWeek::dateOfDay(week.dates, day),
+                                     Vocabulary::periodCaptions()[WeekGrid::periodOf(slot.cell) - 1],
+                                     className,
+                                     lookups.subjectName(lesson.subject),
+                                     visited.name};
+        Booking booking;
+        booking.people << visited.name;
+        booking.row = base;
+        QString names;
+        for (int v = 0; v < 3; ++v) {
+            if (v < visit.visitors.size()) {
+                const QString name = problem.teachers()[visit.visitors[v]].name;
+                booking.row << name;
+                booking.people << name;
+                names += name + QStringLiteral("\r\n");
+                booking.visitorRows << (QVector<QVariant>(base) << name << slot.cell << request.timetableKey);
+            } else {
+                booking.row << QVariant();
+            }
+        }
+        booking.row << names << request.administrator << slot.cell << request.timetableKey;
+        made << booking;
+    }
+    return made;
+}
+
+bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &error)
+{
+    clashes.clear();
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    DataSource bookingTable(VisitsDatabase::ConnectionName), visitorTable(VisitsDatabase::ConnectionName);
+    bookingTable.setTable(Schema::Bookings);
+    visitorTable.setTable(Schema::BookingVisitors);
+    bool failed = false;
+    const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
+        // Checked inside the transaction: nothing can be booked between the
+        // check and the writes.
+        QSet<QString> placed; // week, cell and name of the plan's own people
+        for (const Booking &booking : bookings) {
+            for (const QString &name : booking.people) {
+                bool booked = false;
+                if (!alreadyBooked(query, booking.row, name, booked)) {
+                    error = query.lastError().text();
+                    failed = true;
+                    return false;
+                }
+                const QString key = booking.row[Schema::BkWeek].toString() + '\n'
+                                    + booking.row[Schema::BkCell].toString() + '\n' + name;
+                if (booked || placed.contains(key))
+                    clashes << QCoreApplication::translate("PlanBookings", "%1، %2 %3، %4: %5 له حجز في هذه الحصة")
+                                   .arg(booking.row[Schema::BkWeek].toString(), booking.row[Schema::BkDay].toString(),
+                                        booking.row[Schema::BkDate].toString(),
+                                        booking.row[Schema::BkPeriod].toString(), name);
+                placed.insert(key);
+            }
+        }
+        if (!clashes.isEmpty())
+            return false;
+        for (const Booking &booking : bookings) {
+            if (!bookingTable.addRow(booking.row)) {
+                error = bookingTable.lastError();
+                failed = true;
+                return false;
+            }
+            for (const QVector<QVariant> &row : booking.visitorRows)
+                if (!visitorTable.addRow(row)) {
+                    error = visitorTable.lastError();
+                    failed = true;
+                    return false;
+                }
+        }
+        return true;
+    });
+    if (!written && !failed && clashes.isEmpty())
+        error = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).lastError().text();
+    return written;
+}
+
+QByteArray csv(const QVector<Booking> &bookings)
+{
+    QString text = CsvText::line(kBookingColumns);
+    for (const Booking &booking : bookings) {
+        QStringList values;
+        for (const QVariant &value : booking.row)
+            values << value.toString();
+        text += CsvText::line(values);
+    }
+    return CsvText::ByteOrderMark + text.toUtf8();
+}
+
+} // namespace PlanBookings

@@ -1,0 +1,29 @@
+#include "planning/PlanFigures.h"
+
+#include <QCoreApplication>
+
+namespace PlanFigures {
+
+QStringList lines(const PlanProblem &problem, const PlanResult &result)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("PlanFigures", text); };
+    QStringList said;
+    said << tr("المعلمون الذين اكتملت زياراتهم: %1 من %2").arg(result.teachersCovered).arg(problem.teachersToVisit());
+    said << tr("الزيارات المقترحة: %1 من %2 مطلوبة").arg(result.visitsPlaced).arg(problem.visitsRequired());
+    said << tr("مقاعد الزوار من تخصص المعلم المزار: %1 من %2")
+                .arg(result.sameSpecialtyPlaces)
+                .arg(result.visitsPlaced * problem.request().visitorsPerVisit);
+    said << tr("أكثر ما يزوره معلم واحد في الفصل: %1").arg(result.largestLoad);
+    const QString seconds = QString::number(result.seconds, 'f', 1);
+    if (result.provenOptimal)
+        said << tr("الخطة هي الأفضل الممكنة بهذه الشروط (وجدها الحل في %1 ث)").arg(seconds);
+    else if (result.gap < 0)
+        said << tr("لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل")
+                    .arg(seconds);
+    else
+        said << tr("لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪")
+                    .arg(seconds, QString::number(result.gap * 100, 'g', 2));
+    return said;
+}
+
+} // namespace PlanFigures

@@ -1,0 +1,281 @@
+#include "planning/PlanSolver.h"
+
+#include <Cbc_C_Interface.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+// One row of the model while it is gathered.
+struct Row
+{
+    QVector<int> columns;
+    QVector<double> coefficients;
+    char sense = 'L';
+    double rhs = 0;
+
+    void add(int column, double coefficient)
+    {
+        columns << column;
+        coefficients << coefficient;
+    }
+};
+
+// A first plan, taken greedily in the candidates' order: it gives the
+// solver a solution to improve from the start, so that even a short time
+// limit ends with a plan.
+QVector<PlanVisit> greedy(const PlanProblem &problem)
+{
+    const PlanProblem::Request &request = problem.request();
+    QVector<PlanVisit> visits;
+    std::set<std::tuple<int, int, int>> inCell; // teacher, week, cell
+    QHash<QPair<int, int>, int> madeInWeek;
+    QSet<QPair<int, int>> visitedInWeek;
+    QHash<int, int> placed;
+    QHash<int, int> load; // visits made in the term, bookings included
+    for (int t = 0; t < problem.teachers().size(); ++t)
+        load.insert(t, problem.teachers()[t].visitsMade);
+    const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+    for (int s = 0; s < candidates.size(); ++s) {
+        const PlanProblem::Slot &slot = candidates[s];
+        if (placed.value(slot.visited) >= problem.visitsOwed(slot.visited)
+            || visitedInWeek.contains({slot.visited, slot.week}))
+            continue;
+        PlanVisit visit;
+        visit.slot = s;
+        // The least loaded first, those of the visited teacher's specialty before them.
+        QVector<int> order(slot.visitors.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            if (slot.sameSpecialty[a] != slot.sameSpecialty[b] && request.specialty != PlanProblem::Specialty::Ignored)
+                return bool(slot.sameSpecialty[a]);
+            return load.value(slot.visitors[a]) < load.value(slot.visitors[b]);
+        });
+        for (int i : order) {
+            const int teacher = slot.visitors[i];
+            if (visit.visitors.size() == request.visitorsPerVisit)
+                break;
+            if (inCell.count({teacher, slot.week, slot.cell})
+                || problem.visitsMadeInWeek(teacher, slot.week) + madeInWeek.value({teacher, slot.week})
+                       >= request.maxVisitsPerWeek)
+                continue;
+            visit.visitors << teacher;
+        }
+        if (visit.visitors.size() < request.visitorsPerVisit)
+            continue;
+        std::sort(visit.visitors.begin(), visit.visitors.end(), [&](int a, int b) {
+            return slot.visitors.indexOf(a) < slot.visitors.indexOf(b);
+        });
+        for (int teacher : visit.visitors) {
+            inCell.insert({teacher, slot.week, slot.cell});
+            ++madeInWeek[{teacher, slot.week}];
+            ++load[teacher];
+        }
+        visitedInWeek.insert({slot.visited, slot.week});
+        ++placed[slot.visited];
+        visits << visit;
+    }
+    return visits;
+}
+
+} // namespace
+
+namespace PlanSolver {
+
+void count(const PlanProblem &problem, PlanResult &result)
+{
+    const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+    QVector<int> placed(problem.teachers().size(), 0);
+    QVector<int> load(problem.teachers().size(), 0);
+    for (int t = 0; t < load.size(); ++t)
+        load[t] = problem.teachers()[t].visitsMade;
+    result.visitsPlaced = int(result.visits.size());
+    result.sameSpecialtyPlaces = 0;
+    for (const PlanVisit &visit : result.visits) {
+        const PlanProblem::Slot &slot = candidates[visit.slot];
+        ++placed[slot.visited];
+        for (int teacher : visit.visitors) {
+            ++load[teacher];
+            const int at = int(slot.visitors.indexOf(teacher));
+            if (at >= 0 && slot.sameSpecialty[at])
+                ++result.sameSpecialtyPlaces;
+        }
+    }
+    result.teachersCovered = 0;
+    for (int t = 0; t < placed.size(); ++t)
+        if (problem.visitsOwed(t) > 0 && placed[t] >= problem.visitsOwed(t))
+            ++result.teachersCovered;
+    result.largestLoad = load.isEmpty() ? 0 : *std::max_element(load.begin(), load.end());
+}
+
+void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result)
+{
+    result = PlanResult{};
+    QElapsedTimer clock;
+    clock.start();
+    const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+    const PlanProblem::Request &request = problem.request();
+    if (candidates.isEmpty()) {
+        result.solved = result.provenOptimal = true;
+        count(problem, result);
+        return;
+    }
+
+    // Weights that make the objective's order strict: no amount of a later
+    // aim is worth one unit of an earlier one.
+    const double required = problem.visitsRequired();
+    const double places = required * request.visitorsPerVisit;
+    const double loadRange = double(problem.weeks().size()) * request.maxVisitsPerWeek;
+    const double wSpread = 1;
+    const double wLoad = required + 1;
+    const double wSame = request.specialty == PlanProblem::Specialty::Ignored ? 0 : wLoad * loadRange + required + 1;
+    const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
+
+    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> model(Cbc_newModel(), Cbc_deleteModel);
+    Cbc_setLogLevel(model.get(), qEnvironmentVariableIntValue("TALVORIS_SOLVER_LOG"));
+    Cbc_setObjSense(model.get(), -1); // maximise
+    int columns = 0;
+    auto addColumn = [&](double upper, double objective) {
+        // CBC matches a first solution to the columns by name: each needs its own.
+        const QByteArray name = "c" + QByteArray::number(columns);
+        Cbc_addCol(model.get(), name.constData(), 0, upper, objective, 1, 0, nullptr, nullptr);
+        return columns++;
+    };
+
+    QVector<int> take(candidates.size());
+    QVector<QVector<int>> choose(candidates.size());
+    for (int s = 0; s < candidates.size(); ++s) {
+        take[s] = addColumn(1, wVisit);
+        for (int i = 0; i < candidates[s].visitors.size(); ++i)
+            choose[s] << addColumn(1, candidates[s].sameSpecialty[i] ? wSame : 0);
+    }
+    const int largestLoad = addColumn(1e6, -wLoad);
+    const int busiestWeek = addColumn(1e6, -wSpread);
+
+    std::vector<Row> rows;
+    std::map<std::pair<int, int>, Row> visitedWeek, visitorWeek;
+    std::map<std::tuple<int, int, int>, Row> visitorCell;
+    std::map<int, Row> visitedTerm, visitorTerm, week;
+    for (int s = 0; s < candidates.size(); ++s) {
+        const PlanProblem::Slot &slot = candidates[s];
+        Row visitors; // exactly N colleagues in a visit that is taken
+        visitors.sense = 'E';
+        visitors.add(take[s], -request.visitorsPerVisit);
+        for (int i = 0; i < slot.visitors.size(); ++i) {
+            const int teacher = slot.visitors[i];
+            visitors.add(choose[s][i], 1);
+            visitorCell[{teacher, slot.week, slot.cell}].add(choose[s][i], 1);
+            visitorWeek[{teacher, slot.week}].add(choose[s][i], 1);
+            visitorTerm[teacher].add(choose[s][i], -1);
+        }
+        rows.push_back(visitors);
+        visitedWeek[{slot.visited, slot.week}].add(take[s], 1);
+        visitedTerm[slot.visited].add(take[s], 1);
+        week[slot.week].add(take[s], -1);
+    }
+    for (auto &[key, row] : visitedWeek) {
+        row.rhs = 1;
+        rows.push_back(row);
+    }
+    for (auto &[teacher, row] : visitedTerm) {
+        row.rhs = problem.visitsOwed(teacher);
+        rows.push_back(row);
+    }
+    for (auto &[key, row] : visitorCell)
+        if (row.columns.size() > 1) {
+            row.rhs = 1;
+            rows.push_back(row);
+        }
+    for (auto &[key, row] : visitorWeek) {
+        row.rhs = request.maxVisitsPerWeek - problem.visitsMadeInWeek(key.first, key.second);
+        if (row.columns.size() > row.rhs)
+            rows.push_back(row);
+    }
+    for (auto &[teacher, row] : visitorTerm) {
+        row.add(largestLoad, 1);
+        row.sense = 'G';
+        row.rhs = problem.teachers()[teacher].visitsMade;
+        rows.push_back(row);
+    }
+    for (auto &[index, row] : week) {
+        row.add(busiestWeek, 1);
+        row.sense = 'G';
+        rows.push_back(row);
+    }
+    for (const Row &row : rows)
+        Cbc_addRow(model.get(), "", int(row.columns.size()), row.columns.constData(), row.coefficients.constData(),
+                   row.sense, row.rhs);
+    result.variables = columns;
+    result.constraints = int(rows.size());
+
+    // The greedy plan as the solver's first solution: even a short limit
+    // ends with a plan at least that good.
+    {
+        PlanResult start;
+        start.visits = greedy(problem);
+        count(problem, start);
+        QVector<double> values(columns, 0.0);
+        QHash<int, int> perWeek;
+        for (const PlanVisit &visit : start.visits) {
+            values[take[visit.slot]] = 1;
+            ++perWeek[candidates[visit.slot].week];
+            for (int teacher : visit.visitors)
+                values[choose[visit.slot][candidates[visit.slot].visitors.indexOf(teacher)]] = 1;
+        }
+        values[largestLoad] = start.largestLoad;
+        for (int inWeek : perWeek)
+            values[busiestWeek] = std::max(values[busiestWeek], double(inWeek));
+        QVector<int> indices(columns);
+        std::iota(indices.begin(), indices.end(), 0);
+        Cbc_setMIPStartI(model.get(), columns, indices.constData(), values.constData());
+    }
+    // The time already spent building counts against the limit.
+    Cbc_setMaximumSeconds(model.get(), std::max(1.0, timeLimitSeconds - clock.elapsed() / 1000.0));
+    Cbc_setParameter(model.get(), "threads", "1");
+    // CBC 2.10's preprocessing crashes mapping a first solution back after
+    // it stops on the time limit; without it the first solution is kept.
+    Cbc_setParameter(model.get(), "preprocess", "off");
+    for (const QString &pair : qEnvironmentVariable("TALVORIS_CBC").split(',', Qt::SkipEmptyParts))
+        Cbc_setParameter(model.get(), pair.section('=', 0, 0).toUtf8().constData(),
+                         pair.section('=', 1).toUtf8().constData());
+    Cbc_solve(model.get());
+    result.seconds = clock.elapsed() / 1000.0;
+    const double *solution = Cbc_bestSolution(model.get());
+    if (!solution) {
+        // No plan within the limit (the first solution was refused): the
+        // greedy one, said to be unproven.
+        result.visits = greedy(problem);
+        result.solved = true;
+        result.provenOptimal = false;
+        result.gap = -1;
+        count(problem, result);
+        return;
+    }
+    for (int s = 0; s < candidates.size(); ++s) {
+        if (solution[take[s]] < 0.5)
+            continue;
+        PlanVisit visit;
+        visit.slot = s;
+        for (int i = 0; i < candidates[s].visitors.size(); ++i)
+            if (solution[choose[s][i]] > 0.5)
+                visit.visitors << candidates[s].visitors[i];
+        result.visits << visit;
+    }
+    result.solved = true;
+    result.provenOptimal = Cbc_isProvenOptimal(model.get());
+    const double found = Cbc_getObjValue(model.get());
+    const double bound = Cbc_getBestPossibleObjValue(model.get());
+    result.gap = result.provenOptimal ? 0 : std::abs(bound - found) / std::max(1.0, std::abs(found));
+    count(problem, result);
+}
+
+} // namespace PlanSolver

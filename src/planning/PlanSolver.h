@@ -1,0 +1,44 @@
+#pragma once
+
+#include "planning/PlanProblem.h"
+
+#include <QString>
+#include <QVector>
+
+// The term plan as a mixed-integer programme, solved with COIN-OR CBC.
+// Variables: each candidate slot taken or not, and each of its colleagues
+// chosen or not. The objective ranks, in this order: visits owed that are
+// placed, visitor places of the visited teacher's specialty, the smallest
+// largest number of visits one teacher makes in the term, then visits
+// spread over the weeks (the smallest largest number in one week).
+struct PlanVisit
+{
+    int slot = -1;           // in problem.candidates()
+    QVector<int> visitors;   // teacher indices, in the slot's order
+};
+
+struct PlanResult
+{
+    QVector<PlanVisit> visits;
+    bool solved = false;        // a plan was found (it may be empty)
+    bool provenOptimal = false; // the solver proved nothing better exists
+    double gap = 0;             // relative distance to the best bound; -1 when the greedy plan stands
+    double seconds = 0;
+    int visitsPlaced = 0;
+    int teachersCovered = 0;    // teachers whose owed visits are all placed
+    int sameSpecialtyPlaces = 0;
+    int largestLoad = 0;        // most visits one teacher makes in the term, bookings included
+    int variables = 0, constraints = 0;
+};
+
+namespace PlanSolver {
+
+// Always ends with a plan (the empty plan is always allowed): the solver's
+// best within the time limit or, when it found none, a greedy one
+// (result.gap -1).
+void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result);
+
+// The figures of a plan (the result's counts) from its visits.
+void count(const PlanProblem &problem, PlanResult &result);
+
+} // namespace PlanSolver
