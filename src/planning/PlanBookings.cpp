@@ -28,16 +28,18 @@ const QStringList kBookingColumns{"الفصل_الدراسي",    "الاسبو�
 bool alreadyBooked(QSqlQuery &query, const QVector<QVariant> &row, const QString &name, bool &booked)
 {
     query.prepare(QStringLiteral(
-        R"(SELECT 1 FROM zearah WHERE "الفصل_الدراسي" = ?1 AND "الاسبوع" = ?2 AND "رقم_الحصة" = ?3
-               AND "رقم_الجدول" = ?4 AND "اسم_المعلم_المزار" = ?5
+        R"(SELECT 1 FROM zearah WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الحصة" = ?
+               AND "رقم_الجدول" = ? AND "اسم_المعلم_المزار" = ?
            UNION ALL
-           SELECT 1 FROM zearah1 WHERE "الفصل_الدراسي" = ?1 AND "الاسبوع" = ?2 AND "رقم_الحصة" = ?3
-               AND "رقم_الجدول" = ?4 AND "اسم_المعلم_الزائر" = ?5 LIMIT 1)"));
-    query.addBindValue(row[Schema::BkTerm]);
-    query.addBindValue(row[Schema::BkWeek]);
-    query.addBindValue(row[Schema::BkCell]);
-    query.addBindValue(row[Schema::BkTimetable]);
-    query.addBindValue(name);
+           SELECT 1 FROM zearah1 WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الحصة" = ?
+               AND "رقم_الجدول" = ? AND "اسم_المعلم_الزائر" = ? LIMIT 1)"));
+    for (int table = 0; table < 2; ++table) {
+        query.addBindValue(row[Schema::BkTerm]);
+        query.addBindValue(row[Schema::BkWeek]);
+        query.addBindValue(row[Schema::BkCell]);
+        query.addBindValue(row[Schema::BkTimetable]);
+        query.addBindValue(name);
+    }
     if (!query.exec())
         return false;
     booked = query.next();

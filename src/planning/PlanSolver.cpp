@@ -217,39 +217,42 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     result.variables = columns;
     result.constraints = int(rows.size());
 
-    // The greedy plan as the solver's first solution: even a short limit
-    // ends with a plan at least that good.
-    {
+    // Two rounds within the limit. The first, with CBC's preprocessing,
+    // proves small schools' plans best in a second. A large school's may
+    // find nothing in half the time: the second round then starts from the
+    // greedy plan, without preprocessing (CBC 2.10's crashes mapping a
+    // first solution back when it stops on the time limit).
+    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> second(Cbc_clone(model.get()), Cbc_deleteModel);
+    auto run = [&](Cbc_Model *round, double seconds) {
+        Cbc_setMaximumSeconds(round, std::max(1.0, seconds));
+        Cbc_setParameter(round, "threads", "1");
+        Cbc_solve(round);
+        return Cbc_bestSolution(round) != nullptr;
+    };
+    Cbc_Model *solved = model.get();
+    if (!run(model.get(), (timeLimitSeconds - clock.elapsed() / 1000.0) / 2)) {
+        QVector<double> values(columns, 0.0);
         PlanResult start;
         start.visits = greedy(problem);
         count(problem, start);
-        QVector<double> values(columns, 0.0);
-        QHash<int, int> perWeek;
         for (const PlanVisit &visit : start.visits) {
             values[take[visit.slot]] = 1;
-            ++perWeek[candidates[visit.slot].week];
             for (int teacher : visit.visitors)
                 values[choose[visit.slot][candidates[visit.slot].visitors.indexOf(teacher)]] = 1;
         }
+        QHash<int, int> perWeek;
+        for (const PlanVisit &visit : start.visits)
+            values[busiestWeek] = std::max(values[busiestWeek], double(++perWeek[candidates[visit.slot].week]));
         values[largestLoad] = start.largestLoad;
-        for (int inWeek : perWeek)
-            values[busiestWeek] = std::max(values[busiestWeek], double(inWeek));
         QVector<int> indices(columns);
         std::iota(indices.begin(), indices.end(), 0);
-        Cbc_setMIPStartI(model.get(), columns, indices.constData(), values.constData());
+        Cbc_setMIPStartI(second.get(), columns, indices.constData(), values.constData());
+        Cbc_setParameter(second.get(), "preprocess", "off");
+        run(second.get(), timeLimitSeconds - clock.elapsed() / 1000.0);
+        solved = second.get();
     }
-    // The time already spent building counts against the limit.
-    Cbc_setMaximumSeconds(model.get(), std::max(1.0, timeLimitSeconds - clock.elapsed() / 1000.0));
-    Cbc_setParameter(model.get(), "threads", "1");
-    // CBC 2.10's preprocessing crashes mapping a first solution back after
-    // it stops on the time limit; without it the first solution is kept.
-    Cbc_setParameter(model.get(), "preprocess", "off");
-    for (const QString &pair : qEnvironmentVariable("TALVORIS_CBC").split(',', Qt::SkipEmptyParts))
-        Cbc_setParameter(model.get(), pair.section('=', 0, 0).toUtf8().constData(),
-                         pair.section('=', 1).toUtf8().constData());
-    Cbc_solve(model.get());
     result.seconds = clock.elapsed() / 1000.0;
-    const double *solution = Cbc_bestSolution(model.get());
+    const double *solution = Cbc_bestSolution(solved);
     if (!solution) {
         // No plan within the limit (the first solution was refused): the
         // greedy one, said to be unproven.
@@ -271,9 +274,9 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         result.visits << visit;
     }
     result.solved = true;
-    result.provenOptimal = Cbc_isProvenOptimal(model.get());
-    const double found = Cbc_getObjValue(model.get());
-    const double bound = Cbc_getBestPossibleObjValue(model.get());
+    result.provenOptimal = Cbc_isProvenOptimal(solved);
+    const double found = Cbc_getObjValue(solved);
+    const double bound = Cbc_getBestPossibleObjValue(solved);
     result.gap = result.provenOptimal ? 0 : std::abs(bound - found) / std::max(1.0, std::abs(found));
     count(problem, result);
 }
