@@ -1047,6 +1047,10 @@
         <source>الإعدادات</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>خطة الفصل</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1071,6 +1075,10 @@
         <source>مدرسة تجريبية</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>خطة زيارات للفصل كله يقترحها البرنامج، تراجعها ثم تعتمدها</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1091,6 +1099,207 @@
     </message>
     <message>
         <source>تعذرت قراءة الزيارات من قاعدة البيانات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanBookings</name>
+    <message>
+        <source>%1، %2 %3، %4: %5 له حجز في هذه الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanFigures</name>
+    <message>
+        <source>المعلمون الذين اكتملت زياراتهم: %1 من %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزيارات المقترحة: %1 من %2 مطلوبة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقاعد الزوار من تخصص المعلم المزار: %1 من %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أكثر ما يزوره معلم واحد في الفصل: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخطة هي الأفضل الممكنة بهذه الشروط (وجدها الحل في %1 ث)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanProblem</name>
+    <message>
+        <source>عدد الزوار في الزيارة من 1 إلى 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الزيارات لكل معلم من 1 إلى 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الزيارات التي يقوم بها المعلم في الأسبوع من 1 إلى 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة المعلمين وحصصهم من جدول المدرسة: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في الفصل %1 أسبوع باسم «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع «%1» يأتي بعد «%2» في قائمة الأسابيع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تواريخ كاملة لأي أسبوع من الأسابيع المختارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الحجوزات: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>خطة الزيارات المقترحة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ث</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من تخصصه إن أمكن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من تخصصه فقط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أي تخصص</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حصص الاحتياط وقت فراغ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلى</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسابيع (الفصل %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات كل معلم في الفصل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زوار كل زيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أقصى زيارات يقوم بها معلم في الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزوار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت الحل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يزور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اعتماد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اقتراح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يبحث الحل عن أفضل خطة…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حفظ الخطة في قاعدة بيانات الزيارات، ولم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُجزت زيارات الخطة، وعددها %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -274,6 +274,14 @@ QVector<ControlSpec> build()
                        1650,
                        375};
     // Above the timetable list, where the right column is free.
+    all << ControlSpec{Control::OpenPlan,
+                       "CommandPlan",
+                       K::Button,
+                       QT_TRANSLATE_NOOP("MainForm", "خطة الفصل"),
+                       13680,
+                       1140,
+                       1470,
+                       375};
     all << ControlSpec{Control::OpenSettings,
                        "CommandSettings",
                        K::Button,

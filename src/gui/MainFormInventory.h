@@ -42,6 +42,7 @@ enum class Control {
     OpenSuggestions,
     OpenCoverage,
     OpenSettings,
+    OpenPlan,
     VisitedList,
     FirstVisitorList,
     SecondVisitorList,

@@ -9,6 +9,7 @@
 #include "gui/GridCellWidget.h"
 #include "gui/RestoreWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/PlanWindow.h"
 #include "gui/SettingsWindow.h"
 #include "gui/SuggestionsWindow.h"
 #include "gui/WeeksWindow.h"
@@ -220,6 +221,8 @@ void MainWindow::connectHandlers()
     connectButton(Control::OpenSuggestions, [this] { openSuggestionsWindow(); });
     connectButton(Control::OpenCoverage, [this] { openCoverageWindow(); });
     connectButton(Control::OpenSettings, [this] { openSettingsWindow(); });
+    connectButton(Control::OpenPlan, [this] { openPlanWindow(); });
+    widget(Control::OpenPlan)->setToolTip(tr("خطة زيارات للفصل كله يقترحها البرنامج، تراجعها ثم تعتمدها"));
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
         // The program closes to take the new place: nothing is lost, but
@@ -401,6 +404,14 @@ void MainWindow::openCoverageWindow()
     m_coverage->refresh();
     m_coverage->show();
     m_coverage->raise();
+}
+
+void MainWindow::openPlanWindow()
+{
+    PlanWindow plan(m_planner, m_ui, this);
+    plan.exec();
+    if (plan.booked())
+        m_planner.termAndWeek.weekChange(false);
 }
 
 void MainWindow::showDayCaptions()

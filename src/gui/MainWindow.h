@@ -68,6 +68,7 @@ private:
     void openSuggestionsWindow();
     void openCoverageWindow();
     void openSettingsWindow();
+    void openPlanWindow();
     void showDayCaptions();
     void exportDocument(void (ExportCommands::*command)());
     void connectButton(Control id, const std::function<void()> &handler);

@@ -104,6 +104,28 @@ private slots:
         QVERIFY2(errors.contains("--force"), qPrintable(errors));
         QCOMPARE(run({"report", "coverage", "--term", "1", "--output", csv, "--force"}), 0);
     }
+
+    // talvoris plan: the figures, the CSV of the booking columns, and with
+    // --apply the bookings; bad input refused with status 2. Last: it books.
+    void planWritesAndBooks()
+    {
+        const QString csv = m_folder.filePath("plan.csv");
+        const QStringList plan{"plan",         "--term", "1", "--weeks", Weeks::First + ".." + Weeks::Fourth,
+                               "--time-limit", "5"};
+        QString out, errors;
+        QCOMPARE(run(plan + QStringList{"--visitors", "4"}, nullptr, &errors), 2);
+        QCOMPARE(run(QStringList{"plan", "--term", "1", "--weeks", Weeks::Fourth}, nullptr, &errors), 2);
+        QCOMPARE(run(plan + QStringList{"--output", csv, "--apply"}, &out, &errors), 0);
+        QVERIFY2(out.contains(QStringLiteral("الزيارات المقترحة")), qPrintable(out + errors));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" + QStringLiteral("الفصل_الدراسي,الاسبوع,اليوم,التاريخ").toUtf8()));
+        QVERIFY2(out.contains(QStringLiteral("عدد الزيارات المحجوزة: ")), qPrintable(out));
+        // Booked: the same plan again finds those teachers visited.
+        QCOMPARE(run(plan, &out), 0);
+        QVERIFY2(out.contains(QStringLiteral("الزيارات المقترحة: 0 من 0")), qPrintable(out));
+    }
 };
 
 QTEST_GUILESS_MAIN(PlanningAidCommandsTest)

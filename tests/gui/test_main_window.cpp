@@ -10,6 +10,7 @@
 #include "gui/MainFormInventory.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/PlanWindow.h"
 #include "gui/SettingsWindow.h"
 #include "gui/Translations.h"
 #include "documents/ExportCommands.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QDialog>
@@ -574,6 +576,32 @@ private slots:
         QVERIFY(days.next());
         QCOMPARE(days.value(0).toString(), QStringLiteral("الاحد"));
         QVERIFY(!days.next());
+    }
+
+    // The term plan from its window: proposed, one visit kept, booked.
+    void termPlanWindow()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        PlanWindow plan(p, school.ui);
+        plan.show();
+        plan.findChild<QSpinBox *>("PlanTimeLimit")->setValue(5);
+        auto *last = plan.findChild<QComboBox *>("PlanLastWeek");
+        last->setCurrentIndex(last->findText(Weeks::Fourth));
+        QVERIFY(plan.propose());
+        auto *visits = plan.findChild<QTableWidget *>("PlanVisits");
+        QVERIFY(visits->rowCount() > 1);
+        QVERIFY(plan.findChild<QLabel *>("PlanFigures")->text().contains(QStringLiteral("المعلمون الذين اكتملت")));
+        plan.grab().save(QDir::temp().filePath("talvoris-plan.png"));
+        const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        for (int row = 1; row < visits->rowCount(); ++row)
+            visits->item(row, 0)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(plan.findChild<QPushButton *>("PlanApprove"), Qt::LeftButton);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
+        QVERIFY(plan.booked());
+        QVERIFY(!plan.findChild<QPushButton *>("PlanApprove")->isEnabled());
     }
 
     // Every pixel of a control answers a click on it: captions lying over

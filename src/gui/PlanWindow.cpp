@@ -1,0 +1,233 @@
+#include "gui/PlanWindow.h"
+
+#include "gui/WindowLook.h"
+#include "data/Schema.h"
+#include "planning/Messages.h"
+#include "planning/PlanFigures.h"
+#include "planning/Planner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QThread>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QSpinBox *spinBox(int low, int high, int value, const char *name, QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
+    : QDialog(parent), m_planner(planner), m_ui(ui)
+{
+    giveProgramLook(this, QStringLiteral("PlanWindow"), tr("خطة الزيارات المقترحة"));
+    resize(1100, 680);
+
+    const QStringList weeks = planner.state.week.items;
+    m_firstWeek = new QComboBox(this);
+    m_firstWeek->setObjectName("PlanFirstWeek");
+    m_firstWeek->addItems(weeks);
+    m_lastWeek = new QComboBox(this);
+    m_lastWeek->setObjectName("PlanLastWeek");
+    m_lastWeek->addItems(weeks);
+    m_lastWeek->setCurrentIndex(int(weeks.size()) - 1);
+    m_visitsPerTeacher = spinBox(1, 20, 1, "PlanVisitsPerTeacher", this);
+    m_visitors = spinBox(1, 3, 2, "PlanVisitors", this);
+    m_perWeek = spinBox(1, 20, 1, "PlanMaxPerWeek", this);
+    m_timeLimit = spinBox(1, 600, 20, "PlanTimeLimit", this);
+    m_timeLimit->setSuffix(tr(" ث"));
+    m_specialty = new QComboBox(this);
+    m_specialty->setObjectName("PlanSpecialty");
+    m_specialty->addItem(tr("من تخصصه إن أمكن"), int(PlanProblem::Specialty::Preferred));
+    m_specialty->addItem(tr("من تخصصه فقط"), int(PlanProblem::Specialty::Required));
+    m_specialty->addItem(tr("أي تخصص"), int(PlanProblem::Specialty::Ignored));
+    m_reserveFree = new QCheckBox(tr("حصص الاحتياط وقت فراغ"), this);
+    m_reserveFree->setChecked(planner.state.reservePeriodsFree);
+
+    auto *conditions = new QFormLayout;
+    auto *range = new QHBoxLayout;
+    range->addWidget(m_firstWeek);
+    range->addWidget(new QLabel(tr("إلى"), this));
+    range->addWidget(m_lastWeek);
+    conditions->addRow(tr("الأسابيع (الفصل %1)").arg(planner.term()), range);
+    conditions->addRow(tr("زيارات كل معلم في الفصل"), m_visitsPerTeacher);
+    conditions->addRow(tr("زوار كل زيارة"), m_visitors);
+    conditions->addRow(tr("أقصى زيارات يقوم بها معلم في الأسبوع"), m_perWeek);
+    conditions->addRow(tr("الزوار"), m_specialty);
+    conditions->addRow(QString(), m_reserveFree);
+    conditions->addRow(tr("وقت الحل"), m_timeLimit);
+
+    m_exclusions = new QTreeWidget(this);
+    m_exclusions->setObjectName("PlanExclusions");
+    m_exclusions->setHeaderLabels({tr("المعلم"), tr("لا يزار"), tr("لا يزور")});
+    m_exclusions->setRootIsDecorated(false);
+    for (const QString &name : planner.state.visited.list.names) {
+        auto *item = new QTreeWidgetItem(m_exclusions, {name, QString(), QString()});
+        item->setCheckState(1, Qt::Unchecked);
+        item->setCheckState(2, Qt::Unchecked);
+    }
+    m_exclusions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_exclusions->setMaximumWidth(380);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(conditions, 1);
+    top->addWidget(m_exclusions, 1);
+
+    m_visits = rowPickingTable({tr("اعتماد"), tr("الأسبوع"), tr("اليوم"), tr("التاريخ"), tr("الحصة"), tr("الصف"),
+                                tr("المادة"), tr("المعلم المزار"), tr("الزوار")},
+                               this);
+    m_visits->setObjectName("PlanVisits");
+    m_figures = new QLabel(this);
+    m_figures->setObjectName("PlanFigures");
+    m_figures->setWordWrap(true);
+    m_figures->setMinimumHeight(m_figures->fontMetrics().lineSpacing() * 5 + 8); // the five lines of figures
+
+    m_propose = new QPushButton(tr("اقتراح"), this);
+    m_propose->setObjectName("PlanPropose");
+    m_approve = new QPushButton(tr("اعتماد"), this);
+    m_approve->setObjectName("PlanApprove");
+    m_approve->setEnabled(false);
+    auto *close = new QPushButton(tr("إغلاق"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_propose);
+    buttons->addWidget(m_approve);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_visits, 1);
+    layout->addWidget(m_figures);
+    layout->addLayout(buttons);
+
+    connect(m_propose, &QPushButton::clicked, this, [this] { propose(); });
+    connect(m_approve, &QPushButton::clicked, this, &PlanWindow::approve);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+PlanProblem::Request PlanWindow::request() const
+{
+    PlanProblem::Request request;
+    request.term = m_planner.term();
+    request.timetableKey = m_planner.timetableKey();
+    request.firstWeek = m_firstWeek->currentText();
+    request.lastWeek = m_lastWeek->currentText();
+    request.visitsPerTeacher = m_visitsPerTeacher->value();
+    request.visitorsPerVisit = m_visitors->value();
+    request.maxVisitsPerWeek = m_perWeek->value();
+    request.specialty = PlanProblem::Specialty(m_specialty->currentData().toInt());
+    request.reservePeriodsFree = m_reserveFree->isChecked();
+    request.administrator = m_planner.state.administrator.text;
+    for (int i = 0; i < m_exclusions->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_exclusions->topLevelItem(i);
+        if (item->checkState(1) == Qt::Checked)
+            request.notVisited.insert(item->text(0));
+        if (item->checkState(2) == Qt::Checked)
+            request.notVisiting.insert(item->text(0));
+    }
+    return request;
+}
+
+bool PlanWindow::propose()
+{
+    QString error;
+    PlanProblem problem;
+    if (!problem.load(request(), m_planner.lookups, error)) {
+        Messages::notice(m_ui, error);
+        return false;
+    }
+    // The solver reads only the problem: it runs in a thread of its own
+    // while the window shows the time it may take. Cancel leaves it to end
+    // within its limit and throws its plan away.
+    auto shared = std::make_shared<std::pair<PlanProblem, PlanResult>>(problem, PlanResult{});
+    const int limit = m_timeLimit->value();
+    QThread *thread = QThread::create([shared, limit] { PlanSolver::solve(shared->first, limit, shared->second); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QProgressDialog progress(tr("يبحث الحل عن أفضل خطة…"), tr("إلغاء"), 0, limit, this);
+    progress.setWindowTitle(windowTitle());
+    progress.setMinimumDuration(300);
+    QElapsedTimer clock;
+    clock.start();
+    thread->start();
+    while (!thread->isFinished()) {
+        progress.setValue(std::min(limit, int(clock.elapsed() / 1000)));
+        if (progress.wasCanceled())
+            return false;
+        thread->wait(50);
+        QCoreApplication::processEvents();
+    }
+    progress.reset();
+    m_problem = shared->first;
+    m_result = shared->second;
+    showPlan();
+    return true;
+}
+
+void PlanWindow::showPlan()
+{
+    // In the order of the weeks and, within a week, of the days and periods.
+    std::sort(m_result.visits.begin(), m_result.visits.end(), [this](const PlanVisit &a, const PlanVisit &b) {
+        const PlanProblem::Slot &x = m_problem.candidates()[a.slot], &y = m_problem.candidates()[b.slot];
+        return std::pair(x.week, x.cell) < std::pair(y.week, y.cell);
+    });
+    const QVector<PlanBookings::Booking> bookings =
+        PlanBookings::bookings(m_problem, m_result.visits, m_planner.lookups);
+    m_visits->setRowCount(0);
+    m_visits->setRowCount(int(bookings.size()));
+    for (int row = 0; row < bookings.size(); ++row) {
+        const QVector<QVariant> &values = bookings[row].row;
+        auto *tick = new QTableWidgetItem;
+        tick->setCheckState(Qt::Checked);
+        m_visits->setItem(row, 0, tick);
+        const int columns[] = {Schema::BkWeek,  Schema::BkDay,     Schema::BkDate,   Schema::BkPeriod,
+                               Schema::BkClass, Schema::BkSubject, Schema::BkVisited};
+        for (int c = 0; c < 7; ++c)
+            m_visits->setItem(row, c + 1, new QTableWidgetItem(values[columns[c]].toString()));
+        m_visits->setItem(row, 8, new QTableWidgetItem(bookings[row].people.mid(1).join(QStringLiteral("، "))));
+    }
+    m_visits->resizeColumnsToContents();
+    m_figures->setText(PlanFigures::lines(m_problem, m_result).join('\n'));
+    m_approve->setEnabled(!bookings.isEmpty());
+}
+
+void PlanWindow::approve()
+{
+    QVector<PlanVisit> ticked;
+    for (int row = 0; row < m_visits->rowCount() && row < m_result.visits.size(); ++row)
+        if (m_visits->item(row, 0)->checkState() == Qt::Checked)
+            ticked << m_result.visits[row];
+    if (ticked.isEmpty())
+        return;
+    QStringList clashes;
+    QString error;
+    if (!PlanBookings::apply(PlanBookings::bookings(m_problem, ticked, m_planner.lookups), clashes, error)) {
+        if (!clashes.isEmpty())
+            Messages::notice(m_ui, tr("لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.\r\n")
+                                       + clashes.join("\r\n"));
+        else
+            Messages::failure(m_ui, tr("تعذر حفظ الخطة في قاعدة بيانات الزيارات، ولم يتغير شيء."), error);
+        return;
+    }
+    m_booked = true;
+    m_approve->setEnabled(false);
+    Messages::information(m_ui, tr("حُجزت زيارات الخطة، وعددها %1.").arg(ticked.size()));
+}
