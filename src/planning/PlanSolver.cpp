@@ -229,8 +229,11 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         Cbc_solve(round);
         return Cbc_bestSolution(round) != nullptr;
     };
+    // CBC stops only between its steps, a second or two past its limit on
+    // a large school: each round is given a tenth less than what is left.
+    auto remaining = [&] { return 0.9 * (timeLimitSeconds - clock.elapsed() / 1000.0); };
     Cbc_Model *solved = model.get();
-    if (!run(model.get(), (timeLimitSeconds - clock.elapsed() / 1000.0) / 2)) {
+    if (!run(model.get(), remaining() / 2)) {
         QVector<double> values(columns, 0.0);
         PlanResult start;
         start.visits = greedy(problem);
@@ -248,7 +251,7 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         std::iota(indices.begin(), indices.end(), 0);
         Cbc_setMIPStartI(second.get(), columns, indices.constData(), values.constData());
         Cbc_setParameter(second.get(), "preprocess", "off");
-        run(second.get(), timeLimitSeconds - clock.elapsed() / 1000.0);
+        run(second.get(), remaining());
         solved = second.get();
     }
     result.seconds = clock.elapsed() / 1000.0;

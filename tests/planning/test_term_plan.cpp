@@ -42,6 +42,18 @@ PlanProblem::Request sampleRequest(const Planner &p)
     return request;
 }
 
+// The default plan of the sample school's first four weeks.
+bool solvedSample(const Planner &p, PlanProblem &problem, PlanResult &result)
+{
+    QString error;
+    if (!problem.load(sampleRequest(p), p.lookups, error)) {
+        qWarning() << error;
+        return false;
+    }
+    PlanSolver::solve(problem, 20, result);
+    return true;
+}
+
 } // namespace
 
 class TermPlanTest : public QObject
@@ -81,11 +93,12 @@ private slots:
         // Who is where already, from the bookings that stay.
         QSet<QString> taken; // week, cell, name
         QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
-        QVERIFY(query.exec(QStringLiteral(
-            R"(SELECT "الاسبوع", "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah WHERE "الفصل_الدراسي" = '1'
+        QVERIFY(
+            query.exec(QStringLiteral(
+                           R"(SELECT "الاسبوع", "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah WHERE "الفصل_الدراسي" = '1'
                AND "رقم_الجدول" = '%1' UNION ALL SELECT "الاسبوع", "رقم_الحصة", "اسم_المعلم_الزائر" FROM zearah1
                WHERE "الفصل_الدراسي" = '1' AND "رقم_الجدول" = '%1')")
-                               .arg(p.timetableKey())));
+                           .arg(p.timetableKey())));
         while (query.next())
             taken.insert(query.value(0).toString() + '/' + query.value(1).toString() + '/' + query.value(2).toString());
 
@@ -124,10 +137,9 @@ private slots:
         School school;
         Planner &p = school.p();
         PlanProblem problem;
-        QString error;
-        QVERIFY2(problem.load(sampleRequest(p), p.lookups, error), qPrintable(error));
         PlanResult result;
-        PlanSolver::solve(problem, 20, result);
+        QString error;
+        QVERIFY(solvedSample(p, problem, result));
         QVERIFY(!result.visits.isEmpty());
         const PlanVisit visit = result.visits.first();
         const PlanProblem::Slot &slot = problem.candidates()[visit.slot];
@@ -165,10 +177,9 @@ private slots:
         School school;
         Planner &p = school.p();
         PlanProblem problem;
-        QString error;
-        QVERIFY2(problem.load(sampleRequest(p), p.lookups, error), qPrintable(error));
         PlanResult result;
-        PlanSolver::solve(problem, 20, result);
+        QString error;
+        QVERIFY(solvedSample(p, problem, result));
         QVERIFY(result.visits.size() >= 2);
         const QVector<PlanBookings::Booking> bookings = PlanBookings::bookings(problem, result.visits, p.lookups);
         // Another copy books the second visit's first visitor into its cell.

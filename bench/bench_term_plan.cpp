@@ -1,0 +1,64 @@
+// The term plan on the large school (300 teachers): twelve weeks, one
+// visit for each teacher with two visitors, solved within the default
+// limit of 20 s. Target: every teacher covered in under 20 s.
+#include "BenchSupport.h"
+
+#include "data/WeekGenerator.h"
+#include "data/WeeksStore.h"
+#include "planning/PlanFigures.h"
+#include "planning/Planner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TimetableDatabase timetable;
+    if (!loadLargeSchool(timetable))
+        return 1;
+    QTemporaryDir folder;
+    VisitsDatabase visits;
+    visits.open(folder.path());
+    WeekGenerator::Request weeks;
+    QString error;
+    QVector<WeekRecord> rows;
+    int added = 0;
+    WeeksStore store(VisitsDatabase::ConnectionName);
+    if (!WeekGenerator::makeRequest("1", "1447/03/07", "12", "", weeks, error)
+        || !WeekGenerator::place(rows, weeks, WeekGenerator::ExistingWeeks::Refuse, added, error)
+        || !store.save(rows)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
+        return 1;
+    }
+    SilentUi ui;
+    Planner planner(ui);
+    startPlanner(planner);
+
+    PlanProblem::Request request;
+    request.term = "1";
+    request.timetableKey = planner.timetableKey();
+    request.firstWeek = rows.first().name;
+    request.lastWeek = rows.last().name;
+    request.administrator = Vocabulary::administrators().first();
+    QElapsedTimer clock;
+    clock.start();
+    PlanProblem problem;
+    if (!problem.load(request, planner.lookups, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    PlanResult result;
+    PlanSolver::solve(problem, 20, result);
+    const double seconds = clock.elapsed() / 1000.0;
+    std::printf("term plan, large school, 12 weeks, 1 visit x 2 visitors\n");
+    std::printf("  candidates %lld, variables %d, constraints %d\n", qlonglong(problem.candidates().size()),
+                result.variables, result.constraints);
+    std::printf("%s\n", qPrintable(PlanFigures::text(problem, result)));
+    const bool covered = result.teachersCovered == problem.teachersToVisit();
+    std::printf("  %.1f s in all (target < 20 s, every teacher covered): %s\n", seconds,
+                covered && seconds < 20 ? "met" : "MISSED");
+    return 0;
+}
