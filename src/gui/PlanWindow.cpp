@@ -162,6 +162,9 @@ bool PlanWindow::propose()
     const int limit = m_timeLimit->value();
     QThread *thread = QThread::create([shared, limit] { PlanSolver::solve(shared->first, limit, shared->second); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // A solve cancelled just before the program ends is waited for, not
+    // destroyed while it runs.
+    connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
     QProgressDialog progress(tr("يبحث الحل عن أفضل خطة…"), tr("إلغاء"), 0, limit, this);
     progress.setWindowTitle(windowTitle());
     progress.setMinimumDuration(300);
