@@ -15,11 +15,13 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <fcntl.h>
 #include <spawn.h>
@@ -108,6 +110,26 @@ inline void startPlanner(Planner &planner)
     planner.lookups.build();
     planner.startUp();
 }
+
+// The large school's timetable, our database in a folder of its own and a
+// planner started on them, as most benchmarks begin.
+struct PlannedSchool
+{
+    TimetableDatabase timetable;
+    QTemporaryDir folder;
+    VisitsDatabase visits;
+    SilentUi ui;
+    std::unique_ptr<Planner> planner;
+
+    bool open()
+    {
+        if (!loadLargeSchool(timetable) || !visits.open(folder.path()))
+            return false;
+        planner = std::make_unique<Planner>(ui);
+        startPlanner(*planner);
+        return true;
+    }
+};
 
 // The median time of rounds runs of work, in milliseconds.
 inline double medianMilliseconds(int rounds, const std::function<void()> &work)

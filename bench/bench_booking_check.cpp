@@ -6,20 +6,14 @@
 #include "planning/Planner.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TimetableDatabase timetable;
-    if (!loadLargeSchool(timetable))
+    PlannedSchool school;
+    if (!school.open())
         return 1;
-    QTemporaryDir folder;
-    VisitsDatabase visits;
-    visits.open(folder.path());
-    SilentUi ui;
-    Planner planner(ui);
-    startPlanner(planner);
+    Planner &planner = *school.planner;
     fillBookings(100000, planner.state.visited.list.names);
     QVector<BookingProblem> problems;
     QString error;

@@ -8,21 +8,15 @@
 #include "planning/VisitorSuggestions.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TimetableDatabase timetable;
-    if (!loadLargeSchool(timetable))
+    PlannedSchool school;
+    if (!school.open())
         return 1;
-    QTemporaryDir folder;
-    VisitsDatabase visits;
-    visits.open(folder.path());
-    SilentUi ui;
-    Planner planner(ui);
-    startPlanner(planner);
+    Planner &planner = *school.planner;
     const QStringList names = planner.state.visited.list.names;
     fillBookings(100000, names);
     planner.typeWeek("W3");

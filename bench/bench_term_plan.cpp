@@ -10,18 +10,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TimetableDatabase timetable;
-    if (!loadLargeSchool(timetable))
+    PlannedSchool school;
+    if (!school.open())
         return 1;
-    QTemporaryDir folder;
-    VisitsDatabase visits;
-    visits.open(folder.path());
+    const Planner &planner = *school.planner;
     WeekGenerator::Request weeks;
     QString error;
     QVector<WeekRecord> rows;
@@ -33,9 +30,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
         return 1;
     }
-    SilentUi ui;
-    Planner planner(ui);
-    startPlanner(planner);
 
     PlanProblem::Request request;
     request.term = "1";

@@ -72,9 +72,8 @@ QVector<PlanVisit> greedy(const PlanProblem &problem)
         }
         if (visit.visitors.size() < request.visitorsPerVisit)
             continue;
-        std::sort(visit.visitors.begin(), visit.visitors.end(), [&](int a, int b) {
-            return slot.visitors.indexOf(a) < slot.visitors.indexOf(b);
-        });
+        std::sort(visit.visitors.begin(), visit.visitors.end(),
+                  [&](int a, int b) { return slot.visitors.indexOf(a) < slot.visitors.indexOf(b); });
         for (int teacher : visit.visitors) {
             inCell.insert({teacher, slot.week, slot.cell});
             ++madeInWeek[{teacher, slot.week}];
@@ -86,6 +85,146 @@ QVector<PlanVisit> greedy(const PlanProblem &problem)
     }
     return visits;
 }
+
+// The programme in CBC: a column for each candidate taken and each of its
+// colleagues chosen, the largest load and the busiest week; the rows of the
+// plan's conditions.
+struct Model
+{
+    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc{Cbc_newModel(), Cbc_deleteModel};
+    QVector<int> take;
+    QVector<QVector<int>> choose;
+    int largestLoad = -1, busiestWeek = -1;
+    int columns = 0, rows = 0;
+
+    explicit Model(const PlanProblem &problem)
+    {
+        const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+        const PlanProblem::Request &request = problem.request();
+        // Weights that make the objective's order strict: no amount of a
+        // later aim is worth one unit of an earlier one.
+        const double required = problem.visitsRequired();
+        const double places = required * request.visitorsPerVisit;
+        const double loadRange = double(problem.weeks().size()) * request.maxVisitsPerWeek;
+        const double wSpread = 1;
+        const double wLoad = required + 1;
+        const double wSame =
+            request.specialty == PlanProblem::Specialty::Ignored ? 0 : wLoad * loadRange + required + 1;
+        const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
+
+        Cbc_setLogLevel(cbc.get(), 0);
+        Cbc_setObjSense(cbc.get(), -1); // maximise
+        take.resize(candidates.size());
+        choose.resize(candidates.size());
+        for (int s = 0; s < candidates.size(); ++s) {
+            take[s] = addColumn(1, wVisit);
+            for (int i = 0; i < candidates[s].visitors.size(); ++i)
+                choose[s] << addColumn(1, candidates[s].sameSpecialty[i] ? wSame : 0);
+        }
+        largestLoad = addColumn(1e6, -wLoad);
+        busiestWeek = addColumn(1e6, -wSpread);
+
+        std::vector<Row> all;
+        std::map<std::pair<int, int>, Row> visitedWeek, visitorWeek;
+        std::map<std::tuple<int, int, int>, Row> visitorCell;
+        std::map<int, Row> visitedTerm, visitorTerm, week;
+        for (int s = 0; s < candidates.size(); ++s) {
+            const PlanProblem::Slot &slot = candidates[s];
+            Row visitors; // exactly N colleagues in a visit that is taken
+            visitors.sense = 'E';
+            visitors.add(take[s], -request.visitorsPerVisit);
+            for (int i = 0; i < slot.visitors.size(); ++i) {
+                const int teacher = slot.visitors[i];
+                visitors.add(choose[s][i], 1);
+                visitorCell[{teacher, slot.week, slot.cell}].add(choose[s][i], 1);
+                visitorWeek[{teacher, slot.week}].add(choose[s][i], 1);
+                visitorTerm[teacher].add(choose[s][i], -1);
+            }
+            all.push_back(visitors);
+            visitedWeek[{slot.visited, slot.week}].add(take[s], 1);
+            visitedTerm[slot.visited].add(take[s], 1);
+            week[slot.week].add(take[s], -1);
+        }
+        for (auto &[key, row] : visitedWeek) {
+            row.rhs = 1;
+            all.push_back(row);
+        }
+        for (auto &[teacher, row] : visitedTerm) {
+            row.rhs = problem.visitsOwed(teacher);
+            all.push_back(row);
+        }
+        for (auto &[key, row] : visitorCell)
+            if (row.columns.size() > 1) {
+                row.rhs = 1;
+                all.push_back(row);
+            }
+        for (auto &[key, row] : visitorWeek) {
+            row.rhs = request.maxVisitsPerWeek - problem.visitsMadeInWeek(key.first, key.second);
+            if (row.columns.size() > row.rhs)
+                all.push_back(row);
+        }
+        for (auto &[teacher, row] : visitorTerm) {
+            row.add(largestLoad, 1);
+            row.sense = 'G';
+            row.rhs = problem.teachers()[teacher].visitsMade;
+            all.push_back(row);
+        }
+        for (auto &[index, row] : week) {
+            row.add(busiestWeek, 1);
+            row.sense = 'G';
+            all.push_back(row);
+        }
+        for (const Row &row : all)
+            Cbc_addRow(cbc.get(), "", int(row.columns.size()), row.columns.constData(), row.coefficients.constData(),
+                       row.sense, row.rhs);
+        rows = int(all.size());
+    }
+
+    int addColumn(double upper, double objective)
+    {
+        // CBC matches a first solution to the columns by name: each needs its own.
+        const QByteArray name = "c" + QByteArray::number(columns);
+        Cbc_addCol(cbc.get(), name.constData(), 0, upper, objective, 1, 0, nullptr, nullptr);
+        return columns++;
+    }
+
+    // The value of every column for a plan.
+    QVector<double> valuesOf(const PlanProblem &problem, const QVector<PlanVisit> &visits) const
+    {
+        const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+        QVector<double> values(columns, 0.0);
+        QHash<int, int> perWeek;
+        for (const PlanVisit &visit : visits) {
+            values[take[visit.slot]] = 1;
+            for (int teacher : visit.visitors)
+                values[choose[visit.slot][candidates[visit.slot].visitors.indexOf(teacher)]] = 1;
+            values[busiestWeek] = std::max(values[busiestWeek], double(++perWeek[candidates[visit.slot].week]));
+        }
+        PlanResult counted;
+        counted.visits = visits;
+        PlanSolver::count(problem, counted);
+        values[largestLoad] = counted.largestLoad;
+        return values;
+    }
+
+    // The plan a solution holds.
+    QVector<PlanVisit> visitsOf(const PlanProblem &problem, const double *solution) const
+    {
+        const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+        QVector<PlanVisit> visits;
+        for (int s = 0; s < candidates.size(); ++s) {
+            if (solution[take[s]] < 0.5)
+                continue;
+            PlanVisit visit;
+            visit.slot = s;
+            for (int i = 0; i < candidates[s].visitors.size(); ++i)
+                if (solution[choose[s][i]] > 0.5)
+                    visit.visitors << candidates[s].visitors[i];
+            visits << visit;
+        }
+        return visits;
+    }
+};
 
 } // namespace
 
@@ -122,107 +261,21 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     result = PlanResult{};
     QElapsedTimer clock;
     clock.start();
-    const QVector<PlanProblem::Slot> &candidates = problem.candidates();
-    const PlanProblem::Request &request = problem.request();
-    if (candidates.isEmpty()) {
-        result.solved = result.provenOptimal = true;
+    if (problem.candidates().isEmpty()) {
+        result.provenOptimal = true;
         count(problem, result);
         return;
     }
-
-    // Weights that make the objective's order strict: no amount of a later
-    // aim is worth one unit of an earlier one.
-    const double required = problem.visitsRequired();
-    const double places = required * request.visitorsPerVisit;
-    const double loadRange = double(problem.weeks().size()) * request.maxVisitsPerWeek;
-    const double wSpread = 1;
-    const double wLoad = required + 1;
-    const double wSame = request.specialty == PlanProblem::Specialty::Ignored ? 0 : wLoad * loadRange + required + 1;
-    const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
-
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> model(Cbc_newModel(), Cbc_deleteModel);
-    Cbc_setLogLevel(model.get(), qEnvironmentVariableIntValue("TALVORIS_SOLVER_LOG"));
-    Cbc_setObjSense(model.get(), -1); // maximise
-    int columns = 0;
-    auto addColumn = [&](double upper, double objective) {
-        // CBC matches a first solution to the columns by name: each needs its own.
-        const QByteArray name = "c" + QByteArray::number(columns);
-        Cbc_addCol(model.get(), name.constData(), 0, upper, objective, 1, 0, nullptr, nullptr);
-        return columns++;
-    };
-
-    QVector<int> take(candidates.size());
-    QVector<QVector<int>> choose(candidates.size());
-    for (int s = 0; s < candidates.size(); ++s) {
-        take[s] = addColumn(1, wVisit);
-        for (int i = 0; i < candidates[s].visitors.size(); ++i)
-            choose[s] << addColumn(1, candidates[s].sameSpecialty[i] ? wSame : 0);
-    }
-    const int largestLoad = addColumn(1e6, -wLoad);
-    const int busiestWeek = addColumn(1e6, -wSpread);
-
-    std::vector<Row> rows;
-    std::map<std::pair<int, int>, Row> visitedWeek, visitorWeek;
-    std::map<std::tuple<int, int, int>, Row> visitorCell;
-    std::map<int, Row> visitedTerm, visitorTerm, week;
-    for (int s = 0; s < candidates.size(); ++s) {
-        const PlanProblem::Slot &slot = candidates[s];
-        Row visitors; // exactly N colleagues in a visit that is taken
-        visitors.sense = 'E';
-        visitors.add(take[s], -request.visitorsPerVisit);
-        for (int i = 0; i < slot.visitors.size(); ++i) {
-            const int teacher = slot.visitors[i];
-            visitors.add(choose[s][i], 1);
-            visitorCell[{teacher, slot.week, slot.cell}].add(choose[s][i], 1);
-            visitorWeek[{teacher, slot.week}].add(choose[s][i], 1);
-            visitorTerm[teacher].add(choose[s][i], -1);
-        }
-        rows.push_back(visitors);
-        visitedWeek[{slot.visited, slot.week}].add(take[s], 1);
-        visitedTerm[slot.visited].add(take[s], 1);
-        week[slot.week].add(take[s], -1);
-    }
-    for (auto &[key, row] : visitedWeek) {
-        row.rhs = 1;
-        rows.push_back(row);
-    }
-    for (auto &[teacher, row] : visitedTerm) {
-        row.rhs = problem.visitsOwed(teacher);
-        rows.push_back(row);
-    }
-    for (auto &[key, row] : visitorCell)
-        if (row.columns.size() > 1) {
-            row.rhs = 1;
-            rows.push_back(row);
-        }
-    for (auto &[key, row] : visitorWeek) {
-        row.rhs = request.maxVisitsPerWeek - problem.visitsMadeInWeek(key.first, key.second);
-        if (row.columns.size() > row.rhs)
-            rows.push_back(row);
-    }
-    for (auto &[teacher, row] : visitorTerm) {
-        row.add(largestLoad, 1);
-        row.sense = 'G';
-        row.rhs = problem.teachers()[teacher].visitsMade;
-        rows.push_back(row);
-    }
-    for (auto &[index, row] : week) {
-        row.add(busiestWeek, 1);
-        row.sense = 'G';
-        rows.push_back(row);
-    }
-    for (const Row &row : rows)
-        Cbc_addRow(model.get(), "", int(row.columns.size()), row.columns.constData(), row.coefficients.constData(),
-                   row.sense, row.rhs);
-    result.variables = columns;
-    result.constraints = int(rows.size());
+    Model model(problem);
+    result.variables = model.columns;
+    result.constraints = model.rows;
 
     // Two rounds within the limit. The first, with CBC's preprocessing,
     // proves small schools' plans best in a second. A large school's may
     // find nothing in half the time: the second round then starts from the
     // greedy plan, without preprocessing (CBC 2.10's crashes mapping a
     // first solution back when it stops on the time limit).
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> second(Cbc_clone(model.get()), Cbc_deleteModel);
+    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> second(Cbc_clone(model.cbc.get()), Cbc_deleteModel);
     auto run = [&](Cbc_Model *round, double seconds) {
         Cbc_setMaximumSeconds(round, std::max(1.0, seconds));
         Cbc_setParameter(round, "threads", "1");
@@ -232,51 +285,27 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     // CBC stops only between its steps, a second or two past its limit on
     // a large school: each round is given a tenth less than what is left.
     auto remaining = [&] { return 0.9 * (timeLimitSeconds - clock.elapsed() / 1000.0); };
-    Cbc_Model *solved = model.get();
-    if (!run(model.get(), remaining() / 2)) {
-        QVector<double> values(columns, 0.0);
-        PlanResult start;
-        start.visits = greedy(problem);
-        count(problem, start);
-        for (const PlanVisit &visit : start.visits) {
-            values[take[visit.slot]] = 1;
-            for (int teacher : visit.visitors)
-                values[choose[visit.slot][candidates[visit.slot].visitors.indexOf(teacher)]] = 1;
-        }
-        QHash<int, int> perWeek;
-        for (const PlanVisit &visit : start.visits)
-            values[busiestWeek] = std::max(values[busiestWeek], double(++perWeek[candidates[visit.slot].week]));
-        values[largestLoad] = start.largestLoad;
-        QVector<int> indices(columns);
+    Cbc_Model *solved = model.cbc.get();
+    if (!run(solved, remaining() / 2)) {
+        const QVector<PlanVisit> start = greedy(problem);
+        const QVector<double> values = model.valuesOf(problem, start);
+        QVector<int> indices(model.columns);
         std::iota(indices.begin(), indices.end(), 0);
-        Cbc_setMIPStartI(second.get(), columns, indices.constData(), values.constData());
+        Cbc_setMIPStartI(second.get(), model.columns, indices.constData(), values.constData());
         Cbc_setParameter(second.get(), "preprocess", "off");
-        run(second.get(), remaining());
         solved = second.get();
+        if (!run(solved, remaining())) {
+            // Nothing within the limit (the first solution was refused):
+            // the greedy plan stands, said to be unproven.
+            result.seconds = clock.elapsed() / 1000.0;
+            result.visits = start;
+            result.gap = -1;
+            count(problem, result);
+            return;
+        }
     }
     result.seconds = clock.elapsed() / 1000.0;
-    const double *solution = Cbc_bestSolution(solved);
-    if (!solution) {
-        // No plan within the limit (the first solution was refused): the
-        // greedy one, said to be unproven.
-        result.visits = greedy(problem);
-        result.solved = true;
-        result.provenOptimal = false;
-        result.gap = -1;
-        count(problem, result);
-        return;
-    }
-    for (int s = 0; s < candidates.size(); ++s) {
-        if (solution[take[s]] < 0.5)
-            continue;
-        PlanVisit visit;
-        visit.slot = s;
-        for (int i = 0; i < candidates[s].visitors.size(); ++i)
-            if (solution[choose[s][i]] > 0.5)
-                visit.visitors << candidates[s].visitors[i];
-        result.visits << visit;
-    }
-    result.solved = true;
+    result.visits = model.visitsOf(problem, Cbc_bestSolution(solved));
     result.provenOptimal = Cbc_isProvenOptimal(solved);
     const double found = Cbc_getObjValue(solved);
     const double bound = Cbc_getBestPossibleObjValue(solved);

@@ -13,21 +13,20 @@
 // spread over the weeks (the smallest largest number in one week).
 struct PlanVisit
 {
-    int slot = -1;           // in problem.candidates()
-    QVector<int> visitors;   // teacher indices, in the slot's order
+    int slot = -1;         // in problem.candidates()
+    QVector<int> visitors; // teacher indices, in the slot's order
 };
 
 struct PlanResult
 {
     QVector<PlanVisit> visits;
-    bool solved = false;        // a plan was found (it may be empty)
     bool provenOptimal = false; // the solver proved nothing better exists
     double gap = 0;             // relative distance to the best bound; -1 when the greedy plan stands
     double seconds = 0;
     int visitsPlaced = 0;
-    int teachersCovered = 0;    // teachers whose owed visits are all placed
+    int teachersCovered = 0; // teachers whose owed visits are all placed
     int sameSpecialtyPlaces = 0;
-    int largestLoad = 0;        // most visits one teacher makes in the term, bookings included
+    int largestLoad = 0; // most visits one teacher makes in the term, bookings included
     int variables = 0, constraints = 0;
 };
 
