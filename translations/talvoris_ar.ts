@@ -1532,6 +1532,10 @@
         <source>الخميس</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchableList</name>
@@ -1872,34 +1876,6 @@
     </message>
     <message>
         <source>آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الاثنين</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الخميس</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الجمعة</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>السبت</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الأحد</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

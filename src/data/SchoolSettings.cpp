@@ -15,17 +15,10 @@ namespace {
 const QString kFirstDay = QStringLiteral("first-school-day");
 const QString kTimeZone = QStringLiteral("time-zone");
 
-bool ensureTable(QSqlQuery &query)
-{
-    return query.exec("CREATE TABLE IF NOT EXISTS talvoris_meta (key TEXT PRIMARY KEY, value TEXT)");
-}
-
 // The value, empty when never set; false when the table cannot be read.
 bool readValue(const QString &key, QString &value)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!ensureTable(query))
-        return false;
     query.prepare("SELECT value FROM talvoris_meta WHERE key = ?");
     query.addBindValue(key);
     if (!query.exec())
@@ -87,8 +80,6 @@ std::optional<QString> value(const QString &key)
 bool setValue(const QString &key, const QString &value)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!ensureTable(query))
-        return false;
     query.prepare("INSERT OR REPLACE INTO talvoris_meta (key, value) VALUES (?, ?)");
     query.addBindValue(key);
     query.addBindValue(value);

@@ -5,16 +5,17 @@
 namespace SchoolWeek {
 namespace {
 
-// Sunday to Thursday after Saturday: one list, read from the first day on.
-const char *const kShownNames[] = {
-    QT_TRANSLATE_NOOP("SchoolWeek", "السبت"),    QT_TRANSLATE_NOOP("SchoolWeek", "الأحد"),
+// Every weekday in Qt::DayOfWeek order, Monday first; shown, so spelled
+// with hamza.
+const char *const kWeekdayNames[] = {
     QT_TRANSLATE_NOOP("SchoolWeek", "الاثنين"),  QT_TRANSLATE_NOOP("SchoolWeek", "الثلاثاء"),
-    QT_TRANSLATE_NOOP("SchoolWeek", "الأربعاء"), QT_TRANSLATE_NOOP("SchoolWeek", "الخميس")};
+    QT_TRANSLATE_NOOP("SchoolWeek", "الأربعاء"), QT_TRANSLATE_NOOP("SchoolWeek", "الخميس"),
+    QT_TRANSLATE_NOOP("SchoolWeek", "الجمعة"),   QT_TRANSLATE_NOOP("SchoolWeek", "السبت"),
+    QT_TRANSLATE_NOOP("SchoolWeek", "الأحد")};
 
-int offset(FirstDay first)
-{
-    return first == FirstDay::Sunday ? 1 : 0;
-}
+// Saturday to Thursday as bookings store them (without hamza): each week
+// is five of them from its first day.
+const QStringList kStoredNames{"السبت", "الاحد", "الاثنين", "الثلاثاء", "الاربعاء", "الخميس"};
 
 } // namespace
 
@@ -25,16 +26,20 @@ Qt::DayOfWeek weekday(FirstDay first)
 
 const QStringList &storedDayNames(FirstDay first)
 {
-    static const QStringList saturday{"السبت", "الاحد", "الاثنين", "الثلاثاء", "الاربعاء"};
-    static const QStringList sunday{"الاحد", "الاثنين", "الثلاثاء", "الاربعاء", "الخميس"};
+    static const QStringList saturday = kStoredNames.mid(0, 5), sunday = kStoredNames.mid(1, 5);
     return first == FirstDay::Sunday ? sunday : saturday;
+}
+
+QString weekdayName(int dayOfWeek)
+{
+    return QCoreApplication::translate("SchoolWeek", kWeekdayNames[(dayOfWeek + 6) % 7]);
 }
 
 QStringList shownDayNames(FirstDay first)
 {
     QStringList names;
     for (int row = 0; row < 5; ++row)
-        names << QCoreApplication::translate("SchoolWeek", kShownNames[offset(first) + row]);
+        names << weekdayName(weekday(first) + row);
     return names;
 }
 

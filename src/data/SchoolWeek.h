@@ -20,6 +20,9 @@ Qt::DayOfWeek weekday(FirstDay first);
 const QStringList &storedDayNames(FirstDay first);
 // The names shown in the window and the documents (translated).
 QStringList shownDayNames(FirstDay first);
+// Any weekday's shown name, by Qt::DayOfWeek (1 Monday .. 7 Sunday; past 7
+// it goes round).
+QString weekdayName(int dayOfWeek);
 // "السبت" or "الأحد", shown.
 QString firstDayName(FirstDay first);
 

@@ -34,6 +34,8 @@ const char *const kSchema[] = {
         week_id INTEGER, term_id NUMERIC, week_name TEXT, start_day INTEGER, start_month INTEGER,
         start_year INTEGER, end_day INTEGER, end_month INTEGER, end_year INTEGER))",
     R"(CREATE TABLE IF NOT EXISTS prt (file TEXT))",
+    // Our own settings of the school and the timetable's fingerprint, beside the format's tables.
+    R"(CREATE TABLE IF NOT EXISTS talvoris_meta (key TEXT PRIMARY KEY, value TEXT))",
     // The selections of the week grid, the cell click and the counters.
     R"(CREATE INDEX IF NOT EXISTS zearah_week ON zearah
         ("الفصل_الدراسي", "الاسبوع", "رقم_الجدول", "رقم_الحصة"))",

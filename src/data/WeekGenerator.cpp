@@ -9,13 +9,6 @@
 
 namespace {
 
-// Qt::DayOfWeek order, Monday first; shown, so spelled with hamza.
-const char *const kDayNames[] = {
-    QT_TRANSLATE_NOOP("WeekGenerator", "الاثنين"),  QT_TRANSLATE_NOOP("WeekGenerator", "الثلاثاء"),
-    QT_TRANSLATE_NOOP("WeekGenerator", "الأربعاء"), QT_TRANSLATE_NOOP("WeekGenerator", "الخميس"),
-    QT_TRANSLATE_NOOP("WeekGenerator", "الجمعة"),   QT_TRANSLATE_NOOP("WeekGenerator", "السبت"),
-    QT_TRANSLATE_NOOP("WeekGenerator", "الأحد")};
-
 void setDates(WeekRecord &row, const HijriDate &first, const HijriDate &last)
 {
     const int parts[6] = {first.day, first.month, first.year, last.day, last.month, last.year};
@@ -38,8 +31,7 @@ QString gregorianText(const HijriDate &date)
     const std::optional<QDate> gregorian = HijriCalendar::toGregorian(date);
     if (!gregorian)
         return {};
-    return QCoreApplication::translate("WeekGenerator", kDayNames[gregorian->dayOfWeek() - 1]) + ' '
-           + gregorian->toString(QStringLiteral("yyyy/MM/dd"));
+    return SchoolWeek::weekdayName(gregorian->dayOfWeek()) + ' ' + gregorian->toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 QString checkStart(const QString &text, SchoolWeek::FirstDay firstDay, HijriDate *start)
