@@ -1,7 +1,9 @@
 // The term plan on the large school (300 teachers): twelve weeks, one
 // visit for each teacher with two visitors, solved within the default
-// limit of 20 s. Target: every teacher covered in under 20 s.
+// limit of 20 s, checked by the tests' independent checker. Target: every
+// teacher covered, no condition broken, in under 20 s.
 #include "BenchSupport.h"
+#include "PlanChecker.h"
 
 #include "data/WeekGenerator.h"
 #include "data/WeeksStore.h"
@@ -51,7 +53,11 @@ int main(int argc, char **argv)
     std::printf("  candidates %lld, variables %d, constraints %d\n", qlonglong(problem.candidates().size()),
                 result.variables, result.constraints);
     std::printf("%s\n", qPrintable(PlanFigures::text(problem, result)));
-    const bool covered = result.teachersCovered == problem.teachersToVisit();
+    const QStringList broken = planViolations(PlanBookings::bookings(problem, result.visits, planner.lookups), request,
+                                              planner.lookups.periodsPerDay);
+    std::printf("  conditions broken (independent check): %lld%s\n", qlonglong(broken.size()),
+                broken.isEmpty() ? "" : qPrintable("\n    " + broken.mid(0, 10).join("\n    ")));
+    const bool covered = result.teachersCovered == problem.teachersToVisit() && broken.isEmpty();
     std::printf("  %.1f s in all (target < 20 s, every teacher covered): %s\n", seconds,
                 covered && seconds < 20 ? "met" : "MISSED");
     return 0;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -92,6 +93,7 @@ QVector<PlanVisit> greedy(const PlanProblem &problem)
 struct Model
 {
     std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc{Cbc_newModel(), Cbc_deleteModel};
+    std::vector<double> upper, objective; // per column; every column is a whole number from 0
     QVector<int> take;
     QVector<QVector<int>> choose;
     int largestLoad = -1, busiestWeek = -1;
@@ -113,7 +115,6 @@ struct Model
         const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
 
         Cbc_setLogLevel(cbc.get(), 0);
-        Cbc_setObjSense(cbc.get(), -1); // maximise
         take.resize(candidates.size());
         choose.resize(candidates.size());
         for (int s = 0; s < candidates.size(); ++s) {
@@ -174,18 +175,50 @@ struct Model
             row.sense = 'G';
             all.push_back(row);
         }
-        for (const Row &row : all)
-            Cbc_addRow(cbc.get(), "", int(row.columns.size()), row.columns.constData(), row.coefficients.constData(),
-                       row.sense, row.rhs);
-        rows = int(all.size());
+        load(all);
     }
 
-    int addColumn(double upper, double objective)
+    int addColumn(double high, double value)
     {
-        // CBC matches a first solution to the columns by name: each needs its own.
-        const QByteArray name = "c" + QByteArray::number(columns);
-        Cbc_addCol(cbc.get(), name.constData(), 0, upper, objective, 1, 0, nullptr, nullptr);
+        upper.push_back(high);
+        objective.push_back(value);
         return columns++;
+    }
+
+    // Hands the whole matrix to CBC at once, by columns: adding rows and
+    // columns one at a time costs seconds on a large school.
+    void load(const std::vector<Row> &all)
+    {
+        rows = int(all.size());
+        std::vector<CoinBigIndex> start(columns + 1, 0);
+        for (const Row &row : all)
+            for (int column : row.columns)
+                ++start[column + 1];
+        for (int c = 0; c < columns; ++c)
+            start[c + 1] += start[c];
+        std::vector<int> index(start[columns]);
+        std::vector<double> value(start[columns]);
+        std::vector<CoinBigIndex> next(start.begin(), start.end() - 1);
+        std::vector<double> rowLower(rows), rowUpper(rows);
+        const double infinity = std::numeric_limits<double>::infinity();
+        for (int r = 0; r < rows; ++r) {
+            const Row &row = all[r];
+            for (int i = 0; i < row.columns.size(); ++i) {
+                index[next[row.columns[i]]] = r;
+                value[next[row.columns[i]]++] = row.coefficients[i];
+            }
+            rowLower[r] = row.sense == 'L' ? -infinity : row.rhs;
+            rowUpper[r] = row.sense == 'G' ? infinity : row.rhs;
+        }
+        const std::vector<double> lower(columns, 0.0);
+        Cbc_loadProblem(cbc.get(), columns, rows, start.data(), index.data(), value.data(), lower.data(), upper.data(),
+                        objective.data(), rowLower.data(), rowUpper.data());
+        Cbc_setObjSense(cbc.get(), -1); // maximise
+        for (int c = 0; c < columns; ++c) {
+            Cbc_setInteger(cbc.get(), c);
+            // CBC matches a first solution to the columns by name: each needs its own.
+            Cbc_setColName(cbc.get(), c, ("c" + QByteArray::number(c)).constData());
+        }
     }
 
     // The value of every column for a plan.
@@ -282,9 +315,9 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         Cbc_solve(round);
         return Cbc_bestSolution(round) != nullptr;
     };
-    // CBC stops only between its steps, a second or two past its limit on
-    // a large school: each round is given a tenth less than what is left.
-    auto remaining = [&] { return 0.9 * (timeLimitSeconds - clock.elapsed() / 1000.0); };
+    // CBC stops only between its steps, past its limit: the rounds aim to
+    // end at nine tenths of it.
+    auto remaining = [&] { return 0.85 * timeLimitSeconds - clock.elapsed() / 1000.0; };
     Cbc_Model *solved = model.cbc.get();
     if (!run(solved, remaining() / 2)) {
         const QVector<PlanVisit> start = greedy(problem);

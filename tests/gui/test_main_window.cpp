@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -590,8 +591,15 @@ private slots:
         plan.findChild<QSpinBox *>("PlanTimeLimit")->setValue(5);
         auto *last = plan.findChild<QComboBox *>("PlanLastWeek");
         last->setCurrentIndex(last->findText(Weeks::Fourth));
-        QVERIFY(plan.propose());
+        // Cancelled while it solves: nothing shown, nothing written.
+        const int untouched = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        QTimer::singleShot(0, &plan, [&plan] { plan.findChild<QProgressDialog *>()->cancel(); });
+        QVERIFY(!plan.propose());
         auto *visits = plan.findChild<QTableWidget *>("PlanVisits");
+        QCOMPARE(visits->rowCount(), 0);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), untouched);
+
+        QVERIFY(plan.propose());
         QVERIFY(visits->rowCount() > 1);
         QVERIFY(plan.findChild<QLabel *>("PlanFigures")->text().contains(QStringLiteral("المعلمون الذين اكتملت")));
         plan.grab().save(QDir::temp().filePath("talvoris-plan.png"));

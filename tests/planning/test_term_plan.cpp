@@ -2,6 +2,7 @@
 // against the timetable and the bookings that stay, the bookings it makes
 // are the rows the add command writes, and a clash found at the last
 // moment writes nothing.
+#include "PlanChecker.h"
 #include "TestSupport.h"
 
 #include "data/Schema.h"
@@ -89,46 +90,86 @@ private slots:
         PlanResult result;
         PlanSolver::solve(problem, 6, result);
         QVERIFY(result.visitsPlaced > 0);
+        const QStringList broken =
+            planViolations(PlanBookings::bookings(problem, result.visits, p.lookups), request, p.lookups.periodsPerDay);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+    }
 
-        // Who is where already, from the bookings that stay.
-        QSet<QString> taken; // week, cell, name
-        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
-        QVERIFY(
-            query.exec(QStringLiteral(
-                           R"(SELECT "الاسبوع", "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah WHERE "الفصل_الدراسي" = '1'
-               AND "رقم_الجدول" = '%1' UNION ALL SELECT "الاسبوع", "رقم_الحصة", "اسم_المعلم_الزائر" FROM zearah1
-               WHERE "الفصل_الدراسي" = '1' AND "رقم_الجدول" = '%1')")
-                           .arg(p.timetableKey())));
-        while (query.next())
-            taken.insert(query.value(0).toString() + '/' + query.value(1).toString() + '/' + query.value(2).toString());
+    // The checker is worth its name: a visitor who teaches then is caught.
+    void checkerCatchesABrokenPlan()
+    {
+        School school;
+        Planner &p = school.p();
+        PlanProblem problem;
+        PlanResult result;
+        QVERIFY(solvedSample(p, problem, result));
+        QVector<PlanBookings::Booking> bookings = PlanBookings::bookings(problem, result.visits, p.lookups);
+        QVERIFY(!bookings.isEmpty());
+        bookings[0].people[1] = bookings[0].people[0]; // the visited teacher as his own visitor
+        const QStringList broken = planViolations(bookings, problem.request(), p.lookups.periodsPerDay);
+        QVERIFY2(broken.join('\n').contains("is not free") && broken.join('\n').contains("another booking"),
+                 qPrintable(broken.join('\n')));
+    }
 
-        QHash<QString, int> perTeacher, visitedInWeek, madeInWeek;
-        for (const PlanVisit &visit : result.visits) {
-            const PlanProblem::Slot &slot = problem.candidates()[visit.slot];
-            const PlanProblem::Teacher &visited = problem.teachers()[slot.visited];
-            const QString week = problem.weeks()[slot.week].name;
-            QVERIFY(visited.lessonAt.contains(slot.cell)); // a lesson, not a reserve period
-            QCOMPARE(int(visit.visitors.size()), visitors);
-            QVERIFY(++visitedInWeek[visited.name + week] == 1);
-            ++perTeacher[visited.name];
-            QStringList people{visited.name};
-            for (int t : visit.visitors) {
-                const PlanProblem::Teacher &visitor = problem.teachers()[t];
-                QVERIFY(visitor.name != Teachers::Othman);
-                QVERIFY(!visitor.lessonAt.contains(slot.cell)); // free in that period
-                QVERIFY(++madeInWeek[visitor.name + week] + problem.visitsMadeInWeek(t, slot.week) <= perWeek);
-                if (specialty == PlanProblem::Specialty::Required)
-                    QCOMPARE(visitor.specialty, visited.specialty);
-                people << visitor.name;
-            }
-            for (const QString &name : people) {
-                const QString key = week + '/' + QString::number(slot.cell) + '/' + name;
-                QVERIFY2(!taken.contains(key), qPrintable(key)); // once in a cell, bookings and plan together
-                taken.insert(key);
-            }
+    // Instances small enough to know their best plan by hand: two allowed
+    // visitors, two teachers to visit, one week.
+    void knownOptima_data()
+    {
+        QTest::addColumn<int>("perTeacher");
+        QTest::addColumn<int>("perWeek");
+        QTest::addColumn<bool>("alreadyVisited"); // the first teacher has a visit that week
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<int>("covered");
+        QTest::newRow("the weekly cap binds: one visit") << 1 << 1 << false << 1 << 1;
+        QTest::newRow("the cap lifted: both visited") << 1 << 2 << false << 2 << 2;
+        // Two visits owed each, one week: nobody can be covered, and the
+        // first teacher, visited that week already, gets nothing more.
+        QTest::newRow("a booking that stays blocks the week") << 2 << 2 << true << 1 << 0;
+    }
+    void knownOptima()
+    {
+        QFETCH(int, perTeacher);
+        QFETCH(int, perWeek);
+        QFETCH(bool, alreadyVisited);
+        QFETCH(int, placed);
+        QFETCH(int, covered);
+        School school;
+        Planner &p = school.p();
+        PlanProblem::Request request = sampleRequest(p);
+        request.lastWeek = Weeks::First;
+        request.maxVisitsPerWeek = perWeek;
+        request.visitsPerTeacher = perTeacher;
+        for (const QString &name : p.state.visited.list.names) {
+            if (name != Teachers::Othman && name != Teachers::TalalG)
+                request.notVisiting.insert(name);
+            if (name != Teachers::Mishal && name != Teachers::Talal)
+                request.notVisited.insert(name);
         }
-        for (int t = 0; t < problem.teachers().size(); ++t)
-            QVERIFY(perTeacher.value(problem.teachers()[t].name) <= problem.visitsOwed(t));
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(query.exec(QStringLiteral(R"(DELETE FROM zearah WHERE "الفصل_الدراسي" = '1')")));
+        QVERIFY(query.exec(QStringLiteral(R"(DELETE FROM zearah1 WHERE "الفصل_الدراسي" = '1')")));
+        if (alreadyVisited) {
+            query.prepare("INSERT INTO zearah (\"الفصل_الدراسي\", \"الاسبوع\", \"اسم_المعلم_المزار\", "
+                          "\"اسم_الزائر_الاول\", \"رقم_الحصة\", \"رقم_الجدول\") VALUES ('1', ?, ?, 'x', 39, ?)");
+            query.addBindValue(Weeks::First);
+            query.addBindValue(Teachers::Mishal);
+            query.addBindValue(p.timetableKey());
+            QVERIFY(query.exec());
+        }
+        PlanProblem problem;
+        QString error;
+        QVERIFY2(problem.load(request, p.lookups, error), qPrintable(error));
+        PlanResult result;
+        PlanSolver::solve(problem, 6, result);
+        QVERIFY(result.provenOptimal);
+        QCOMPARE(result.visitsPlaced, placed);
+        QCOMPARE(result.teachersCovered, covered);
+        if (alreadyVisited)
+            QCOMPARE(problem.teachers()[problem.candidates()[result.visits.first().slot].visited].name,
+                     Teachers::Talal);
+        const QStringList broken =
+            planViolations(PlanBookings::bookings(problem, result.visits, p.lookups), request, p.lookups.periodsPerDay);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 
     // A planned visit and the same visit booked by hand write the same rows.
