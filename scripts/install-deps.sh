@@ -9,9 +9,9 @@ PACKAGES=(
   mdbtools mdbtools-dev libglib2.0-dev libsqlite3-dev
   libzip-dev zlib1g-dev libicu-dev
   coinor-libcbc-dev
-  fonts-noto-core
+  fonts-noto-core fonts-dejavu-core
   xvfb xauth
-  libxml2-utils
+  libxml2-utils poppler-utils python3-icalendar
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -9,7 +9,7 @@
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "documents/BookingDocuments.h"
-#include "documents/DocxWriter.h"
+#include "documents/DocumentFile.h"
 #include "documents/TimetableDocuments.h"
 
 #include <QCoreApplication>
@@ -30,13 +30,14 @@ int runExportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Writes a Talvoris document.");
-    const QCommandLineOption output("output", "The .docx file to write.", "FILE");
+    const QCommandLineOption output("output", "The .docx or .pdf file to write.", "FILE");
+    const QCommandLineOption format("format", "docx or pdf (default: the output's extension).", "FORMAT");
     const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
     const QCommandLineOption term("term", "Term (default 1).", "T", "1");
     const QCommandLineOption timetable("timetable", "Timetable number (default: the first).", "N");
     const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");
     const QCommandLineOption force("force", "Replace FILE when it exists.");
-    parser.addOptions({output, dataDir, term, timetable, teacher, force});
+    parser.addOptions({output, format, dataDir, term, timetable, teacher, force});
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
                                          "visited-teacher, visitor, strategies, followups");
@@ -52,6 +53,12 @@ int runExportCommand(const QStringList &arguments)
                               .arg(kind, kinds.join(", ")));
     if (!parser.isSet(output))
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
+    const std::optional<DocumentFormat> chosenFormat =
+        parser.isSet(format) ? documentFormatNamed(parser.value(format)) : documentFormatOf(parser.value(output));
+    if (!chosenFormat)
+        return 1
+               + failWith(QCoreApplication::translate("ExportCommandLine", "صيغة غير معروفة: %1 (المتاح: docx, pdf)")
+                              .arg(parser.value(format)));
     if (QFileInfo::exists(parser.value(output)) && !parser.isSet(force))
         return failWith(QCoreApplication::translate("ExportCommandLine",
                                                     "الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.")
@@ -108,7 +115,7 @@ int runExportCommand(const QStringList &arguments)
     if (!readError.isEmpty())
         return failWith(readError);
     QString error;
-    if (!Docx::save(document, parser.value(output), error))
+    if (!saveDocument(document, parser.value(output), *chosenFormat, error))
         return failWith(error);
     if (listed == 0)
         printError(QCoreApplication::translate("ExportCommandLine",

@@ -6,7 +6,7 @@
 #include "data/WeekRules.h"
 #include "data/TimetableQueries.h"
 #include "documents/CoverageDocuments.h"
-#include "documents/DocxWriter.h"
+#include "documents/DocumentFile.h"
 #include "planning/CoverageReport.h"
 #include "planning/VisitorSuggestions.h"
 #include "planning/WeekGrid.h"
@@ -110,8 +110,8 @@ int runReportCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term.", "T"),
         timetable("timetable", "Timetable number (default: the first).", "N"),
         matrix("matrix", "The who-visited-whom matrix instead of the per-teacher table."),
-        output("output", "FILE.docx or FILE.csv.", "FILE"), dataDir("data-dir", "Folder of the program's data.", "DIR"),
-        force("force", "Replace FILE when it exists.");
+        output("output", "FILE.docx, FILE.pdf or FILE.csv.", "FILE"),
+        dataDir("data-dir", "Folder of the program's data.", "DIR"), force("force", "Replace FILE when it exists.");
     parser.addOptions({term, timetable, matrix, output, dataDir, force});
     parser.addPositionalArgument("report", "report coverage");
     if (const std::optional<int> status = parseArguments(parser, arguments))
@@ -123,8 +123,8 @@ int runReportCommand(const QStringList &arguments)
         return fail(tr("الخياران --term و--output مطلوبان"), 2);
     const QString path = parser.value(output);
     const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
-    if (!csv && !path.endsWith(".docx", Qt::CaseInsensitive))
-        return fail(tr("امتداد الملف يكون .docx أو .csv: %1").arg(isolated(path)), 2);
+    if (!csv && !path.endsWith(".docx", Qt::CaseInsensitive) && !path.endsWith(".pdf", Qt::CaseInsensitive))
+        return fail(tr("امتداد الملف يكون .docx أو .pdf أو .csv: %1").arg(isolated(path)), 2);
     if (QFileInfo::exists(path) && !parser.isSet(force))
         return fail(tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.").arg(isolated(path)), 1);
 
@@ -148,7 +148,7 @@ int runReportCommand(const QStringList &arguments)
     const Docx::Document document =
         parser.isSet(matrix) ? CoverageDocuments::matrix(report, school.lookups.schoolName, parser.value(term))
                              : CoverageDocuments::table(report, school.lookups.schoolName, parser.value(term));
-    if (!Docx::save(document, path, error))
+    if (!saveDocument(document, path, documentFormatOf(path), error))
         return fail(error, 1);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "cli/WeeksCommand.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QCommandLineParser>
 #include <cstdio>
 #include <QFont>
@@ -41,6 +43,19 @@ struct ProgramParser
     }
 };
 
+// Whether a command writes a PDF: painting text needs a GUI application,
+// which the other commands go without (it costs a start-up of its own).
+bool writesPdf(int argc, char **argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray argument = QByteArray(argv[i]).toLower();
+        if (argument.endsWith(".pdf") || argument == "--format=pdf"
+            || (argument == "--format" && i + 1 < argc && QByteArray(argv[i + 1]).toLower() == "pdf"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -49,11 +64,15 @@ int main(int argc, char **argv)
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (command == "export" || command == "check" || command == "weeks" || command == "backup" || command == "restore"
         || command == "suggest" || command == "report" || command == "plan") {
-        QCoreApplication app(argc, argv);
+        const bool pdf = (command == "export" || command == "report") && writesPdf(argc, argv);
+        if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::unique_ptr<QCoreApplication> app =
+            pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
-        installTranslations(app);
+        installTranslations(*app);
         if (command == "weeks")
             return runWeeksCommand();
         if (command == "backup" || command == "restore")

@@ -1,0 +1,276 @@
+#include "documents/PageLayout.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace Pdf {
+namespace {
+
+constexpr double Twips = 20; // per point
+
+const QString DefaultFamily = QStringLiteral("Times New Roman");
+constexpr double DefaultSize = 12;
+constexpr double FooterSize = 10;
+// A word processor's default cell margins, left and right: 0.075 inch.
+constexpr double CellMargin = 108;
+constexpr double BorderWidth = 10; // half a point
+const QColor ShadeColour(0xC0, 0xC0, 0xC0);
+
+QTextOption textOption(bool centred)
+{
+    QTextOption option(centred ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Single-spaced lines, as far apart as the font asks.
+double lineHeight(const QFont &font)
+{
+    return QFontMetricsF(font).lineSpacing();
+}
+
+// Lays the text out to width; returns its height.
+double layOutLines(QTextLayout &layout, double width)
+{
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+QStringList cellLines(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return {text};
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return unified.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString pageFooter(int page, int pages)
+{
+    return QCoreApplication::translate("PageLayout", "صفحة %1 من %2").arg(page).arg(pages);
+}
+
+int PageLayout::font(const QString &family, double size)
+{
+    const QString name = family.isEmpty() ? DefaultFamily : family;
+    const int pixels = int(std::lround((size > 0 ? size : DefaultSize) * Twips));
+    const QString key = name + QLatin1Char('\x1f') + QString::number(pixels);
+    if (const auto found = m_fontIndex.constFind(key); found != m_fontIndex.cend())
+        return found.value();
+    // The named font where it is installed (Times New Roman on Windows has
+    // Arabic); else DejaVu Sans, which a word processor here puts in its
+    // place. Its character map covers Arabic's presentation forms, so the
+    // PDF's text can be searched and copied; Noto's Arabic fonts leave the
+    // lam-alef ligatures unmapped, and copied words lose letters.
+    QFont font;
+    font.setFamilies({name, QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    m_fonts.append(font);
+    m_fontIndex.insert(key, int(m_fonts.size() - 1));
+    return int(m_fonts.size() - 1);
+}
+
+double PageLayout::textHeight(const QString &text, int font, double width)
+{
+    QString key = text;
+    key += QLatin1Char('\x1f');
+    key += QString::number(font);
+    key += QLatin1Char('\x1f');
+    key += QString::number(std::lround(width));
+    if (const auto found = m_heights.constFind(key); found != m_heights.cend())
+        return found.value();
+    double height = 0;
+    if (text.isEmpty()) {
+        height = lineHeight(m_fonts[font]);
+    } else {
+        QTextLayout layout(text, m_fonts[font]);
+        layout.setTextOption(textOption(false));
+        height = layOutLines(layout, width);
+    }
+    m_heights.insert(key, height);
+    return height;
+}
+
+void PageLayout::newPage()
+{
+    m_pages.append(Page());
+    m_y = m_top;
+}
+
+void PageLayout::paragraph(const Docx::Paragraph &paragraph)
+{
+    if (paragraph.pageBreak)
+        newPage();
+    const double width = m_width - m_left - m_right;
+    const int index = font(paragraph.font, paragraph.size);
+    const double height = textHeight(paragraph.text, index, width);
+    if (m_y + height > m_height - m_bottom && m_y > m_top)
+        newPage();
+    m_pages.last().texts.append(
+        TextBox{QRectF(m_left, m_y, width, height), paragraph.text, index, paragraph.align == Docx::Align::Centre});
+    m_y += height;
+}
+
+double PageLayout::rowHeight(const Docx::Table &table, int row, const QVector<double> &widths)
+{
+    double height = 0;
+    for (int c = 1; c <= table.columnCount(); ++c) {
+        const Docx::Cell &cell = table.cell(row, c);
+        const int index = font({}, cell.size);
+        double content = 0;
+        for (const QString &line : cellLines(cell.text))
+            content += textHeight(line, index, std::max(widths[c - 1] - 2 * CellMargin, Twips));
+        height = std::max(height, content);
+    }
+    return height;
+}
+
+void PageLayout::placeRow(const Docx::Table &table, int row, double left, const QVector<double> &widths, double height)
+{
+    Page &page = m_pages.last();
+    // Right to left: the first column at the right.
+    double right = left;
+    for (const double width : widths)
+        right += width;
+    for (int c = 1; c <= table.columnCount(); ++c) {
+        const Docx::Cell &cell = table.cell(row, c);
+        const double width = widths[c - 1];
+        right -= width;
+        const QRectF box(right, m_y, width, height);
+        if (cell.shaded || cell.borders)
+            page.cells.append(CellBox{box, cell.shaded, cell.borders});
+        const int index = font({}, cell.size);
+        const double textWidth = std::max(width - 2 * CellMargin, Twips);
+        const QStringList lines = cellLines(cell.text);
+        QVector<double> heights;
+        double content = 0;
+        for (const QString &line : lines) {
+            heights.append(textHeight(line, index, textWidth));
+            content += heights.last();
+        }
+        double y = m_y + (cell.verticallyCentred ? (height - content) / 2 : 0);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].isEmpty())
+                page.texts.append(
+                    TextBox{QRectF(right + CellMargin, y, textWidth, heights[i]), lines[i], index, cell.centred});
+            y += heights[i];
+        }
+    }
+    m_y += height;
+}
+
+void PageLayout::table(const Docx::Table &table)
+{
+    QVector<double> widths;
+    double total = 0;
+    for (int c = 1; c <= table.columnCount(); ++c) {
+        widths.append(std::round(table.columnWidth(c) * Twips));
+        total += widths.last();
+    }
+    const double textWidth = m_width - m_left - m_right;
+    // A right-to-left table starts at the right margin.
+    const double left = table.centredOnPage ? m_left + (textWidth - total) / 2 : m_width - m_right - total;
+    const double headerHeight = table.rowCount() > 0 ? rowHeight(table, 1, widths) : 0;
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        const double height = r == 1 ? headerHeight : rowHeight(table, r, widths);
+        if (m_y + height > m_height - m_bottom && m_y > m_top) {
+            newPage();
+            if (table.repeatFirstRow && r > 1)
+                placeRow(table, 1, left, widths, headerHeight);
+        }
+        placeRow(table, r, left, widths, height);
+    }
+}
+
+bool PageLayout::layOut(const Docx::Document &document, QString &error)
+{
+    const Docx::PageSetup &setup = document.page;
+    m_landscape = setup.landscape;
+    m_width = setup.width() * Twips;
+    m_height = setup.height() * Twips;
+    m_top = setup.top * Twips;
+    m_bottom = setup.bottom * Twips;
+    m_left = setup.left * Twips;
+    m_right = setup.right * Twips;
+    m_pages.clear();
+    newPage();
+    const auto place = [this](const Docx::Block &block) {
+        if (const auto *p = std::get_if<Docx::Paragraph>(&block))
+            paragraph(*p);
+        else
+            table(std::get<Docx::Table>(block));
+    };
+    for (const Docx::Block &block : document.blocks)
+        place(block);
+    if (document.more) {
+        QVector<Docx::Block> next;
+        for (bool more = true; more;) {
+            next.clear();
+            more = document.more(next, error);
+            if (!more && !error.isEmpty())
+                return false;
+            for (const Docx::Block &block : std::as_const(next))
+                place(block);
+        }
+    }
+    m_heights.clear();
+    // A page break as the document's last word leaves a page with nothing
+    // on it, which a word processor does not show either.
+    const auto blank = [](const Page &page) {
+        return page.cells.isEmpty() && std::all_of(page.texts.cbegin(), page.texts.cend(), [](const TextBox &text) {
+                   return text.text.isEmpty();
+               });
+    };
+    while (m_pages.size() > 1 && blank(m_pages.last()))
+        m_pages.removeLast();
+    return true;
+}
+
+void PageLayout::paintPage(QPainter &painter, int index) const
+{
+    const Page &page = m_pages[index];
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ShadeColour);
+    for (const CellBox &cell : page.cells)
+        if (cell.shaded)
+            painter.drawRect(cell.box);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, BorderWidth));
+    for (const CellBox &cell : page.cells)
+        if (cell.borders)
+            painter.drawRect(cell.box);
+
+    for (const TextBox &text : page.texts) {
+        QTextLayout layout(text.text, m_fonts[text.font]);
+        layout.setTextOption(textOption(text.centred));
+        layOutLines(layout, text.box.width());
+        layout.draw(&painter, text.box.topLeft());
+    }
+
+    QFont footerFont;
+    footerFont.setFamilies({DefaultFamily, QStringLiteral("DejaVu Sans")});
+    footerFont.setPixelSize(int(FooterSize * Twips));
+    QTextLayout footer(pageFooter(index + 1, int(m_pages.size())), footerFont);
+    footer.setTextOption(textOption(true));
+    const double height = layOutLines(footer, m_width - m_left - m_right);
+    footer.draw(&painter, QPointF(m_left, m_height - (m_bottom + height) / 2));
+}
+
+} // namespace Pdf

@@ -1,0 +1,65 @@
+#include "documents/PdfWriter.h"
+
+#include "data/TextDirection.h"
+#include "documents/PageLayout.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace Pdf {
+namespace {
+
+// A twip is a 1440th of an inch; at 1440 dots an inch the layout's units
+// are the writer's own.
+constexpr int Resolution = 1440;
+
+} // namespace
+
+void paint(const PageLayout &layout, QPagedPaintDevice &device)
+{
+    QPageLayout page(QPageSize(QPageSize::A4), layout.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(), QPageLayout::Point);
+    page.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(page);
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < layout.pages().size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        painter.save();
+        painter.scale(device.logicalDpiX() / double(Resolution), device.logicalDpiY() / double(Resolution));
+        layout.paintPage(painter, i);
+        painter.restore();
+    }
+}
+
+bool save(const Docx::Document &document, const QString &path, QString &error)
+{
+    PageLayout layout;
+    if (!layout.layOut(document, error))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error =
+            QCoreApplication::translate("PdfWriter", "تعذر إنشاء الملف %1: %2").arg(isolated(path), file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(Resolution);
+        writer.setCreator(QStringLiteral("Talvoris"));
+        paint(layout, writer);
+    }
+    if (!file.commit()) {
+        error = QCoreApplication::translate("PdfWriter", "تعذرت كتابة الملف %1: %2")
+                    .arg(isolated(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Pdf
