@@ -1,5 +1,6 @@
 #include "cli/ExportCommandLine.h"
 
+#include "cli/CalendarExport.h"
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
 
@@ -37,20 +38,26 @@ int runExportCommand(const QStringList &arguments)
     const QCommandLineOption timetable("timetable", "Timetable number (default: the first).", "N");
     const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");
     const QCommandLineOption force("force", "Replace FILE when it exists.");
-    parser.addOptions({output, format, dataDir, term, timetable, teacher, force});
+    const QCommandLineOption allTeachers("all-teachers", "calendar: one file per teacher into the folder --output.");
+    parser.addOptions({output, format, dataDir, term, timetable, teacher, force, allTeachers});
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
-                                         "visited-teacher, visitor, strategies, followups");
+                                         "visited-teacher, visitor, strategies, followups, calendar");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
     const QString kind = positional.value(1);
     const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
-                            "visits",   "visited-teacher", "visitor", "strategies",  "followups"};
+                            "visits",   "visited-teacher", "visitor", "strategies",  "followups", "calendar"};
     if (!kinds.contains(kind))
         return 1
                + failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)")
                               .arg(kind, kinds.join(", ")));
+    if (kind == "calendar")
+        return CalendarExport{parser.value(dataDir), parser.value(term),        parser.value(timetable),
+                              parser.value(teacher), parser.value(output),      parser.isSet(allTeachers),
+                              parser.isSet(force)}
+            .run();
     if (!parser.isSet(output))
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
     const std::optional<DocumentFormat> chosenFormat =

@@ -4,6 +4,8 @@
 #include "planning/Planner.h"
 #include "documents/BookingDocuments.h"
 #include "documents/TimetableDocuments.h"
+#include "documents/VisitCalendar.h"
+#include "data/SchoolSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -126,6 +128,35 @@ void ExportCommands::followUps()
                 QCoreApplication::translate("ExportCommands", "جدول المتابعة الإدارية"));
 }
 
+void ExportCommands::visitedTeacherCalendar()
+{
+    const QString name = m_planner.visitedTeacher();
+    if (name.isEmpty()) {
+        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
+        return;
+    }
+    SchoolSettings::Values settings;
+    VisitCalendar::Calendar calendar;
+    QString error;
+    if (!SchoolSettings::read(settings, error)
+        || !VisitCalendar::build(m_planner.term(), m_planner.timetableKey(), name,
+                                 QTimeZone(settings.timeZone.toUtf8()), calendar, error)) {
+        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب التقويم."), error);
+        return;
+    }
+    if (calendar.events.isEmpty() && calendar.skipped.isEmpty()) {
+        notice(QCoreApplication::translate("ExportCommands", "لا زيارات للمعلم %1 في الفصل %2").arg(name, m_planner.term()));
+        return;
+    }
+    if (!calendar.events.isEmpty())
+        m_sink.deliverCalendar(ICalendar::write(calendar.events, QTimeZone(settings.timeZone.toUtf8()),
+                                                QDateTime::currentDateTimeUtc()),
+                               QCoreApplication::translate("ExportCommands", "تقويم ") + name);
+    if (!calendar.skipped.isEmpty())
+        notice(QCoreApplication::translate("ExportCommands", "حجوزات لم تُكتب في التقويم:\r\n")
+               + calendar.skipped.join(QStringLiteral("\r\n")));
+}
+
 void ExportCommands::deliverList(const Docx::Document &document, const QString &error, const QString &name)
 {
     if (!error.isEmpty()) {
@@ -135,10 +166,15 @@ void ExportCommands::deliverList(const Docx::Document &document, const QString &
     m_sink.deliver(document, name);
 }
 
-QString documentFileName(const QString &name, const QDateTime &when)
+QString safeFileName(const QString &name)
 {
     QString safe;
     for (const QChar c : name)
         safe += QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20 ? QChar('-') : c;
-    return safe.simplified() + " " + when.toString("yyyy-MM-dd HH.mm") + ".docx";
+    return safe.simplified();
+}
+
+QString documentFileName(const QString &name, const QDateTime &when, const QString &suffix)
+{
+    return safeFileName(name) + " " + when.toString("yyyy-MM-dd HH.mm") + "." + suffix;
 }

@@ -19,6 +19,8 @@ public:
     virtual void deliver(const Docx::Document &document, const QString &name) = 0;
     virtual std::function<bool(int, int)> progress(const QString &label) = 0;
     virtual void finished() {}
+    // An iCalendar file: saved and opened in the user's calendar program.
+    virtual void deliverCalendar(const QByteArray &ics, const QString &name) = 0;
 };
 
 // The export buttons of the main window.
@@ -37,6 +39,8 @@ public:
     void visitor();
     void strategies();
     void followUps();
+    // The visited teacher's visits of the term, for his calendar.
+    void visitedTeacherCalendar();
 
 private:
     void classes(int form, const QString &name);
@@ -49,6 +53,9 @@ private:
     DocumentSink &m_sink;
 };
 
+// name with the characters a file system refuses replaced by '-'.
+QString safeFileName(const QString &name);
+
 // A file name that says what a document is and when it was made, free of
-// characters a file system refuses.
-QString documentFileName(const QString &name, const QDateTime &when);
+// characters a file system refuses, with the suffix given (no dot).
+QString documentFileName(const QString &name, const QDateTime &when, const QString &suffix = QStringLiteral("docx"));

@@ -179,10 +179,11 @@ void CoverageWindow::saveCsv()
 {
     const bool rows = m_tabs->currentIndex() == 0;
     const QString specialty = m_specialty->currentIndex() > 0 ? m_specialty->currentText() : QString();
-    const QString name = documentFileName(rows ? tr("تقرير التغطية") : tr("من زار من"), QDateTime::currentDateTime());
+    const QString name =
+        documentFileName(rows ? tr("تقرير التغطية") : tr("من زار من"), QDateTime::currentDateTime(), "csv");
     const QString folder = ExportFolder::current();
     QDir().mkpath(folder);
-    const QString path = DesktopDocumentSink::freePath(folder, QString(name).replace(".docx", ".csv"));
+    const QString path = DesktopDocumentSink::freePath(folder, name);
     QSaveFile file(path);
     const QByteArray bytes = rows ? m_report.rowsCsv() : m_report.matrixCsv(specialty);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

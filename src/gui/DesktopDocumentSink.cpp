@@ -6,7 +6,9 @@
 #include "planning/Messages.h"
 
 #include "planning/UserInterface.h"
-#include "documents/DocxWriter.h"
+#include "documents/DocumentFile.h"
+#include "documents/PageLayout.h"
+#include "documents/PdfWriter.h"
 #include "data/TextDirection.h"
 
 #include <QCoreApplication>
@@ -15,10 +17,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QUrl>
 
-DesktopDocumentSink::DesktopDocumentSink(QWidget *parent, UserInterface &ui) : m_parent(parent), m_ui(ui) {}
+DesktopDocumentSink::DesktopDocumentSink(QWidget *parent, UserInterface &ui) : m_parent(parent), m_ui(ui)
+{
+    print = [this](const Pdf::PageLayout &pages) { preview(pages); };
+}
 
 DesktopDocumentSink::~DesktopDocumentSink() = default;
 
@@ -34,25 +42,79 @@ QString DesktopDocumentSink::freePath(const QString &folder, const QString &file
 
 void DesktopDocumentSink::deliver(const Docx::Document &document, const QString &name)
 {
+    const ExportFolder::Output output = ExportFolder::output();
+    if (output != ExportFolder::Output::Print) {
+        save(document, name, output == ExportFolder::Output::Pdf);
+        return;
+    }
+    Pdf::PageLayout pages;
+    QString error;
+    if (!pages.layOut(document, error)) {
+        Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُطبع المستند."));
+        return;
+    }
+    print(pages);
+}
+
+void DesktopDocumentSink::preview(const Pdf::PageLayout &pages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(QCoreApplication::translate("DesktopDocumentSink", "معاينة الطباعة"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&pages](QPrinter *target) { Pdf::paint(pages, *target); });
+    dialog.exec();
+}
+
+QString DesktopDocumentSink::newFilePath(const QString &name, const QString &suffix)
+{
     const QString folder = ExportFolder::current();
     if (!QDir().mkpath(folder)) {
         Messages::notice(
             m_ui,
             QCoreApplication::translate("DesktopDocumentSink", "تعذر إنشاء مجلد المستندات: %1").arg(isolated(folder)));
-        return;
+        return {};
     }
-    const QString path = freePath(folder, documentFileName(name, QDateTime::currentDateTime()));
-    QString error;
-    if (!Docx::save(document, path, error)) {
-        Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُحفظ المستند."));
-        return;
-    }
-    // Whether or not a word processor opens it, the user is told where it
-    // went, without a box to dismiss.
+    return freePath(folder, documentFileName(name, QDateTime::currentDateTime(), suffix));
+}
+
+void DesktopDocumentSink::opened(const QString &path)
+{
+    // Whether or not a program opens it, the user is told where it went,
+    // without a box to dismiss.
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!m_notice)
         m_notice = new SavedFileNotice(m_parent);
     m_notice->showFor(path, opened);
+}
+
+void DesktopDocumentSink::save(const Docx::Document &document, const QString &name, bool pdf)
+{
+    const DocumentFormat format = pdf ? DocumentFormat::Pdf : DocumentFormat::Docx;
+    const QString path = newFilePath(name, documentSuffix(format));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveDocument(document, path, format, error)) {
+        Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُحفظ المستند."));
+        return;
+    }
+    opened(path);
+}
+
+void DesktopDocumentSink::deliverCalendar(const QByteArray &ics, const QString &name)
+{
+    const QString path = newFilePath(name, QStringLiteral("ics"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ics) != ics.size() || !file.commit()) {
+        Messages::notice(m_ui, QCoreApplication::translate("DesktopDocumentSink", "تعذر حفظ التقويم %1: %2")
+                                   .arg(isolated(path), file.errorString()));
+        return;
+    }
+    opened(path);
 }
 
 std::function<bool(int, int)> DesktopDocumentSink::progress(const QString &label)

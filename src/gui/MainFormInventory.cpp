@@ -23,7 +23,7 @@ QString cellName(int cell)
 
 bool isExport(Control id)
 {
-    return id >= Control::ExportClassesFourToPage && id <= Control::ExportVisits;
+    return id >= Control::ExportClassesFourToPage && id <= Control::ExportCalendar;
 }
 
 namespace {
@@ -274,6 +274,14 @@ QVector<ControlSpec> build()
                        1650,
                        375};
     // Above the timetable list, where the right column is free.
+    all << ControlSpec{Control::ExportCalendar,
+                       "CommandCalendar",
+                       K::Button,
+                       QT_TRANSLATE_NOOP("MainForm", "تقويم المعلم المزار"),
+                       13680,
+                       735,
+                       1470,
+                       375};
     all << ControlSpec{Control::OpenPlan,
                        "CommandPlan",
                        K::Button,

@@ -23,6 +23,7 @@ enum class Control {
     ExportFollowUps,
     ExportStrategies,
     ExportVisits,
+    ExportCalendar,
     AddFollowUp,
     AddStrategy,
     AddVisit,

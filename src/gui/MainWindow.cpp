@@ -244,6 +244,7 @@ void MainWindow::connectHandlers()
         {Control::ExportVisitor, &ExportCommands::visitor},
         {Control::ExportStrategies, &ExportCommands::strategies},
         {Control::ExportFollowUps, &ExportCommands::followUps},
+        {Control::ExportCalendar, &ExportCommands::visitedTeacherCalendar},
     };
     for (const auto &[id, command] : exports) {
         m_exportButtons << widget(id);

@@ -37,6 +37,13 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browse);
 
+    m_output = new QComboBox(this);
+    m_output->setObjectName("SettingsExportOutput");
+    m_output->addItem(tr("ملف Word (docx.)"), int(ExportFolder::Output::Word));
+    m_output->addItem(tr("ملف PDF"), int(ExportFolder::Output::Pdf));
+    m_output->addItem(tr("طباعة (بعد المعاينة)"), int(ExportFolder::Output::Print));
+    m_output->setCurrentIndex(m_output->findData(int(m_editor.exportOutput)));
+
     m_timeZone = new QComboBox(this);
     m_timeZone->setObjectName("SettingsTimeZone");
     m_timeZone->setEditable(true);
@@ -46,6 +53,7 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
 
     auto *form = new QFormLayout;
     form->addRow(tr("أيام الأسبوع الدراسي"), m_firstDay);
+    form->addRow(tr("أزرار التصدير تعطي"), m_output);
     form->addRow(tr("مجلد حفظ المستندات"), folderRow);
     form->addRow(tr("المنطقة الزمنية للمدرسة"), m_timeZone);
 
@@ -81,6 +89,8 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     });
     connect(m_firstDay, &QComboBox::currentIndexChanged, this,
             [this] { m_editor.school.firstDay = SchoolWeek::FirstDay(m_firstDay->currentData().toInt()); });
+    connect(m_output, &QComboBox::currentIndexChanged, this,
+            [this] { m_editor.exportOutput = ExportFolder::Output(m_output->currentData().toInt()); });
     connect(m_folder, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_editor.exportFolder = text;
         showProblem();

@@ -10,8 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// "الإعدادات": the first school day, the export folder and the school's
-// time zone. Shows the editor's values and stores them on "حفظ".
+// "الإعدادات": the first school day, what the export buttons give (a Word
+// file, a PDF file, a print), the export folder and the school's time zone. Shows the editor's values and stores them on "حفظ".
 class SettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
 
     SettingsEditor m_editor;
     bool m_ready = false;
-    QComboBox *m_firstDay, *m_timeZone;
+    QComboBox *m_firstDay, *m_output, *m_timeZone;
     QLineEdit *m_folder;
     QLabel *m_problem;
     QPushButton *m_save;

@@ -13,6 +13,7 @@ SettingsEditor::SettingsEditor(UserInterface &ui) : m_ui(ui) {}
 bool SettingsEditor::load()
 {
     exportFolder = ExportFolder::current();
+    exportOutput = ExportFolder::output();
     QString error;
     if (!SchoolSettings::read(school, error)) {
         Messages::notice(m_ui, error);
@@ -48,6 +49,7 @@ bool SettingsEditor::save()
         return false;
     }
     ExportFolder::set(QDir::cleanPath(exportFolder.trimmed()));
+    ExportFolder::setOutput(exportOutput);
     return true;
 }
 

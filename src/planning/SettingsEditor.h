@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ExportFolder.h"
 #include "data/SchoolSettings.h"
 #include "planning/UserInterface.h"
 
@@ -7,7 +8,7 @@
 #include <QStringList>
 
 // The logic of the settings window: the school's settings (first school
-// day, time zone) and this computer's export folder, checked before they
+// day, time zone) and this computer's export folder and output, checked before they
 // are stored.
 class SettingsEditor
 {
@@ -19,6 +20,7 @@ public:
 
     SchoolSettings::Values school;
     QString exportFolder;
+    ExportFolder::Output exportOutput = ExportFolder::Output::Word;
 
     // The first problem of the values, in Arabic; empty when they can be saved.
     QString problem() const;

@@ -59,6 +59,7 @@ public:
     int delivered = 0;
     void deliver(const Docx::Document &, const QString &) override { ++delivered; }
     std::function<bool(int, int)> progress(const QString &) override { return {}; }
+    void deliverCalendar(const QByteArray &, const QString &) override {}
 };
 
 } // namespace

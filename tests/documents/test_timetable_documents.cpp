@@ -28,6 +28,7 @@ public:
     QVector<QPair<QString, Docx::Document>> delivered;
     void deliver(const Docx::Document &document, const QString &name) override { delivered.append({name, document}); }
     std::function<bool(int, int)> progress(const QString &) override { return {}; }
+    void deliverCalendar(const QByteArray &, const QString &) override {}
 };
 
 // A device that fails after a number of bytes, as a full disk does.

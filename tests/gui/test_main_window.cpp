@@ -57,8 +57,14 @@ static void type(QWidget *widget, const QString &text)
 struct KeptNames : DocumentSink
 {
     QStringList names;
+    QVector<QByteArray> calendars;
     void deliver(const Docx::Document &, const QString &name) override { names << name; }
     std::function<bool(int, int)> progress(const QString &) override { return {}; }
+    void deliverCalendar(const QByteArray &ics, const QString &name) override
+    {
+        names << name;
+        calendars << ics;
+    }
 };
 
 class MainWindowTest : public QObject
@@ -207,11 +213,14 @@ private slots:
         p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
         window.render();
         for (const char *name : {"Command11", "Command13", "Command12", "Command3", "Command9", "Command15", "Command8",
-                                 "Command21", "Command18", "Command5"})
+                                 "Command21", "Command18", "Command5", "CommandCalendar"})
             QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
-        QCOMPARE(sink.names.size(), 10);
+        QCOMPARE(sink.names.size(), 11);
         QVERIFY(school.ui.messages.isEmpty());
         QCOMPARE(sink.names[5], QStringLiteral("جدول المعلم ") + Teachers::Mishal);
+        // The visited teacher's visits for his calendar.
+        QCOMPARE(sink.names[10], QStringLiteral("تقويم ") + Teachers::Mishal);
+        QVERIFY(sink.calendars.value(0).contains("BEGIN:VEVENT"));
     }
 
     // Enter in the term box keeps the week list; a long visited teacher's

@@ -1,0 +1,183 @@
+#include "documents/VisitCalendar.h"
+
+#include "data/HijriCalendar.h"
+#include "data/TimetableDatabase.h"
+#include "data/Vocabulary.h"
+#include "data/VisitsDatabase.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace VisitCalendar {
+namespace {
+
+constexpr int LastPeriodMinutes = 45;
+constexpr int GridPeriods = 8; // cell = day × 8 + period − 1
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VisitCalendar", text);
+}
+
+struct Booking
+{
+    QString week, day, date, periodCaption, className, subject, visited, administrator;
+    QStringList visitors;
+    int cell = 0;
+};
+
+bool readBookings(const QString &term, const QString &timetableKey, QVector<Booking> &bookings, QString &error)
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        R"(SELECT "الاسبوع", "اليوم", "التاريخ", "الزمن", "الصف", "المادة", "اسم_المعلم_المزار",
+                  "اسم_الزائر_الاول", "اسم_الزائر_الثاني", "اسم_الزائر_الثالث", "الاداري_المتابع", "رقم_الحصة"
+           FROM zearah WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"));
+    query.addBindValue(term);
+    query.addBindValue(timetableKey);
+    if (!query.exec()) {
+        error = tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
+        return false;
+    }
+    while (query.next()) {
+        Booking booking;
+        booking.week = query.value(0).toString();
+        booking.day = query.value(1).toString();
+        booking.date = query.value(2).toString().trimmed();
+        booking.periodCaption = query.value(3).toString();
+        booking.className = query.value(4).toString();
+        booking.subject = query.value(5).toString();
+        booking.visited = query.value(6).toString().trimmed();
+        for (int column = 7; column <= 9; ++column)
+            if (const QString name = query.value(column).toString().trimmed(); !name.isEmpty())
+                booking.visitors << name;
+        booking.administrator = query.value(10).toString();
+        booking.cell = query.value(11).toInt();
+        bookings << booking;
+    }
+    if (query.lastError().isValid()) {
+        error = tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool isMarker(const QStringList &visitors)
+{
+    return visitors.size() == 1
+           && (visitors[0] == Vocabulary::StrategyMarker || visitors[0] == Vocabulary::FollowUpMarker);
+}
+
+QString summaryOf(const Booking &booking)
+{
+    const QString where = tr("الصف %1 المادة %2").arg(booking.className, booking.subject);
+    if (booking.visitors.value(0) == Vocabulary::StrategyMarker)
+        return tr("درس في الاستراتيجيات: %1").arg(where);
+    if (booking.visitors.value(0) == Vocabulary::FollowUpMarker)
+        return tr("متابعة إدارية: %1").arg(where);
+    return tr("زيارة صفية: %1").arg(where);
+}
+
+QString descriptionOf(const Booking &booking)
+{
+    QStringList lines{tr("المعلم المزار: %1").arg(booking.visited)};
+    if (isMarker(booking.visitors))
+        lines << tr("الإداري المتابع: %1").arg(booking.administrator);
+    else
+        lines << tr("الزائرون: %1").arg(booking.visitors.join(tr("، ")));
+    lines << tr("%1، %2").arg(booking.week, booking.periodCaption);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The same booking seen by the same teacher always has the same UID.
+QString uidOf(const QString &term, const QString &timetableKey, const Booking &booking, const QString &teacher)
+{
+    const QString key = QStringList{term, timetableKey, booking.week, QString::number(booking.cell), booking.visited,
+                                    teacher}
+                            .join(QChar(0x1f));
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex())
+           + QStringLiteral("@talvoris");
+}
+
+} // namespace
+
+bool periodStarts(QHash<int, QTime> &starts, QString &error)
+{
+    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT LSNNBR, LSNTIM FROM SDBCLBLC"))) {
+        error = tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text());
+        return false;
+    }
+    while (query.next()) {
+        const QString text = query.value(1).toString().trimmed();
+        QTime time = QTime::fromString(text, QStringLiteral("H:mm"));
+        if (!time.isValid())
+            time = QTime::fromString(text, QStringLiteral("H:mm:ss"));
+        if (time.isValid())
+            starts.insert(query.value(0).toInt(), time);
+    }
+    return true;
+}
+
+bool build(const QString &term, const QString &timetableKey, const QString &teacher, const QTimeZone &zone,
+           Calendar &calendar, QString &error)
+{
+    QHash<int, QTime> starts;
+    QVector<Booking> bookings;
+    if (!periodStarts(starts, error) || !readBookings(term, timetableKey, bookings, error))
+        return false;
+    const QString name = teacher.trimmed();
+    for (const Booking &booking : std::as_const(bookings)) {
+        if (booking.visited != name && !(booking.visitors.contains(name) && !isMarker(booking.visitors)))
+            continue;
+        const QString which = tr("%1، %2، %3 (%4)").arg(booking.week, booking.day, booking.periodCaption,
+                                                       booking.visited);
+        const std::optional<HijriDate> hijri = HijriCalendar::parse(booking.date);
+        const std::optional<QDate> day = hijri ? HijriCalendar::toGregorian(*hijri) : std::nullopt;
+        if (!day) {
+            calendar.skipped << tr("%1: التاريخ غير صالح \"%2\"").arg(which, booking.date);
+            continue;
+        }
+        const int period = booking.cell % GridPeriods + 1;
+        if (!starts.contains(period)) {
+            calendar.skipped << tr("%1: لا وقت للحصة %2 في جدول المدرسة").arg(which).arg(period);
+            continue;
+        }
+        ICalendar::Event event;
+        event.uid = uidOf(term, timetableKey, booking, name);
+        event.start = QDateTime(*day, starts[period], zone);
+        const QTime next = starts.value(period + 1);
+        event.end = next.isValid() && next > starts[period] ? QDateTime(*day, next, zone)
+                                                             : event.start.addSecs(LastPeriodMinutes * 60);
+        event.summary = summaryOf(booking);
+        event.description = descriptionOf(booking);
+        calendar.events << event;
+    }
+    return true;
+}
+
+bool teachersWithBookings(const QString &term, const QString &timetableKey, QStringList &names, QString &error)
+{
+    QVector<Booking> bookings;
+    if (!readBookings(term, timetableKey, bookings, error))
+        return false;
+    QSet<QString> seen;
+    for (const Booking &booking : std::as_const(bookings)) {
+        QStringList people{booking.visited};
+        if (!isMarker(booking.visitors))
+            people << booking.visitors;
+        for (const QString &person : std::as_const(people))
+            if (!person.isEmpty() && !seen.contains(person)) {
+                seen.insert(person);
+                names << person;
+            }
+    }
+    return true;
+}
+
+} // namespace VisitCalendar
