@@ -81,7 +81,8 @@ int CalendarExport::run() const
         if (!allTeachers && output.isEmpty()) {
             std::fwrite(ics.constData(), 1, size_t(ics.size()), stdout);
         } else {
-            const QString path = allTeachers ? QDir(output).filePath(safeFileName(name) + QStringLiteral(".ics")) : output;
+            const QString path =
+                allTeachers ? QDir(output).filePath(safeFileName(name) + QStringLiteral(".ics")) : output;
             if (!saveFile(path, ics, error))
                 return printError(error);
         }

@@ -47,15 +47,15 @@ int runExportCommand(const QStringList &arguments)
         return *status;
     const QStringList positional = parser.positionalArguments();
     const QString kind = positional.value(1);
-    const QStringList kinds{"teachers", "teacher",         "classes", "classes-4x1", "classes-landscape",
-                            "visits",   "visited-teacher", "visitor", "strategies",  "followups", "calendar"};
+    const QStringList kinds{"teachers",        "teacher", "classes",    "classes-4x1", "classes-landscape", "visits",
+                            "visited-teacher", "visitor", "strategies", "followups",   "calendar"};
     if (!kinds.contains(kind))
         return 1
                + failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)")
                               .arg(kind, kinds.join(", ")));
     if (kind == "calendar")
-        return CalendarExport{parser.value(dataDir), parser.value(term),        parser.value(timetable),
-                              parser.value(teacher), parser.value(output),      parser.isSet(allTeachers),
+        return CalendarExport{parser.value(dataDir), parser.value(term),   parser.value(timetable),
+                              parser.value(teacher), parser.value(output), parser.isSet(allTeachers),
                               parser.isSet(force)}
             .run();
     if (!parser.isSet(output))

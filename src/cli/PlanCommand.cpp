@@ -38,8 +38,8 @@ int runPlanCommand(const QStringList &arguments)
         perTeacher("visits-per-teacher", "Visits each teacher should receive in the term (default 1).", "K", "1"),
         visitors("visitors", "Visitors per visit, 1 to 3 (default 2).", "N", "2"),
         perWeek("max-per-week", "Visits a teacher makes at most in a week (default 1).", "V", "1"),
-        specialty("specialty", "Visitors of the visited teacher's specialty: required, preferred or ignored.",
-                  "RULE", "preferred"),
+        specialty("specialty", "Visitors of the visited teacher's specialty: required, preferred or ignored.", "RULE",
+                  "preferred"),
         noReserve("no-reserve", "Reserve periods do not count as free."),
         timeLimit("time-limit", "Seconds the solver may take (default 20).", "S", "20"),
         administrator("administrator", "The observing administrator written into each booking.", "NAME"),
@@ -61,7 +61,8 @@ int runPlanCommand(const QStringList &arguments)
     request.firstWeek = range[0].trimmed();
     request.lastWeek = range[1].trimmed();
     const std::optional<int> k = number(parser.value(perTeacher), 1, 20), n = number(parser.value(visitors), 1, 3),
-                             v = number(parser.value(perWeek), 1, 20), seconds = number(parser.value(timeLimit), 1, 3600);
+                             v = number(parser.value(perWeek), 1, 20),
+                             seconds = number(parser.value(timeLimit), 1, 3600);
     if (!k || !n || !v || !seconds)
         return printError(tr("قيمة عددية غير صحيحة: --visits-per-teacher من 1 إلى 20، --visitors من 1 إلى 3، "
                              "--max-per-week من 1 إلى 20، --time-limit من 1 إلى 3600"),
@@ -99,7 +100,8 @@ int runPlanCommand(const QStringList &arguments)
     if (parser.isSet(output)) {
         QSaveFile file(parser.value(output));
         if (!file.open(QIODevice::WriteOnly) || file.write(PlanBookings::csv(bookings)) < 0 || !file.commit())
-            return printError(tr("تعذرت كتابة الملف %1: %2").arg(isolated(parser.value(output)), file.errorString()), 1);
+            return printError(tr("تعذرت كتابة الملف %1: %2").arg(isolated(parser.value(output)), file.errorString()),
+                              1);
     }
     if (parser.isSet(apply)) {
         QStringList clashes;

@@ -145,13 +145,14 @@ void ExportCommands::visitedTeacherCalendar()
         return;
     }
     if (calendar.events.isEmpty() && calendar.skipped.isEmpty()) {
-        notice(QCoreApplication::translate("ExportCommands", "لا زيارات للمعلم %1 في الفصل %2").arg(name, m_planner.term()));
+        notice(QCoreApplication::translate("ExportCommands", "لا زيارات للمعلم %1 في الفصل %2")
+                   .arg(name, m_planner.term()));
         return;
     }
     if (!calendar.events.isEmpty())
-        m_sink.deliverCalendar(ICalendar::write(calendar.events, QTimeZone(settings.timeZone.toUtf8()),
-                                                QDateTime::currentDateTimeUtc()),
-                               QCoreApplication::translate("ExportCommands", "تقويم ") + name);
+        m_sink.deliverCalendar(
+            ICalendar::write(calendar.events, QTimeZone(settings.timeZone.toUtf8()), QDateTime::currentDateTimeUtc()),
+            QCoreApplication::translate("ExportCommands", "تقويم ") + name);
     if (!calendar.skipped.isEmpty())
         notice(QCoreApplication::translate("ExportCommands", "حجوزات لم تُكتب في التقويم:\r\n")
                + calendar.skipped.join(QStringLiteral("\r\n")));

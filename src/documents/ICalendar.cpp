@@ -52,8 +52,10 @@ QString offsetText(int seconds)
 {
     const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
     seconds = std::abs(seconds);
-    return sign + QStringLiteral("%1%2").arg(seconds / 3600, 2, 10, QLatin1Char('0')).arg(seconds / 60 % 60, 2, 10,
-                                                                                           QLatin1Char('0'));
+    return sign
+           + QStringLiteral("%1%2")
+                 .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                 .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The zone's rules over the events' years: each change of offset as a
@@ -72,8 +74,8 @@ void appendTimeZone(QByteArray &out, const QTimeZone &zone, const QVector<Event>
     }
     const QDateTime from = (first.isValid() ? first : QDateTime::currentDateTimeUtc()).addYears(-1);
     const QDateTime to = (last.isValid() ? last : QDateTime::currentDateTimeUtc()).addYears(1);
-    const QTimeZone::OffsetDataList changes = zone.hasTransitions() ? zone.transitions(from, to)
-                                                                    : QTimeZone::OffsetDataList();
+    const QTimeZone::OffsetDataList changes =
+        zone.hasTransitions() ? zone.transitions(from, to) : QTimeZone::OffsetDataList();
     if (changes.isEmpty()) {
         const int offset = zone.offsetFromUtc(from);
         appendLine(out, QStringLiteral("BEGIN:STANDARD"));
@@ -85,11 +87,11 @@ void appendTimeZone(QByteArray &out, const QTimeZone &zone, const QVector<Event>
     } else {
         int before = zone.offsetFromUtc(changes.first().atUtc.addSecs(-1));
         for (const QTimeZone::OffsetData &change : changes) {
-            const QString kind = change.daylightTimeOffset != 0 ? QStringLiteral("DAYLIGHT") : QStringLiteral("STANDARD");
+            const QString kind =
+                change.daylightTimeOffset != 0 ? QStringLiteral("DAYLIGHT") : QStringLiteral("STANDARD");
             appendLine(out, QStringLiteral("BEGIN:") + kind);
             // The onset in the local time it interrupts.
-            appendLine(out, QStringLiteral("DTSTART:")
-                                + localText(change.atUtc.toOffsetFromUtc(before)));
+            appendLine(out, QStringLiteral("DTSTART:") + localText(change.atUtc.toOffsetFromUtc(before)));
             appendLine(out, QStringLiteral("TZOFFSETFROM:") + offsetText(before));
             appendLine(out, QStringLiteral("TZOFFSETTO:") + offsetText(change.offsetFromUtc));
             if (!change.abbreviation.isEmpty())

@@ -13,7 +13,7 @@ namespace ICalendar {
 
 struct Event
 {
-    QString uid; // the same for the same booking, so that importing again updates it
+    QString uid;          // the same for the same booking, so that importing again updates it
     QDateTime start, end; // in the file's zone
     QString summary;
     QString description;

@@ -96,9 +96,9 @@ QString descriptionOf(const Booking &booking)
 // The same booking seen by the same teacher always has the same UID.
 QString uidOf(const QString &term, const QString &timetableKey, const Booking &booking, const QString &teacher)
 {
-    const QString key = QStringList{term, timetableKey, booking.week, QString::number(booking.cell), booking.visited,
-                                    teacher}
-                            .join(QChar(0x1f));
+    const QString key =
+        QStringList{term, timetableKey, booking.week, QString::number(booking.cell), booking.visited, teacher}.join(
+            QChar(0x1f));
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex())
            + QStringLiteral("@talvoris");
 }
@@ -135,8 +135,8 @@ bool build(const QString &term, const QString &timetableKey, const QString &teac
     for (const Booking &booking : std::as_const(bookings)) {
         if (booking.visited != name && !(booking.visitors.contains(name) && !isMarker(booking.visitors)))
             continue;
-        const QString which = tr("%1، %2، %3 (%4)").arg(booking.week, booking.day, booking.periodCaption,
-                                                       booking.visited);
+        const QString which =
+            tr("%1، %2، %3 (%4)").arg(booking.week, booking.day, booking.periodCaption, booking.visited);
         const std::optional<HijriDate> hijri = HijriCalendar::parse(booking.date);
         const std::optional<QDate> day = hijri ? HijriCalendar::toGregorian(*hijri) : std::nullopt;
         if (!day) {
@@ -153,7 +153,7 @@ bool build(const QString &term, const QString &timetableKey, const QString &teac
         event.start = QDateTime(*day, starts[period], zone);
         const QTime next = starts.value(period + 1);
         event.end = next.isValid() && next > starts[period] ? QDateTime(*day, next, zone)
-                                                             : event.start.addSecs(LastPeriodMinutes * 60);
+                                                            : event.start.addSecs(LastPeriodMinutes * 60);
         event.summary = summaryOf(booking);
         event.description = descriptionOf(booking);
         calendar.events << event;

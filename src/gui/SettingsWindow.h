@@ -11,7 +11,8 @@ class QLineEdit;
 class QPushButton;
 
 // "الإعدادات": the first school day, what the export buttons give (a Word
-// file, a PDF file, a print), the export folder and the school's time zone. Shows the editor's values and stores them on "حفظ".
+// file, a PDF file, a print), the export folder and the school's time zone. Shows the editor's values and stores them
+// on "حفظ".
 class SettingsWindow : public QDialog
 {
     Q_OBJECT

@@ -10,13 +10,20 @@ class ExportCommandTest : public QObject
 
     QTemporaryDir m_folder;
 
-    int run(const QStringList &arguments, QString *errors = nullptr)
+    int run(const QStringList &arguments, QString *errors = nullptr, QByteArray *output = nullptr)
     {
         QProcess process;
+        // No display: a PDF is painted all the same.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("DISPLAY");
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(TALVORIS_APP_PATH), QStringList{"export"} + arguments);
         process.waitForFinished(60000);
         if (errors)
             *errors = QString::fromUtf8(process.readAllStandardError());
+        if (output)
+            *output = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
@@ -50,6 +57,55 @@ private slots:
         QCOMPARE(run(arguments + QStringList{"--data-dir", m_folder.filePath("data"), "--output", output}, &errors), 0);
         QVERIFY2(QFileInfo(output).size() > 1000, qPrintable(errors));
         QVERIFY2(!errors.contains(QStringLiteral("لا حجوزات")), qPrintable(errors));
+    }
+
+    // PDF by the output's extension or by --format, and refused formats.
+    void pdf()
+    {
+        const QString data = m_folder.filePath("data");
+        const auto startsAsPdf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+        };
+        QString errors;
+        QCOMPARE(run({"visits", "--data-dir", data, "--output", m_folder.filePath("visits.pdf")}, &errors), 0);
+        QVERIFY2(startsAsPdf(m_folder.filePath("visits.pdf")), qPrintable(errors));
+        QCOMPARE(run({"teachers", "--format", "pdf", "--data-dir", data, "--output", m_folder.filePath("teachers")}),
+                 0);
+        QVERIFY(startsAsPdf(m_folder.filePath("teachers")));
+        QCOMPARE(
+            run({"teachers", "--format", "odt", "--data-dir", data, "--output", m_folder.filePath("t.odt")}, &errors),
+            2);
+        QVERIFY(errors.contains("odt") && !QFile::exists(m_folder.filePath("t.odt")));
+    }
+
+    // A teacher's calendar to a file or to standard output; every teacher's
+    // into a folder; refusals.
+    void calendar()
+    {
+        const QString data = m_folder.filePath("data");
+        const QString saleh = QStringLiteral("صالح زايد الأحمدي");
+        const QString path = m_folder.filePath("saleh.ics");
+        QCOMPARE(run({"calendar", "--teacher", saleh, "--term", "1", "--data-dir", data, "--output", path}), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        QCOMPARE(ics.count("BEGIN:VEVENT"), 5);
+        QVERIFY(ics.contains("TZID:Asia/Riyadh"));
+        QByteArray printed;
+        QCOMPARE(run({"calendar", "--teacher", saleh, "--term", "1", "--data-dir", data}, nullptr, &printed), 0);
+        QCOMPARE(printed.count("BEGIN:VEVENT"), 5);
+
+        const QString folder = m_folder.filePath("calendars");
+        QCOMPARE(run({"calendar", "--all-teachers", "--term", "1", "--data-dir", data, "--output", folder}), 0);
+        QVERIFY(QDir(folder).entryList({"*.ics"}).size() > 10);
+        QVERIFY(QFile::exists(QDir(folder).filePath(saleh + ".ics")));
+
+        QString errors;
+        QCOMPARE(run({"calendar", "--teacher", "nobody", "--data-dir", data}, &errors), 1);
+        QVERIFY(errors.contains("nobody"));
+        QCOMPARE(run({"calendar", "--data-dir", data}, &errors), 2);
+        QVERIFY(errors.contains("--teacher"));
     }
 
     // A term without bookings still gets its (empty) list, and is told so.

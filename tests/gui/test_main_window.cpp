@@ -2,6 +2,7 @@
 // painted grid against the model.
 #include "TestSupport.h"
 
+#include "data/ExportFolder.h"
 #include "data/SchoolSettings.h"
 #include "data/Vocabulary.h"
 #include "gui/DesktopDocumentSink.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -527,6 +530,51 @@ private slots:
                 && notice->findChild<QPushButton *>("SavedFileFolder"));
         QVERIFY(school.ui.messages.isEmpty()); // nothing to dismiss
         window.grab().save(QDir::temp().filePath("talvoris-saved-notice.png"));
+        QSettings().remove("exportFolder");
+    }
+
+    // The export buttons give a PDF or a print preview when the settings say
+    // so; the preview shows the document's pages.
+    void pdfAndPrintFromTheExportButtons()
+    {
+        QTemporaryDir exports;
+        QSettings().setValue("exportFolder", exports.path());
+        School school;
+        {
+            SettingsWindow settings(school.ui);
+            auto *output = settings.findChild<QComboBox *>("SettingsExportOutput");
+            QCOMPARE(output->count(), 3);
+            output->setCurrentIndex(1);
+            QTest::mouseClick(settings.findChild<QPushButton *>("SettingsSave"), Qt::LeftButton);
+        }
+        QCOMPARE(ExportFolder::output(), ExportFolder::Output::Pdf);
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton *>("Command5"), Qt::LeftButton); // the visit schedule
+        const QStringList saved = QDir(exports.path()).entryList({"*.pdf"});
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(saved.first().startsWith(QStringLiteral("جدول الزيارات")));
+
+        ExportFolder::setOutput(ExportFolder::Output::Print);
+        int previewPages = -1;
+        QTimer watch; // the export shows its progress before the preview
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            watch.stop();
+            previewPages = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+            preview->grab().save(QDir::temp().filePath("talvoris-print-preview.png"));
+            preview->reject();
+        });
+        watch.start();
+        QTest::mouseClick(window.findChild<QPushButton *>("Command3"), Qt::LeftButton); // every teacher's timetable
+        QCOMPARE(previewPages, 10);                                                     // three to a page
+        QCOMPARE(QDir(exports.path()).entryList(QDir::Files).size(), 1);                // a print saves nothing
+        QVERIFY(school.ui.messages.isEmpty());
+        ExportFolder::setOutput(ExportFolder::Output::Word);
         QSettings().remove("exportFolder");
     }
 

@@ -1,0 +1,221 @@
+// The documents as PDF: the same text in the same order as the .docx, the
+// same pages, text a reader can copy, and a failure that leaves no file.
+#include "DocxReading.h"
+#include "TestSupport.h"
+
+#include "documents/BookingDocuments.h"
+#include "documents/DocumentFile.h"
+#include "documents/DocxWriter.h"
+#include "documents/PageLayout.h"
+#include "documents/TimetableDocuments.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+using Build = std::function<Docx::Document(School &)>;
+
+// Every line of text of the .docx, in document order.
+QStringList docxLines(const Docx::Document &document)
+{
+    QStringList lines;
+    QXmlStreamReader xml(unzipPackage(Docx::package(document)).value("word/document.xml"));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("t"))
+            lines << xml.readElementText();
+    return lines;
+}
+
+// Every line of text of the laid-out pages, in page order.
+QStringList layoutLines(const Pdf::PageLayout &layout)
+{
+    QStringList lines;
+    for (const Pdf::Page &page : layout.pages())
+        for (const Pdf::TextBox &text : page.texts)
+            if (!text.text.isEmpty())
+                lines << text.text;
+    return lines;
+}
+
+// Where `inner` is not in `outer` in order, or -1 when it all is (repeated
+// table headers are the only lines `outer` may add).
+qsizetype firstMissing(const QStringList &inner, const QStringList &outer)
+{
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        while (at < outer.size() && outer[at] != inner[i])
+            ++at;
+        if (at == outer.size())
+            return i;
+        ++at;
+    }
+    return -1;
+}
+
+Docx::Document teachersDocument(School &school)
+{
+    Docx::Document document;
+    TimetableDocuments::teachers(school.p().lookups, "0001", document);
+    return document;
+}
+
+Docx::Document classesDocument(School &school, TimetableDocuments::ClassForm form)
+{
+    Docx::Document document;
+    TimetableDocuments::classes(school.p().lookups, "0001", form, document);
+    return document;
+}
+
+BookingDocuments::Selection selection(const QString &teacher = {})
+{
+    return {"1", "0001", QStringLiteral("مدرسة الاختبار"), teacher};
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    const QString info = run("pdfinfo", {path});
+    const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class PdfDocumentsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+private slots:
+    // Every kind of document: each line of its .docx is on the PDF's pages
+    // in the same order, and the pages are as many as the page breaks make.
+    void sameTextInTheSameOrder_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<int>("pages"); // -1: as many as the rows make
+        using Form = TimetableDocuments::ClassForm;
+        QTest::newRow("teachers") << Build(teachersDocument) << 10; // three to a page
+        QTest::newRow("teacher") << Build([](School &s) {
+            return TimetableDocuments::teacher(s.p().lookups, "0001", "4", Teachers::Mishal);
+        }) << 1;
+        QTest::newRow("classes") << Build([](School &s) { return classesDocument(s, Form::FourToPage); }) << 3;
+        QTest::newRow("classes 4x1") << Build([](School &s) { return classesDocument(s, Form::FourCopies); }) << 12;
+        QTest::newRow("classes landscape")
+            << Build([](School &s) { return classesDocument(s, Form::OneToPage); }) << 12;
+        QTest::newRow("visits") << Build([](School &) { return BookingDocuments::visits(selection()); }) << -1;
+        QTest::newRow("visited teacher") << Build([](School &) {
+            return BookingDocuments::visitedTeacher(selection(Teachers::Mishal));
+        }) << 1;
+        QTest::newRow("visitor") << Build([](School &) {
+            return BookingDocuments::visitor(selection(QStringLiteral("صالح زايد الأحمدي")));
+        }) << -1;
+        QTest::newRow("strategies") << Build([](School &) { return BookingDocuments::strategies(selection()); }) << 1;
+        QTest::newRow("follow-ups") << Build([](School &) { return BookingDocuments::followUps(selection()); }) << 1;
+    }
+    void sameTextInTheSameOrder()
+    {
+        QFETCH(Build, build);
+        QFETCH(int, pages);
+        School school;
+        // A list is made as it is written: one document for each form.
+        const QStringList docx = docxLines(build(school));
+        QVERIFY(docx.size() > 10);
+        Pdf::PageLayout layout;
+        QString error;
+        QVERIFY2(layout.layOut(build(school), error), qPrintable(error));
+        const QStringList laidOut = layoutLines(layout);
+        const qsizetype missing = firstMissing(docx, laidOut);
+        QVERIFY2(missing < 0, qPrintable(docx.value(missing)));
+        if (pages > 0)
+            QCOMPARE(int(layout.pages().size()), pages);
+        for (const Pdf::Page &page : layout.pages())
+            for (const Pdf::TextBox &text : page.texts)
+                QVERIFY(text.box.bottom() <= layout.pageHeight() && text.box.left() >= 0
+                        && text.box.right() <= layout.pageWidth());
+    }
+
+    // The file itself: its pages, its paper, and text that comes out whole
+    // (lam-alef included) in its reading order.
+    void pdfFile()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()
+            || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdftotext and pdfinfo (Debian poppler-utils) are not installed");
+        School school;
+        const QString path = m_folder.filePath("visits.pdf");
+        QString error;
+        QVERIFY2(saveDocument(BookingDocuments::visits(selection()), path, DocumentFormat::Pdf, error),
+                 qPrintable(error));
+        Pdf::PageLayout layout;
+        QVERIFY(layout.layOut(BookingDocuments::visits(selection()), error));
+        const int pages = int(layout.pages().size());
+        QVERIFY(pages >= 5); // five tables, each on a page of its own
+        QCOMPARE(pdfPages(path), pages);
+        QVERIFY(run("pdfinfo", {path}).contains("842 x 595")); // A4, landscape
+        QVERIFY(run("pdffonts", {path}).contains(" yes "));    // embedded
+        // Compared without blanks and the direction marks pdftotext adds,
+        // Arabic's presentation forms read as the letters they show.
+        const auto plain = [](QString text) {
+            return text.normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
+        };
+        const QString text = plain(run("pdftotext", {path, "-"}));
+        const QStringList expected{QStringLiteral("جـــدول الزيـــارات المتبــادلة"), QStringLiteral("مدرسة الاختبار"),
+                                   QStringLiteral("صفحة 1 من %1").arg(pages),
+                                   QStringLiteral("صفحة %1 من %1").arg(pages)};
+        qsizetype at = 0;
+        for (const QString &line : expected) {
+            const qsizetype found = text.indexOf(plain(line), at);
+            QVERIFY2(found >= 0, qPrintable(line));
+            at = found;
+        }
+        QVERIFY(text.contains(plain(QStringLiteral("الإداري المشاهد")))); // with a hamza and a lam-alef
+    }
+
+    // A PDF that cannot be written leaves nothing, and says so; a failed
+    // read of the bookings is not an empty document.
+    void failures()
+    {
+        School school;
+        QString error;
+        const QString blocked = m_folder.filePath("missing-folder/visits.pdf");
+        QVERIFY(!saveDocument(BookingDocuments::visits(selection()), blocked, DocumentFormat::Pdf, error));
+        QVERIFY(error.contains(QStringLiteral("تعذر")));
+        QVERIFY(!QFile::exists(blocked));
+
+        Docx::Document failing;
+        failing.more = [](QVector<Docx::Block> &, QString &why) {
+            why = QStringLiteral("تعذرت القراءة");
+            return false;
+        };
+        const QString path = m_folder.filePath("failed.pdf");
+        error.clear();
+        QVERIFY(!saveDocument(failing, path, DocumentFormat::Pdf, error));
+        QCOMPARE(error, QStringLiteral("تعذرت القراءة"));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void formats()
+    {
+        QCOMPARE(documentFormatOf("a/b.PDF"), DocumentFormat::Pdf);
+        QCOMPARE(documentFormatOf("a/b.docx"), DocumentFormat::Docx);
+        QCOMPARE(documentFormatOf("a/b"), DocumentFormat::Docx);
+        QCOMPARE(documentFormatNamed("Pdf"), std::optional(DocumentFormat::Pdf));
+        QCOMPARE(documentFormatNamed("odt"), std::nullopt);
+    }
+};
+
+QTEST_MAIN(PdfDocumentsTest)
+#include "test_pdf_documents.moc"
