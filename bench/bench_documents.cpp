@@ -85,27 +85,6 @@ QJsonObject toJson(Docx::Document document)
             {"blocks", out}};
 }
 
-void fillBookings(int count)
-{
-    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName);
-    db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare("INSERT INTO zearah VALUES ('1', ?, 'الثلاثاء', ?, 'الحصة الخامسة', 'الثالث/2', 'اللغة العربية', ?, "
-                   "?, ?, NULL, ?, 'مدير المدرسة', ?, '0001')");
-    for (int i = 0; i < count; ++i) {
-        insert.addBindValue(QStringLiteral("W%1").arg(i % 16));
-        insert.addBindValue(
-            QStringLiteral("1447/%1/%2").arg(3 + i % 4, 2, 10, QChar('0')).arg(1 + i % 29, 2, 10, QChar('0')));
-        insert.addBindValue(QStringLiteral("معلم مزار %1").arg(i % 300));
-        insert.addBindValue(QStringLiteral("زائر أول %1").arg(i % 97));
-        insert.addBindValue(QStringLiteral("زائر ثان %1").arg(i % 89));
-        insert.addBindValue(QStringLiteral("زائر أول %1\r\nزائر ثان %2\r\n").arg(i % 97).arg(i % 89));
-        insert.addBindValue(i % 40);
-        insert.exec();
-    }
-    db.commit();
-}
-
 // A hash of a package's document.xml, read as it streams out of unzip.
 QByteArray documentXmlHash(const QString &package)
 {
@@ -208,7 +187,7 @@ int main(int argc, char **argv)
             VisitsDatabase visits;
             visits.open(data.path());
             visits.replaceLocation(LargeSchool);
-            fillBookings(count);
+            fillScheduleBookings(count);
             if (count <= 10000) {
                 // The python-docx model, drawn from the same list.
                 TimetableDatabase school;

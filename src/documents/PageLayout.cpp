@@ -243,6 +243,22 @@ bool PageLayout::layOut(const Docx::Document &document, QString &error)
     return true;
 }
 
+const QList<QGlyphRun> &PageLayout::glyphs(const TextBox &text) const
+{
+    // A list repeats its names, days and periods: each is shaped once.
+    QString key = text.text;
+    key += QLatin1Char('\x1f');
+    key += QString::number(text.font);
+    key += text.centred ? QLatin1Char('c') : QLatin1Char('s');
+    key += QString::number(std::lround(text.box.width()));
+    if (const auto found = m_glyphs.constFind(key); found != m_glyphs.cend())
+        return found.value();
+    QTextLayout layout(text.text, m_fonts[text.font]);
+    layout.setTextOption(textOption(text.centred));
+    layOutLines(layout, text.box.width());
+    return m_glyphs.insert(key, layout.glyphRuns()).value();
+}
+
 void PageLayout::paintPage(QPainter &painter, int index) const
 {
     const Page &page = m_pages[index];
@@ -257,12 +273,9 @@ void PageLayout::paintPage(QPainter &painter, int index) const
         if (cell.borders)
             painter.drawRect(cell.box);
 
-    for (const TextBox &text : page.texts) {
-        QTextLayout layout(text.text, m_fonts[text.font]);
-        layout.setTextOption(textOption(text.centred));
-        layOutLines(layout, text.box.width());
-        layout.draw(&painter, text.box.topLeft());
-    }
+    for (const TextBox &text : page.texts)
+        for (const QGlyphRun &run : glyphs(text))
+            painter.drawGlyphRun(text.box.topLeft(), run);
 
     QFont footerFont;
     footerFont.setFamilies({DefaultFamily, QStringLiteral("DejaVu Sans")});

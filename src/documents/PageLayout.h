@@ -3,6 +3,7 @@
 #include "documents/DocxDocument.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QRectF>
 #include <QString>
@@ -67,6 +68,7 @@ private:
     void newPage();
     double rowHeight(const Docx::Table &table, int row, const QVector<double> &widths);
     void placeRow(const Docx::Table &table, int row, double left, const QVector<double> &widths, double height);
+    const QList<QGlyphRun> &glyphs(const TextBox &text) const;
 
     bool m_landscape = false;
     double m_width = 0, m_height = 0;
@@ -75,7 +77,8 @@ private:
     QVector<Page> m_pages;
     QVector<QFont> m_fonts;
     QHash<QString, int> m_fontIndex;
-    QHash<QString, double> m_heights; // text, font and width: its height
+    QHash<QString, double> m_heights;                  // text, font and width: its height
+    mutable QHash<QString, QList<QGlyphRun>> m_glyphs; // shaped once, painted as often as it shows
 };
 
 // The footer of page `page` (from 1) of `pages`: "صفحة 1 من 3".
