@@ -362,6 +362,47 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>حدد المجلد الذي تكتب فيه ملفات المعلمين بالخيار --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد اسم المعلم بالخيار --teacher، أو اكتب تقاويم المعلمين كلهم بالخيار --all-teachers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف موجود: %1
+لم يُستبدل؛ أضف الخيار --force لاستبداله.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدرسة جدول بالرقم %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المنطقة الزمنية للمدرسة غير معروفة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر إنشاء المجلد %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد معلم بالاسم: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجوزات لم تُكتب في التقويم:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه: لا حجوزات في الفصل %1 لهذا المعلم؛ التقويم فارغ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellSelection</name>
     <message>
         <source>تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات.</source>
@@ -499,6 +540,19 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+لم يُطبع المستند.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معاينة الطباعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حفظ التقويم %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -702,6 +756,10 @@
         <source>تنبيه: لا حجوزات تُعرض في هذا المستند للفصل %1؛ كُتب المستند فارغا.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>صيغة غير معروفة: %1 (المتاح: docx, pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -767,6 +825,23 @@
     </message>
     <message>
         <source>جدول المتابعة الإدارية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُكتب التقويم.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا زيارات للمعلم %1 في الفصل %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقويم </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجوزات لم تُكتب في التقويم:<byte value="xd"/>
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1051,6 +1126,10 @@
         <source>خطة الفصل</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تقويم المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1099,6 +1178,24 @@
     </message>
     <message>
         <source>تعذرت قراءة الزيارات من قاعدة البيانات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageLayout</name>
+    <message>
+        <source>صفحة %1 من %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <source>تعذر إنشاء الملف %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت كتابة الملف %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1597,6 +1694,22 @@
         <source>إلغاء</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ملف Word (docx.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملف PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>طباعة (بعد المعاينة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أزرار التصدير تعطي</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SuggestionsWindow</name>
@@ -1733,6 +1846,65 @@
     <message>
         <source>تعذرت قراءة الجدول المدرسي.<byte value="xd"/>
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitCalendar</name>
+    <message>
+        <source>تعذرت قراءة الحجوزات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصف %1 المادة %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>درس في الاستراتيجيات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متابعة إدارية: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارة صفية: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الإداري المتابع: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائرون: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1، %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1، %2، %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: التاريخ غير صالح &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: لا وقت للحصة %2 في جدول المدرسة</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

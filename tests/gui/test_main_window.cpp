@@ -545,6 +545,7 @@ private slots:
             auto *output = settings.findChild<QComboBox *>("SettingsExportOutput");
             QCOMPARE(output->count(), 3);
             output->setCurrentIndex(1);
+            settings.grab().save(QDir::temp().filePath("talvoris-settings.png"));
             QTest::mouseClick(settings.findChild<QPushButton *>("SettingsSave"), Qt::LeftButton);
         }
         QCOMPARE(ExportFolder::output(), ExportFolder::Output::Pdf);
