@@ -63,24 +63,29 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     runProcess(QStringLiteral(TALVORIS_APP_PATH),
                {"--data-dir", data.path(), "--timetable-db", file, "--screenshot", data.filePath("first.png")});
-    QVector<double> floorTimes, processTimes;
+    // A start on the file of the last start opens the snapshot kept then;
+    // the first start after the file changed reads it again (cold).
+    QVector<double> floorTimes, processTimes, coldTimes;
     long programPeak = 0;
+    const QStringList arguments{"--data-dir", data.path(), "--screenshot", data.filePath("s.bmp")};
     for (int round = 0; round < rounds; ++round) {
         double floor = 0;
         for (const QString &table : TimetableDatabase::requiredTables())
             floor += runProcess("mdb-export", {file, table}).milliseconds;
         floorTimes << floor;
-        const ProcessRun program = runProcess(QStringLiteral(TALVORIS_APP_PATH),
-                                              {"--data-dir", data.path(), "--screenshot", data.filePath("s.bmp")});
+        const ProcessRun program = runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments);
         processTimes << program.milliseconds;
         programPeak = std::max(programPeak, program.peakKilobytes);
+        QDir(TimetableDatabase::cacheFolderIn(data.path())).removeRecursively();
+        coldTimes << runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments).milliseconds;
     }
 
-    const double floor = medianOf(floorTimes), whole = medianOf(processTimes);
+    const double floor = medianOf(floorTimes), whole = medianOf(processTimes), cold = medianOf(coldTimes);
     std::printf("file: %s (medians of %d interleaved rounds)\n", qPrintable(file), rounds);
     std::printf("mdb-export of the 7 tables (7 processes): %8.1f ms\n", floor);
     std::printf("program start to painted window (process): %8.1f ms  ratio %.2f (target <= 2)  %s\n", whole,
                 whole / floor, whole / floor <= 2 ? "met" : "MISSED");
+    std::printf("  the first start after the file changed (read again): %.1f ms  ratio %.2f\n", cold, cold / floor);
     std::printf("  in-process: to a ready window %.1f ms; reading the file while the window is built %.1f ms;\n"
                 "  lookups, lists, first week %.1f ms; first render %.1f ms\n",
                 medianOf(startTimes), medianOf(loadTimes), medianOf(logicTimes), medianOf(renderTimes));

@@ -155,15 +155,25 @@ int runProgram(const ProgramOptions &options)
     if (useSample && requested.isEmpty())
         requested = QDir(dataDir).filePath(LocationRules::FileName);
 
-    // The window is built while the timetable is read in another process.
+    // The timetable is read in another process while the window is built:
+    // from the stored location, the reading starts before the window.
     Planner planner(ui);
-    MainWindow window(planner, ui);
     TimetableDatabase timetable;
+    timetable.setCacheFolder(TimetableDatabase::cacheFolderIn(dataDir));
+    QString begun;
+    if (requested.isEmpty() && visits.hasLocation() && LocationRules::isValid(visits.location())
+        && timetable.beginLoad(visits.location().trimmed()))
+        begun = visits.location().trimmed();
+    MainWindow window(planner, ui);
     bool windowPrepared = false;
     auto load = [&](const QString &path) {
-        if (!timetable.beginLoad(path))
+        const bool started = path == begun;
+        begun.clear();
+        if (!started && !timetable.beginLoad(path))
             return false;
-        if (!windowPrepared) {
+        // Painting ahead pays only while the reader runs; a kept snapshot
+        // is there at once.
+        if (!windowPrepared && !timetable.loadedFromCache()) {
             window.prepareWhileWaiting();
             windowPrepared = true;
         }
@@ -221,12 +231,14 @@ int runProgram(const ProgramOptions &options)
     if (!planner.startUp())
         return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
     // A timetable that changed since the last start is checked against the bookings.
-    const QString fingerprint = TimetableFingerprint::of(visits.location().trimmed());
+    const QString fingerprint = timetable.fingerprint().isEmpty()
+                                    ? TimetableFingerprint::of(visits.location().trimmed())
+                                    : timetable.fingerprint();
     const QString lastFingerprint = TimetableFingerprint::stored();
     const bool timetableChanged =
         !lastFingerprint.isEmpty() && !fingerprint.isEmpty() && fingerprint != lastFingerprint;
     // A changed file's fingerprint is kept once the check has run on it.
-    if (!fingerprint.isEmpty() && !timetableChanged)
+    if (!fingerprint.isEmpty() && !timetableChanged && fingerprint != lastFingerprint)
         TimetableFingerprint::store(fingerprint);
 
     ui.setParent(&window);

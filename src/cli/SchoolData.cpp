@@ -10,7 +10,8 @@
 bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString &error)
 {
     int importedRows = -1;
-    if (!visits.openWithLegacy(dataDir.isEmpty() ? defaultDataDir() : dataDir, importedRows)) {
+    const QString folder = dataDir.isEmpty() ? defaultDataDir() : dataDir;
+    if (!visits.openWithLegacy(folder, importedRows)) {
         error = visits.errorMessage();
         return false;
     }
@@ -20,6 +21,7 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
                                             "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا");
         return false;
     }
+    timetable.setCacheFolder(TimetableDatabase::cacheFolderIn(folder));
     if (!timetable.load(location, tables)) {
         error = timetable.errorMessage();
         return false;

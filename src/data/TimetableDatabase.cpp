@@ -3,8 +3,10 @@
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
 #include "data/TextDirection.h"
+#include "data/TimetableFingerprint.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QFile>
 #include <QSqlDatabase>
@@ -15,6 +17,10 @@
 namespace {
 
 int s_generation = 0;
+
+// Changes when the reader writes its snapshots differently: older copies
+// are then not used.
+constexpr int SnapshotFormat = 1;
 
 const QHash<QString, QStringList> &requiredColumns()
 {
@@ -53,16 +59,66 @@ void TimetableDatabase::close()
     m_loaded = false;
 }
 
+QString TimetableDatabase::cacheFolderIn(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("cache"));
+}
+
+QString TimetableDatabase::cachedSnapshot(const QString &mdbFile)
+{
+    if (m_cacheFolder.isEmpty())
+        return {};
+    // The hash of the bytes, the last part of the fingerprint, names the copy.
+    m_fingerprint = TimetableFingerprint::of(mdbFile);
+    if (m_fingerprint.isEmpty())
+        return {};
+    return QDir(m_cacheFolder)
+        .filePath(QStringLiteral("timetable-%1-%2.sqlite").arg(m_fingerprint.section(':', -1)).arg(SnapshotFormat));
+}
+
+void TimetableDatabase::keepInCache(const QString &cached) const
+{
+    // Written aside and renamed: a copy is whole or absent, whoever reads it.
+    if (!QDir().mkpath(m_cacheFolder))
+        return;
+    const QString partial = cached + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QFile::remove(partial);
+    if (!QFile::copy(m_snapshotFolder->filePath("timetable.sqlite"), partial) || !QFile::rename(partial, cached)) {
+        QFile::remove(partial);
+        return;
+    }
+    // One file is kept: the last one read.
+    const QDir folder(m_cacheFolder);
+    for (const QString &old : folder.entryList({"timetable-*.sqlite"}, QDir::Files))
+        if (folder.filePath(old) != cached)
+            QFile::remove(folder.filePath(old));
+}
+
 bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tables)
 {
     close();
     m_error.clear();
     m_file = mdbFile;
     m_tables = tables;
+    m_fromCache = false;
+    m_cacheTarget.clear();
+    m_fingerprint.clear();
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
     if (!m_snapshotFolder->isValid()) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر إنشاء مجلد مؤقت لنسخة قاعدة بيانات المدرسة");
         return false;
+    }
+    const QStringList all = requiredTables();
+    if (std::all_of(tables.cbegin(), tables.cend(), [&](const QString &table) { return all.contains(table); })) {
+        const QString cached = cachedSnapshot(mdbFile);
+        if (!cached.isEmpty() && QFile::exists(cached)
+            && QFile::copy(cached, m_snapshotFolder->filePath("timetable.sqlite"))) {
+            m_fromCache = true;
+            m_tables = all;
+            return true;
+        }
+        if (tables == all)
+            m_cacheTarget = cached;
     }
     m_reader = std::make_unique<AccessReader>();
     m_reader->setTimeLimit(m_readerSeconds);
@@ -76,6 +132,8 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tab
 
 bool TimetableDatabase::finishLoad()
 {
+    if (m_fromCache && m_snapshotFolder)
+        return openSnapshot(m_file);
     if (!m_reader)
         return false;
     const std::unique_ptr<AccessReader> reader = std::move(m_reader);
@@ -84,7 +142,11 @@ bool TimetableDatabase::finishLoad()
         m_error = reader->errorMessage();
         return false;
     }
-    return openSnapshot(mdbFile);
+    if (!openSnapshot(mdbFile))
+        return false;
+    if (!m_cacheTarget.isEmpty())
+        keepInCache(m_cacheTarget);
+    return true;
 }
 
 bool TimetableDatabase::loadSnapshot(const QString &snapshotFile)

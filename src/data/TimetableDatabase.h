@@ -34,6 +34,18 @@ public:
     bool isLoaded() const { return m_loaded; }
     QString errorMessage() const { return m_error; }
 
+    // A folder that keeps a copy of the last snapshot read whole, named by
+    // a hash of the file's bytes: a start on an unchanged file opens it and
+    // does not run the reader. Empty (the default): nothing is kept.
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
+    // The cache folder of a data folder.
+    static QString cacheFolderIn(const QString &dataDir);
+    // Whether the last load came from that copy.
+    bool loadedFromCache() const { return m_fromCache; }
+    // The fingerprint of the file last loaded with a cache folder set
+    // (TimetableFingerprint::of, taken once); empty otherwise.
+    QString fingerprint() const { return m_fingerprint; }
+
     // Seconds the reader may take before the file counts as damaged (0: the
     // reader's default for the file's size).
     void setReaderTimeLimit(int seconds) { m_readerSeconds = seconds; }
@@ -50,6 +62,8 @@ public:
 
 private:
     bool openSnapshot(const QString &sourceFile);
+    QString cachedSnapshot(const QString &mdbFile);
+    void keepInCache(const QString &cached) const;
 
     QString m_error;
     bool m_loaded = false;
@@ -58,4 +72,8 @@ private:
     std::unique_ptr<AccessReader> m_reader;
     QString m_file;
     QStringList m_tables;
+    QString m_cacheFolder;
+    QString m_cacheTarget; // where the snapshot being read is kept
+    bool m_fromCache = false;
+    QString m_fingerprint;
 };

@@ -154,6 +154,52 @@ private slots:
         QVERIFY2(db.errorMessage().contains(expected), qPrintable(db.errorMessage()));
     }
 
+    // A file read whole is kept; the next load of the same bytes opens the
+    // copy, a changed file is read again and replaces it, a refused file is
+    // never kept, and a load of fewer tables uses the copy too.
+    void snapshotKeptForTheSameFile()
+    {
+        const QString cache = m_dir.filePath("cache");
+        const QString path = writeFile("kept.mdb", sampleBytes());
+        const auto kept = [&] { return QDir(cache).entryList({"timetable-*.sqlite"}, QDir::Files); };
+        {
+            TimetableDatabase db;
+            db.setCacheFolder(cache);
+            QVERIFY(db.load(path));
+            QVERIFY(!db.loadedFromCache());
+            QCOMPARE(kept().size(), 1);
+            QVERIFY(db.fingerprint().endsWith(kept().first().section('-', 1, 1)));
+        }
+        {
+            TimetableDatabase db;
+            db.setCacheFolder(cache);
+            QVERIFY(db.load(path, {"TECH"}));
+            QVERIFY(db.loadedFromCache());
+            QCOMPARE(count("SELECT COUNT(*) FROM TECH"), 30);
+            QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLNDX = '0001'"), 525);
+        }
+        const QString before = kept().first();
+        QByteArray changed = sampleBytes();
+        changed.replace(QByteArray("T\0c\0h\0N\0a\0m\0", 12), QByteArray("T\0c\0h\0N\0a\0x\0", 12));
+        writeFile("kept.mdb", changed);
+        {
+            TimetableDatabase db;
+            db.setCacheFolder(cache);
+            QVERIFY(!db.load(path)); // the column is gone: refused, and nothing kept of it
+            QVERIFY(!db.loadedFromCache());
+            QCOMPARE(kept(), QStringList{before});
+        }
+        writeFile("kept.mdb", sampleBytes() + QByteArray(4096, '\0')); // another file: a free page at the end
+        {
+            TimetableDatabase db;
+            db.setCacheFolder(cache);
+            QVERIFY(db.load(path));
+            QVERIFY(!db.loadedFromCache());
+            QCOMPARE(kept().size(), 1);
+            QVERIFY(kept().first() != before);
+        }
+    }
+
     // Damaged copies of a real file: whatever libmdb makes of them (among
     // these seeds, crashes and an endless loop), the program gets an answer
     // and goes on.
