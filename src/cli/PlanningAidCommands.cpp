@@ -111,8 +111,9 @@ int runReportCommand(const QStringList &arguments)
         timetable("timetable", "Timetable number (default: the first).", "N"),
         matrix("matrix", "The who-visited-whom matrix instead of the per-teacher table."),
         output("output", "FILE.docx, FILE.pdf or FILE.csv.", "FILE"),
-        dataDir("data-dir", "Folder of the program's data.", "DIR"), force("force", "Replace FILE when it exists.");
-    parser.addOptions({term, timetable, matrix, output, dataDir, force});
+        dataDir("data-dir", "Folder of the program's data.", "DIR"), force("force", "Replace FILE when it exists."),
+        format("format", "docx or pdf for a document (default: the output's extension).", "FORMAT");
+    parser.addOptions({term, timetable, matrix, output, dataDir, force, format});
     parser.addPositionalArgument("report", "report coverage");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
@@ -122,8 +123,13 @@ int runReportCommand(const QStringList &arguments)
     if (!parser.isSet(term) || !parser.isSet(output))
         return fail(tr("الخياران --term و--output مطلوبان"), 2);
     const QString path = parser.value(output);
-    const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
-    if (!csv && !path.endsWith(".docx", Qt::CaseInsensitive) && !path.endsWith(".pdf", Qt::CaseInsensitive))
+    const bool csv = !parser.isSet(format) && path.endsWith(".csv", Qt::CaseInsensitive);
+    const std::optional<DocumentFormat> documentFormat =
+        parser.isSet(format) ? documentFormatNamed(parser.value(format)) : documentFormatOf(path);
+    if (!documentFormat)
+        return fail(tr("صيغة غير معروفة: %1 (المتاح: docx, pdf)").arg(parser.value(format)), 2);
+    if (!parser.isSet(format) && !csv && !path.endsWith(".docx", Qt::CaseInsensitive)
+        && !path.endsWith(".pdf", Qt::CaseInsensitive))
         return fail(tr("امتداد الملف يكون .docx أو .pdf أو .csv: %1").arg(isolated(path)), 2);
     if (QFileInfo::exists(path) && !parser.isSet(force))
         return fail(tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.").arg(isolated(path)), 1);
@@ -148,7 +154,7 @@ int runReportCommand(const QStringList &arguments)
     const Docx::Document document =
         parser.isSet(matrix) ? CoverageDocuments::matrix(report, school.lookups.schoolName, parser.value(term))
                              : CoverageDocuments::table(report, school.lookups.schoolName, parser.value(term));
-    if (!saveDocument(document, path, documentFormatOf(path), error))
+    if (!saveDocument(document, path, *documentFormat, error))
         return fail(error, 1);
     return 0;
 }

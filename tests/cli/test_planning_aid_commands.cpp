@@ -103,6 +103,14 @@ private slots:
         QCOMPARE(run({"report", "coverage", "--term", "1", "--output", csv}, nullptr, &errors), 1); // kept
         QVERIFY2(errors.contains("--force"), qPrintable(errors));
         QCOMPARE(run({"report", "coverage", "--term", "1", "--output", csv, "--force"}), 0);
+        // As PDF, by the extension or by --format.
+        const QString pdf = m_folder.filePath("coverage.pdf"), named = m_folder.filePath("coverage-report");
+        QCOMPARE(run({"report", "coverage", "--term", "1", "--output", pdf}), 0);
+        QCOMPARE(run({"report", "coverage", "--term", "1", "--format", "pdf", "--output", named}), 0);
+        for (const QString &path : {pdf, named}) {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly) && written.read(5) == "%PDF-");
+        }
     }
 
     // talvoris plan: the figures, the CSV of the booking columns, and with
