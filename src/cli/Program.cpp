@@ -255,8 +255,10 @@ int runProgram(const ProgramOptions &options)
     window.render();
 
     if (!options.screenshot.isEmpty()) {
+        // The picture is the window rendered once: laid out as shown, not
+        // painted to the screen first.
         window.show();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (!window.grab().save(options.screenshot)) {
             printError(QCoreApplication::translate("Program", "تعذر حفظ الصورة: %1").arg(options.screenshot));
             return 1;

@@ -69,7 +69,7 @@ QString TimetableDatabase::cachedSnapshot(const QString &mdbFile)
     if (m_cacheFolder.isEmpty())
         return {};
     // The hash of the bytes, the last part of the fingerprint, names the copy.
-    m_fingerprint = TimetableFingerprint::of(mdbFile);
+    m_fingerprint = TimetableFingerprint::current(mdbFile);
     if (m_fingerprint.isEmpty())
         return {};
     return QDir(m_cacheFolder)

@@ -29,6 +29,16 @@ QString of(const QString &file)
         .arg(QString::fromLatin1(hash.result().toHex()));
 }
 
+QString current(const QString &file)
+{
+    const QString last = stored();
+    const QFileInfo info(file);
+    if (!last.isEmpty() && info.exists()
+        && last.startsWith(QStringLiteral("%1:%2:").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch())))
+        return last;
+    return of(file);
+}
+
 QString stored()
 {
     return SchoolSettings::value(kKey).value_or(QString());

@@ -10,6 +10,11 @@ namespace TimetableFingerprint {
 // Empty when the file cannot be read.
 QString of(const QString &file);
 
+// The same, without reading the file when its size and time are those of
+// the stored fingerprint (the file then counts as unchanged, as a copy
+// program decides): every start reads it only after it changed.
+QString current(const QString &file);
+
 // The fingerprint stored in our database; empty when none is.
 QString stored();
 bool store(const QString &fingerprint);

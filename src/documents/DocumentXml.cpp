@@ -1,6 +1,8 @@
 #include "documents/DocumentXml.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Docx {
@@ -18,36 +20,57 @@ void appendNumber(QByteArray &out, long long value)
     out += QByteArray::number(value);
 }
 
-// Text and attribute values escaped for XML; control characters, which
-// Word refuses, stand for blanks so that the words around them stay apart.
+// Text and attribute values as UTF-8, escaped for XML, in one pass
+// straight into out; control characters, which Word refuses, stand for
+// blanks so that the words around them stay apart.
 void appendEscaped(QByteArray &out, const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        const char *entity = nullptr;
-        switch (c) {
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        case '"': entity = "&quot;"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-                entity = " ";
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 6); // the longest form of a UTF-16 unit: "&quot;"
+    char *to = out.data() + start;
+    const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = from + text.size();
+    const auto put = [&to](const char *entity, qsizetype length) {
+        std::memcpy(to, entity, size_t(length));
+        to += length;
+    };
+    while (from < end) {
+        const char16_t c = *from++;
+        if (c < 0x80) {
+            switch (c) {
+            case u'&': put("&amp;", 5); break;
+            case u'<': put("&lt;", 4); break;
+            case u'>': put("&gt;", 4); break;
+            case u'"': put("&quot;", 6); break;
+            default: *to++ = c < 0x20 && c != u'\t' ? ' ' : char(c);
+            }
+        } else if (c < 0x800) {
+            *to++ = char(0xC0 | (c >> 6));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *from++);
+            *to++ = char(0xF0 | (code >> 18));
+            *to++ = char(0x80 | ((code >> 12) & 0x3F));
+            *to++ = char(0x80 | ((code >> 6) & 0x3F));
+            *to++ = char(0x80 | (code & 0x3F));
+        } else {
+            const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c; // a lone half of a pair
+            *to++ = char(0xE0 | (unit >> 12));
+            *to++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *to++ = char(0x80 | (unit & 0x3F));
         }
-        if (!entity)
-            continue;
-        out.append(utf8.constData() + from, i - from);
-        out.append(entity);
-        from = i + 1;
     }
-    out.append(utf8.constData() + from, utf8.size() - from);
+    out.resize(to - out.constData());
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
 }
 
 QStringList lines(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (!hasLineBreak(text))
         return {text};
     QString unified = text;
     unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -70,12 +93,18 @@ const QByteArray CellCentred = QByteArrayLiteral("<w:vAlign w:val=\"center\"/>")
 
 DocumentXml::DocumentXml(const Document &document) : m_document(document) {}
 
-const QByteArray &DocumentXml::runProperties(const QString &font, double size)
+const DocumentXml::RunStyle &DocumentXml::runStyle(const QString &font, double size)
 {
     const long long halfPoints = std::lround(size * 2);
+    // Every cell asks: the document's own font at a few sizes is found by
+    // its size alone, without making a key.
+    const long long slot = size > 0 ? halfPoints + 1 : 0;
+    const bool plain = font.isEmpty() && slot >= 0 && slot < PlainSlots;
+    if (plain && !m_plainStyles[slot].properties.isEmpty())
+        return m_plainStyles[slot];
     const QString key = font + QLatin1Char('\x1f') + QString::number(halfPoints);
-    auto found = m_runProperties.find(key);
-    if (found != m_runProperties.end())
+    auto found = m_styles.find(key);
+    if (found != m_styles.end())
         return found.value();
     // The children of w:rPr in the order the schema gives them.
     QByteArray bytes = "<w:rPr>";
@@ -93,28 +122,42 @@ const QByteArray &DocumentXml::runProperties(const QString &font, double size)
                  + QByteArray::number(halfPoints) + "\"/>";
     }
     bytes += "<w:rtl/><w:lang w:bidi=\"ar-SA\"/></w:rPr>";
-    return m_runProperties.insert(key, bytes).value();
+
+    RunStyle style;
+    style.properties = bytes;
+    for (const bool centred : {false, true}) {
+        // Right alignment is the natural start of a right-to-left paragraph.
+        QByteArray &opening = style.paragraphOpening[centred];
+        opening = centred ? "<w:p><w:pPr><w:bidi/><w:jc w:val=\"center\"/>" : "<w:p><w:pPr><w:bidi/>";
+        opening += bytes + "</w:pPr>";
+        style.textOpening[centred] = opening + "<w:r>" + bytes + "<w:t xml:space=\"preserve\">";
+    }
+    if (plain)
+        return m_plainStyles[slot] = style;
+    return m_styles.insert(key, style).value();
 }
 
 void DocumentXml::paragraph(QByteArray &out, const QString &text, const QString &font, double size, bool centred,
                             bool pageBreak)
 {
-    const QByteArray &properties = runProperties(font, size);
-    // Right alignment is the natural start of a right-to-left paragraph.
-    out += centred ? QByteArrayLiteral("<w:p><w:pPr><w:bidi/><w:jc w:val=\"center\"/>")
-                   : QByteArrayLiteral("<w:p><w:pPr><w:bidi/>");
-    out += properties;
-    out += "</w:pPr>";
-    if (pageBreak)
-        out += "<w:r><w:br w:type=\"page\"/></w:r>";
-    if (!text.isEmpty()) {
-        out += "<w:r>";
-        out += properties;
-        out += "<w:t xml:space=\"preserve\">";
+    const RunStyle &style = runStyle(font, size);
+    if (!pageBreak && !text.isEmpty()) {
+        out += style.textOpening[centred];
         appendEscaped(out, text);
-        out += "</w:t></w:r>";
+        out += QByteArrayView("</w:t></w:r></w:p>");
+        return;
     }
-    out += "</w:p>";
+    out += style.paragraphOpening[centred];
+    if (pageBreak)
+        out += QByteArrayView("<w:r><w:br w:type=\"page\"/></w:r>");
+    if (!text.isEmpty()) {
+        out += QByteArrayView("<w:r>");
+        out += style.properties;
+        out += QByteArrayView("<w:t xml:space=\"preserve\">");
+        appendEscaped(out, text);
+        out += QByteArrayView("</w:t></w:r>");
+    }
+    out += QByteArrayView("</w:p>");
 }
 
 void DocumentXml::table(QByteArray &out, const Table &table)
@@ -161,8 +204,12 @@ void DocumentXml::table(QByteArray &out, const Table &table)
                 out += CellCentred;
             out += "</w:tcPr>";
             // Every cell ends with a paragraph, an empty cell included.
-            for (const QString &line : lines(cell.text))
-                paragraph(out, line, {}, cell.size, cell.centred);
+            if (!hasLineBreak(cell.text)) {
+                paragraph(out, cell.text, {}, cell.size, cell.centred);
+            } else {
+                for (const QString &line : lines(cell.text))
+                    paragraph(out, line, {}, cell.size, cell.centred);
+            }
             out += "</w:tc>";
         }
         out += "</w:tr>";

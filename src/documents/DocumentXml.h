@@ -30,7 +30,15 @@ private:
     void table(QByteArray &out, const Table &table);
     void block(QByteArray &out, const Block &block);
     void end(QByteArray &out);
-    const QByteArray &runProperties(const QString &font, double size);
+    // The run properties of a font and size, and the openings of a
+    // paragraph in them (index: centred), made once.
+    struct RunStyle
+    {
+        QByteArray properties;
+        QByteArray paragraphOpening[2]; // through </w:pPr>
+        QByteArray textOpening[2];      // through <w:t ...>
+    };
+    const RunStyle &runStyle(const QString &font, double size);
 
     const Document &m_document;
     enum class Stage { Start, Blocks, Produced, Done } m_stage = Stage::Start;
@@ -40,7 +48,9 @@ private:
     bool m_producerDone = false;
     bool m_endsWithParagraph = false;
     QString m_error;
-    QHash<QString, QByteArray> m_runProperties;
+    QHash<QString, RunStyle> m_styles;
+    static constexpr int PlainSlots = 256; // sizes up to 127.5 points
+    QVector<RunStyle> m_plainStyles = QVector<RunStyle>(PlainSlots);
 };
 
 // The whole of word/document.xml; empty when a producer failed.

@@ -502,16 +502,17 @@ void showList(QComboBox *list, const QStringList &items, const QString &text, in
     const bool detailsChanged = searchable && !details.isEmpty() && searchable->details() != details;
     if (shownItems != items || detailsChanged) {
         if (searchable) {
+            // Its own popup takes the width of its longest entry when shown.
             searchable->setEntries(items, details);
         } else {
             list->clear();
             list->addItems(items);
+            // The popup as wide as its longest entry: week names are long.
+            int widest = list->width();
+            for (const QString &item : items)
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(item) + 40);
+            list->view()->setMinimumWidth(widest);
         }
-        // The popup as wide as its longest entry: week names are long.
-        int widest = list->width();
-        for (const QString &item : items)
-            widest = std::max(widest, list->fontMetrics().horizontalAdvance(item) + 40);
-        list->view()->setMinimumWidth(widest);
     }
     if (list->isEditable()) {
         if (list->currentText() != text)

@@ -1,6 +1,6 @@
 #include "planning/PlanSolver.h"
 
-#include <Cbc_C_Interface.h>
+#include "planning/CbcLibrary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -92,14 +92,16 @@ QVector<PlanVisit> greedy(const PlanProblem &problem)
 // plan's conditions.
 struct Model
 {
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc{Cbc_newModel(), Cbc_deleteModel};
+    const CbcLibrary &lib;
+    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc;
     std::vector<double> upper, objective; // per column; every column is a whole number from 0
     QVector<int> take;
     QVector<QVector<int>> choose;
     int largestLoad = -1, busiestWeek = -1;
     int columns = 0, rows = 0;
 
-    explicit Model(const PlanProblem &problem)
+    Model(const CbcLibrary &library, const PlanProblem &problem)
+        : lib(library), cbc(library.newModel(), library.deleteModel)
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         const PlanProblem::Request &request = problem.request();
@@ -114,7 +116,7 @@ struct Model
             request.specialty == PlanProblem::Specialty::Ignored ? 0 : wLoad * loadRange + required + 1;
         const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
 
-        Cbc_setLogLevel(cbc.get(), 0);
+        lib.setLogLevel(cbc.get(), 0);
         take.resize(candidates.size());
         choose.resize(candidates.size());
         for (int s = 0; s < candidates.size(); ++s) {
@@ -211,13 +213,13 @@ struct Model
             rowUpper[r] = row.sense == 'G' ? infinity : row.rhs;
         }
         const std::vector<double> lower(columns, 0.0);
-        Cbc_loadProblem(cbc.get(), columns, rows, start.data(), index.data(), value.data(), lower.data(), upper.data(),
+        lib.loadProblem(cbc.get(), columns, rows, start.data(), index.data(), value.data(), lower.data(), upper.data(),
                         objective.data(), rowLower.data(), rowUpper.data());
-        Cbc_setObjSense(cbc.get(), -1); // maximise
+        lib.setObjSense(cbc.get(), -1); // maximise
         for (int c = 0; c < columns; ++c) {
-            Cbc_setInteger(cbc.get(), c);
+            lib.setInteger(cbc.get(), c);
             // CBC matches a first solution to the columns by name: each needs its own.
-            Cbc_setColName(cbc.get(), c, ("c" + QByteArray::number(c)).constData());
+            lib.setColName(cbc.get(), c, ("c" + QByteArray::number(c)).constData());
         }
     }
 
@@ -299,7 +301,17 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         count(problem, result);
         return;
     }
-    Model model(problem);
+    const CbcLibrary *cbc = CbcLibrary::get();
+    if (!cbc) {
+        // Without the solver the greedy plan stands, said to be unproven.
+        result.seconds = clock.elapsed() / 1000.0;
+        result.visits = greedy(problem);
+        result.gap = -1;
+        count(problem, result);
+        return;
+    }
+    const CbcLibrary &lib = *cbc;
+    Model model(lib, problem);
     result.variables = model.columns;
     result.constraints = model.rows;
 
@@ -308,12 +320,12 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     // find nothing in half the time: the second round then starts from the
     // greedy plan, without preprocessing (CBC 2.10's crashes mapping a
     // first solution back when it stops on the time limit).
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> second(Cbc_clone(model.cbc.get()), Cbc_deleteModel);
+    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> second(lib.clone(model.cbc.get()), lib.deleteModel);
     auto run = [&](Cbc_Model *round, double seconds) {
-        Cbc_setMaximumSeconds(round, std::max(1.0, seconds));
-        Cbc_setParameter(round, "threads", "1");
-        Cbc_solve(round);
-        return Cbc_bestSolution(round) != nullptr;
+        lib.setMaximumSeconds(round, std::max(1.0, seconds));
+        lib.setParameter(round, "threads", "1");
+        lib.solve(round);
+        return lib.bestSolution(round) != nullptr;
     };
     // CBC stops only between its steps, past its limit: the rounds aim to
     // end at nine tenths of it.
@@ -324,8 +336,8 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         const QVector<double> values = model.valuesOf(problem, start);
         QVector<int> indices(model.columns);
         std::iota(indices.begin(), indices.end(), 0);
-        Cbc_setMIPStartI(second.get(), model.columns, indices.constData(), values.constData());
-        Cbc_setParameter(second.get(), "preprocess", "off");
+        lib.setMIPStartI(second.get(), model.columns, indices.constData(), values.constData());
+        lib.setParameter(second.get(), "preprocess", "off");
         solved = second.get();
         if (!run(solved, remaining())) {
             // Nothing within the limit (the first solution was refused):
@@ -338,10 +350,10 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         }
     }
     result.seconds = clock.elapsed() / 1000.0;
-    result.visits = model.visitsOf(problem, Cbc_bestSolution(solved));
-    result.provenOptimal = Cbc_isProvenOptimal(solved);
-    const double found = Cbc_getObjValue(solved);
-    const double bound = Cbc_getBestPossibleObjValue(solved);
+    result.visits = model.visitsOf(problem, lib.bestSolution(solved));
+    result.provenOptimal = lib.isProvenOptimal(solved);
+    const double found = lib.getObjValue(solved);
+    const double bound = lib.getBestPossibleObjValue(solved);
     result.gap = result.provenOptimal ? 0 : std::abs(bound - found) / std::max(1.0, std::abs(found));
     count(problem, result);
 }
