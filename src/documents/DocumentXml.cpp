@@ -163,11 +163,10 @@ void DocumentXml::paragraph(QByteArray &out, const QString &text, const QString 
 void DocumentXml::table(QByteArray &out, const Table &table)
 {
     double total = 0;
-    QVector<QByteArray> cellOpenings;
+    QVector<QByteArray> widths;
     for (int c = 1; c <= table.columnCount(); ++c) {
         total += table.columnWidth(c);
-        cellOpenings << "<w:tc><w:tcPr><w:tcW w:w=\"" + QByteArray::number(twips(table.columnWidth(c)))
-                            + "\" w:type=\"dxa\"/>";
+        widths << QByteArray::number(twips(table.columnWidth(c)));
     }
     out += "<w:tbl><w:tblPr><w:bidiVisual/><w:tblW w:w=\"";
     appendNumber(out, twips(total));
@@ -175,34 +174,48 @@ void DocumentXml::table(QByteArray &out, const Table &table)
     if (table.centredOnPage)
         out += "<w:jc w:val=\"center\"/>";
     out += "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
-    for (int c = 1; c <= table.columnCount(); ++c) {
-        out += "<w:gridCol w:w=\"";
-        appendNumber(out, twips(table.columnWidth(c)));
-        out += "\"/>";
-    }
+    for (const QByteArray &width : std::as_const(widths))
+        out += "<w:gridCol w:w=\"" + width + "\"/>";
     out += "</w:tblGrid>";
 
-    for (int r = 1; r <= table.rowCount(); ++r) {
-        out += "<w:tr>";
-        const bool header = r == 1 && table.repeatFirstRow;
-        if (header || table.keepRowsWhole) {
-            out += "<w:trPr>";
-            if (table.keepRowsWhole)
-                out += "<w:cantSplit/>";
-            if (header)
-                out += "<w:tblHeader/>";
-            out += "</w:trPr>";
+    // A cell's opening through </w:tcPr> by its column and its three
+    // properties, each made once: a list's cells are alike.
+    enum { Borders = 1, Shaded = 2, Centred = 4, Kinds = 8 };
+    QVector<QByteArray> cellOpenings(table.columnCount() * Kinds);
+    const auto cellOpening = [&](int column, const Cell &cell) -> const QByteArray & {
+        const int kind = (cell.borders ? Borders : 0) | (cell.shaded ? Shaded : 0) | (cell.verticallyCentred ? Centred : 0);
+        QByteArray &opening = cellOpenings[(column - 1) * Kinds + kind];
+        if (opening.isEmpty()) {
+            opening = "<w:tc><w:tcPr><w:tcW w:w=\"" + widths[column - 1] + "\" w:type=\"dxa\"/>";
+            if (kind & Borders)
+                opening += CellBorders;
+            if (kind & Shaded)
+                opening += CellShading;
+            if (kind & Centred)
+                opening += CellCentred;
+            opening += "</w:tcPr>";
         }
+        return opening;
+    };
+    const auto rowOpening = [&](bool header) {
+        QByteArray opening = "<w:tr>";
+        if (header || table.keepRowsWhole) {
+            opening += "<w:trPr>";
+            if (table.keepRowsWhole)
+                opening += "<w:cantSplit/>";
+            if (header)
+                opening += "<w:tblHeader/>";
+            opening += "</w:trPr>";
+        }
+        return opening;
+    };
+    const QByteArray headerRow = rowOpening(true), bodyRow = rowOpening(false);
+
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        out += r == 1 && table.repeatFirstRow ? headerRow : bodyRow;
         for (int c = 1; c <= table.columnCount(); ++c) {
             const Cell &cell = table.cell(r, c);
-            out += cellOpenings[c - 1];
-            if (cell.borders)
-                out += CellBorders;
-            if (cell.shaded)
-                out += CellShading;
-            if (cell.verticallyCentred)
-                out += CellCentred;
-            out += "</w:tcPr>";
+            out += cellOpening(c, cell);
             // Every cell ends with a paragraph, an empty cell included.
             if (!hasLineBreak(cell.text)) {
                 paragraph(out, cell.text, {}, cell.size, cell.centred);
@@ -210,9 +223,9 @@ void DocumentXml::table(QByteArray &out, const Table &table)
                 for (const QString &line : lines(cell.text))
                     paragraph(out, line, {}, cell.size, cell.centred);
             }
-            out += "</w:tc>";
+            out += QByteArrayView("</w:tc>");
         }
-        out += "</w:tr>";
+        out += QByteArrayView("</w:tr>");
     }
     out += "</w:tbl>";
 }
