@@ -15,9 +15,18 @@ int twips(double points)
     return int(std::lround(points * 20));
 }
 
+// Appends bytes: a resize and a copy, cheaper than QByteArray's general
+// insertion for the million small pieces of a long list.
+inline void put(QByteArray &out, QByteArrayView bytes)
+{
+    const qsizetype at = out.size();
+    out.resize(at + bytes.size());
+    std::memcpy(out.data() + at, bytes.data(), size_t(bytes.size()));
+}
+
 void appendNumber(QByteArray &out, long long value)
 {
-    out += QByteArray::number(value);
+    put(out, QByteArray::number(value));
 }
 
 // Text and attribute values as UTF-8, escaped for XML, in one pass
@@ -142,22 +151,22 @@ void DocumentXml::paragraph(QByteArray &out, const QString &text, const QString 
 {
     const RunStyle &style = runStyle(font, size);
     if (!pageBreak && !text.isEmpty()) {
-        out += style.textOpening[centred];
+        put(out, style.textOpening[centred]);
         appendEscaped(out, text);
-        out += QByteArrayView("</w:t></w:r></w:p>");
+        put(out, "</w:t></w:r></w:p>");
         return;
     }
-    out += style.paragraphOpening[centred];
+    put(out, style.paragraphOpening[centred]);
     if (pageBreak)
-        out += QByteArrayView("<w:r><w:br w:type=\"page\"/></w:r>");
+        put(out, "<w:r><w:br w:type=\"page\"/></w:r>");
     if (!text.isEmpty()) {
-        out += QByteArrayView("<w:r>");
-        out += style.properties;
-        out += QByteArrayView("<w:t xml:space=\"preserve\">");
+        put(out, "<w:r>");
+        put(out, style.properties);
+        put(out, "<w:t xml:space=\"preserve\">");
         appendEscaped(out, text);
-        out += QByteArrayView("</w:t></w:r>");
+        put(out, "</w:t></w:r>");
     }
-    out += QByteArrayView("</w:p>");
+    put(out, "</w:p>");
 }
 
 void DocumentXml::table(QByteArray &out, const Table &table)
@@ -168,23 +177,28 @@ void DocumentXml::table(QByteArray &out, const Table &table)
         total += table.columnWidth(c);
         widths << QByteArray::number(twips(table.columnWidth(c)));
     }
-    out += "<w:tbl><w:tblPr><w:bidiVisual/><w:tblW w:w=\"";
+    put(out, "<w:tbl><w:tblPr><w:bidiVisual/><w:tblW w:w=\"");
     appendNumber(out, twips(total));
-    out += "\" w:type=\"dxa\"/>";
+    put(out, "\" w:type=\"dxa\"/>");
     if (table.centredOnPage)
-        out += "<w:jc w:val=\"center\"/>";
-    out += "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+        put(out, "<w:jc w:val=\"center\"/>");
+    put(out, "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>");
     for (const QByteArray &width : std::as_const(widths))
-        out += "<w:gridCol w:w=\"" + width + "\"/>";
-    out += "</w:tblGrid>";
+        put(out, "<w:gridCol w:w=\"" + width + "\"/>");
+    put(out, "</w:tblGrid>");
 
-    // A cell's opening through </w:tcPr> by its column and its three
-    // properties, each made once: a list's cells are alike.
-    enum { Borders = 1, Shaded = 2, Centred = 4, Kinds = 8 };
-    QVector<QByteArray> cellOpenings(table.columnCount() * Kinds);
+    // A cell's opening through </w:tcPr> by its width and its three
+    // properties, each made once for the whole document: a list's pages
+    // are tables alike.
+    QVector<CellOpenings *> openings;
+    for (int c = 1; c <= table.columnCount(); ++c)
+        m_cellOpenings[twips(table.columnWidth(c))]; // made empty where new
+    for (int c = 1; c <= table.columnCount(); ++c)
+        openings << &m_cellOpenings.find(twips(table.columnWidth(c))).value();
     const auto cellOpening = [&](int column, const Cell &cell) -> const QByteArray & {
-        const int kind = (cell.borders ? Borders : 0) | (cell.shaded ? Shaded : 0) | (cell.verticallyCentred ? Centred : 0);
-        QByteArray &opening = cellOpenings[(column - 1) * Kinds + kind];
+        const int kind =
+            (cell.borders ? Borders : 0) | (cell.shaded ? Shaded : 0) | (cell.verticallyCentred ? Centred : 0);
+        QByteArray &opening = (*openings[column - 1])[kind];
         if (opening.isEmpty()) {
             opening = "<w:tc><w:tcPr><w:tcW w:w=\"" + widths[column - 1] + "\" w:type=\"dxa\"/>";
             if (kind & Borders)
@@ -197,25 +211,17 @@ void DocumentXml::table(QByteArray &out, const Table &table)
         }
         return opening;
     };
-    const auto rowOpening = [&](bool header) {
-        QByteArray opening = "<w:tr>";
-        if (header || table.keepRowsWhole) {
-            opening += "<w:trPr>";
-            if (table.keepRowsWhole)
-                opening += "<w:cantSplit/>";
-            if (header)
-                opening += "<w:tblHeader/>";
-            opening += "</w:trPr>";
-        }
-        return opening;
-    };
-    const QByteArray headerRow = rowOpening(true), bodyRow = rowOpening(false);
+    static const QByteArray rows[2][2] = {
+        {"<w:tr>", "<w:tr><w:trPr><w:tblHeader/></w:trPr>"},
+        {"<w:tr><w:trPr><w:cantSplit/></w:trPr>", "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"}};
+    const QByteArray &headerRow = rows[table.keepRowsWhole][table.repeatFirstRow];
+    const QByteArray &bodyRow = rows[table.keepRowsWhole][false];
 
     for (int r = 1; r <= table.rowCount(); ++r) {
-        out += r == 1 && table.repeatFirstRow ? headerRow : bodyRow;
+        put(out, r == 1 ? headerRow : bodyRow);
         for (int c = 1; c <= table.columnCount(); ++c) {
             const Cell &cell = table.cell(r, c);
-            out += cellOpening(c, cell);
+            put(out, cellOpening(c, cell));
             // Every cell ends with a paragraph, an empty cell included.
             if (!hasLineBreak(cell.text)) {
                 paragraph(out, cell.text, {}, cell.size, cell.centred);
@@ -223,11 +229,11 @@ void DocumentXml::table(QByteArray &out, const Table &table)
                 for (const QString &line : lines(cell.text))
                     paragraph(out, line, {}, cell.size, cell.centred);
             }
-            out += QByteArrayView("</w:tc>");
+            put(out, "</w:tc>");
         }
-        out += QByteArrayView("</w:tr>");
+        put(out, "</w:tr>");
     }
-    out += "</w:tbl>";
+    put(out, "</w:tbl>");
 }
 
 void DocumentXml::block(QByteArray &out, const Block &block)
@@ -247,20 +253,20 @@ void DocumentXml::end(QByteArray &out)
     if (!m_endsWithParagraph)
         paragraph(out, {}, {}, 0, false);
     const PageSetup &page = m_document.page;
-    out += "<w:sectPr><w:pgSz w:w=\"";
+    put(out, "<w:sectPr><w:pgSz w:w=\"");
     appendNumber(out, twips(page.width()));
-    out += "\" w:h=\"";
+    put(out, "\" w:h=\"");
     appendNumber(out, twips(page.height()));
-    out += page.landscape ? "\" w:orient=\"landscape\"/>" : "\"/>";
-    out += "<w:pgMar w:top=\"";
+    put(out, page.landscape ? "\" w:orient=\"landscape\"/>" : "\"/>");
+    put(out, "<w:pgMar w:top=\"");
     appendNumber(out, twips(page.top));
-    out += "\" w:right=\"";
+    put(out, "\" w:right=\"");
     appendNumber(out, twips(page.right));
-    out += "\" w:bottom=\"";
+    put(out, "\" w:bottom=\"");
     appendNumber(out, twips(page.bottom));
-    out += "\" w:left=\"";
+    put(out, "\" w:left=\"");
     appendNumber(out, twips(page.left));
-    out += "\" w:header=\"0\" w:footer=\"0\" w:gutter=\"0\"/><w:bidi/></w:sectPr></w:body></w:document>\n";
+    put(out, "\" w:header=\"0\" w:footer=\"0\" w:gutter=\"0\"/><w:bidi/></w:sectPr></w:body></w:document>\n");
 }
 
 bool DocumentXml::next(QByteArray &out, qsizetype enough)
@@ -268,7 +274,7 @@ bool DocumentXml::next(QByteArray &out, qsizetype enough)
     while (out.size() < enough) {
         switch (m_stage) {
         case Stage::Start:
-            out += Header;
+            put(out, Header);
             m_stage = Stage::Blocks;
             break;
         case Stage::Blocks:

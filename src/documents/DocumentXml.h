@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <array>
 
 namespace Docx {
 
@@ -49,7 +50,10 @@ private:
     bool m_endsWithParagraph = false;
     QString m_error;
     QHash<QString, RunStyle> m_styles;
-    static constexpr int PlainSlots = 256; // sizes up to 127.5 points
+    enum CellKind { Borders = 1, Shaded = 2, Centred = 4, CellKinds = 8 };
+    using CellOpenings = std::array<QByteArray, CellKinds>;
+    QHash<int, CellOpenings> m_cellOpenings; // by the column's width in twips
+    static constexpr int PlainSlots = 256;   // sizes up to 127.5 points
     QVector<RunStyle> m_plainStyles = QVector<RunStyle>(PlainSlots);
 };
 
