@@ -2,7 +2,7 @@
 // writes the same document.xml bytes with plain appends and zlib: the visit
 // schedule at 1 000, 10 000 and 100 000 bookings and the all-teachers
 // timetables of the large school. Rounds interleave the programs; each
-// figure is a median of five, with the process's peak memory. python-docx,
+// figure is a median of seven, with the process's peak memory. python-docx,
 // building the same content from a JSON model, is shown beside them when
 // Debian's python3-docx is installed.
 #include "BenchSupport.h"
@@ -29,7 +29,7 @@ namespace {
 
 const QString Talvoris = QStringLiteral(TALVORIS_APP_PATH);
 const QString Floor = QStringLiteral(DOCX_FLOOR_PATH);
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 
 // The model python-docx builds from; the list's pages are drawn out of
 // its producer as a writer would.

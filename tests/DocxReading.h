@@ -36,7 +36,8 @@ inline QMap<QString, QByteArray> unzipPackage(const QByteArray &bytes)
 struct ReadTable
 {
     QVector<QStringList> rows;      // cell texts, lines joined by "\n"
-    QVector<QVector<bool>> borders; // a cell has tcBorders
+    QVector<QVector<bool>> borders; // a cell has tcBorders, or the table tblBorders
+    bool tableBorders = false;
     QVector<QVector<bool>> shaded;
     QVector<int> gridWidths;   // twips
     QVector<bool> headerRows;  // a row repeats at the top of each page
@@ -90,9 +91,11 @@ inline ReadDocument readDocument(const QByteArray &documentXml)
                 result.tables.last().headerRows.last() = true;
             } else if (name == "cantSplit") {
                 result.tables.last().unsplitRows.last() = true;
+            } else if (name == "tblBorders") {
+                result.tables.last().tableBorders = true;
             } else if (name == "tc") {
                 cellParagraphs.clear();
-                result.tables.last().borders.last() << false;
+                result.tables.last().borders.last() << result.tables.last().tableBorders;
                 result.tables.last().shaded.last() << false;
             } else if (name == "tcBorders") {
                 result.tables.last().borders.last().last() = true;

@@ -95,6 +95,13 @@ const QByteArray CellBorders =
                       "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
                       "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
                       "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>");
+const QByteArray TableBorders =
+    QByteArrayLiteral("<w:tblBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
+                      "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
+                      "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
+                      "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
+                      "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
+                      "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tblBorders>");
 const QByteArray CellShading = QByteArrayLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"C0C0C0\"/>");
 const QByteArray CellCentred = QByteArrayLiteral("<w:vAlign w:val=\"center\"/>");
 
@@ -102,20 +109,11 @@ const QByteArray CellCentred = QByteArrayLiteral("<w:vAlign w:val=\"center\"/>")
 
 DocumentXml::DocumentXml(const Document &document) : m_document(document) {}
 
-const DocumentXml::RunStyle &DocumentXml::runStyle(const QString &font, double size)
+namespace {
+
+// The run properties of a font and size, children in the schema's order.
+QByteArray runPropertiesOf(const QString &font, double size, long long halfPoints)
 {
-    const long long halfPoints = std::lround(size * 2);
-    // Every cell asks: the document's own font at a few sizes is found by
-    // its size alone, without making a key.
-    const long long slot = size > 0 ? halfPoints + 1 : 0;
-    const bool plain = font.isEmpty() && slot >= 0 && slot < PlainSlots;
-    if (plain && !m_plainStyles[slot].properties.isEmpty())
-        return m_plainStyles[slot];
-    const QString key = font + QLatin1Char('\x1f') + QString::number(halfPoints);
-    auto found = m_styles.find(key);
-    if (found != m_styles.end())
-        return found.value();
-    // The children of w:rPr in the order the schema gives them.
     QByteArray bytes = "<w:rPr>";
     if (!font.isEmpty()) {
         bytes += "<w:rFonts w:ascii=\"";
@@ -131,19 +129,67 @@ const DocumentXml::RunStyle &DocumentXml::runStyle(const QString &font, double s
                  + QByteArray::number(halfPoints) + "\"/>";
     }
     bytes += "<w:rtl/><w:lang w:bidi=\"ar-SA\"/></w:rPr>";
+    return bytes;
+}
 
+// The paragraph style of the document's font at a size, by its slot: "S"
+// for the default size, "S24" for 24 half points.
+QByteArray plainStyleId(int slot)
+{
+    return slot == 0 ? QByteArray("S") : "S" + QByteArray::number(slot - 1);
+}
+
+} // namespace
+
+const DocumentXml::RunStyle &DocumentXml::runStyle(const QString &font, double size)
+{
+    const long long halfPoints = std::lround(size * 2);
+    // Every cell asks: the document's own font at a few sizes is found by
+    // its size alone, without making a key.
+    const long long slot = size > 0 ? halfPoints + 1 : 0;
+    const bool plain = font.isEmpty() && slot >= 0 && slot < PlainSlots;
+    if (plain && !m_plainStyles[slot].paragraphOpening[0].isEmpty())
+        return m_plainStyles[slot];
+    const QString key = font + QLatin1Char('\x1f') + QString::number(halfPoints);
+    auto found = m_styles.find(key);
+    if (found != m_styles.end())
+        return found.value();
+
+    // The document's font: a paragraph style holds the run properties, which
+    // its runs and its mark take from it (styles.xml defines the ones used).
+    // A named font's are written out in each paragraph.
     RunStyle style;
-    style.properties = bytes;
+    const QByteArray properties = runPropertiesOf(font, size, halfPoints);
+    if (!plain)
+        style.properties = properties;
     for (const bool centred : {false, true}) {
         // Right alignment is the natural start of a right-to-left paragraph.
         QByteArray &opening = style.paragraphOpening[centred];
-        opening = centred ? "<w:p><w:pPr><w:bidi/><w:jc w:val=\"center\"/>" : "<w:p><w:pPr><w:bidi/>";
-        opening += bytes + "</w:pPr>";
-        style.textOpening[centred] = opening + "<w:r>" + bytes + "<w:t xml:space=\"preserve\">";
+        opening = "<w:p><w:pPr>";
+        if (plain)
+            opening += "<w:pStyle w:val=\"" + plainStyleId(int(slot)) + "\"/>";
+        opening += centred ? "<w:bidi/><w:jc w:val=\"center\"/>" : "<w:bidi/>";
+        opening += style.properties + "</w:pPr>";
+        style.textOpening[centred] = opening + "<w:r>" + style.properties + "<w:t xml:space=\"preserve\">";
     }
-    if (plain)
+    if (plain) {
+        m_plainStyleProperties[slot] = properties;
         return m_plainStyles[slot] = style;
+    }
     return m_styles.insert(key, style).value();
+}
+
+QByteArray DocumentXml::styleDefinitions() const
+{
+    QByteArray out;
+    for (int slot = 0; slot < PlainSlots; ++slot) {
+        if (m_plainStyleProperties[slot].isEmpty())
+            continue;
+        const QByteArray id = plainStyleId(slot);
+        out += "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"" + id + "\"><w:name w:val=\"" + id
+               + "\"/><w:pPr><w:bidi/></w:pPr>" + m_plainStyleProperties[slot] + "</w:style>";
+    }
+    return out;
 }
 
 void DocumentXml::paragraph(QByteArray &out, const QString &text, const QString &font, double size, bool centred,
@@ -182,6 +228,14 @@ void DocumentXml::table(QByteArray &out, const Table &table)
     put(out, "\" w:type=\"dxa\"/>");
     if (table.centredOnPage)
         put(out, "<w:jc w:val=\"center\"/>");
+    // A table whose every cell has borders draws them once, for the whole
+    // table: a word processor shows the same lines.
+    bool everyCellBordered = table.rowCount() > 0;
+    for (int r = 1; r <= table.rowCount() && everyCellBordered; ++r)
+        for (int c = 1; c <= table.columnCount() && everyCellBordered; ++c)
+            everyCellBordered = table.cell(r, c).borders;
+    if (everyCellBordered)
+        put(out, TableBorders);
     put(out, "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>");
     for (const QByteArray &width : std::as_const(widths))
         put(out, "<w:gridCol w:w=\"" + width + "\"/>");
@@ -196,8 +250,8 @@ void DocumentXml::table(QByteArray &out, const Table &table)
     for (int c = 1; c <= table.columnCount(); ++c)
         openings << &m_cellOpenings.find(twips(table.columnWidth(c))).value();
     const auto cellOpening = [&](int column, const Cell &cell) -> const QByteArray & {
-        const int kind =
-            (cell.borders ? Borders : 0) | (cell.shaded ? Shaded : 0) | (cell.verticallyCentred ? Centred : 0);
+        const int kind = (cell.borders && !everyCellBordered ? Borders : 0) | (cell.shaded ? Shaded : 0)
+                         | (cell.verticallyCentred ? Centred : 0);
         QByteArray &opening = (*openings[column - 1])[kind];
         if (opening.isEmpty()) {
             opening = "<w:tc><w:tcPr><w:tcW w:w=\"" + widths[column - 1] + "\" w:type=\"dxa\"/>";

@@ -23,6 +23,8 @@ public:
     // failure (error() says which).
     bool next(QByteArray &out, qsizetype enough);
     bool failed() const { return !m_error.isEmpty(); }
+    // The paragraph styles the bytes so far use, for word/styles.xml.
+    QByteArray styleDefinitions() const;
     QString error() const { return m_error; }
 
 private:
@@ -35,7 +37,7 @@ private:
     // paragraph in them (index: centred), made once.
     struct RunStyle
     {
-        QByteArray properties;
+        QByteArray properties;          // a named font's run properties; empty for a paragraph style's
         QByteArray paragraphOpening[2]; // through </w:pPr>
         QByteArray textOpening[2];      // through <w:t ...>
     };
@@ -55,6 +57,7 @@ private:
     QHash<int, CellOpenings> m_cellOpenings; // by the column's width in twips
     static constexpr int PlainSlots = 256;   // sizes up to 127.5 points
     QVector<RunStyle> m_plainStyles = QVector<RunStyle>(PlainSlots);
+    QVector<QByteArray> m_plainStyleProperties = QVector<QByteArray>(PlainSlots); // of the styles used
 };
 
 // The whole of word/document.xml; empty when a producer failed.

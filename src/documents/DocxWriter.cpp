@@ -23,7 +23,8 @@ const QString DefaultFont = QStringLiteral("Times New Roman");
 // Deflate level 6: a few per cent more bytes than 9 for half its time.
 constexpr int CompressionLevel = 6;
 
-QByteArray stylesXml()
+// The document defaults, then the paragraph styles document.xml uses.
+QByteArray stylesXml(const QByteArray &definitions)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -57,6 +58,10 @@ QByteArray stylesXml()
     xml.writeEndElement(); // docDefaults
     xml.writeEndElement();
     xml.writeEndDocument();
+    const QByteArray end = "</w:styles>";
+    const qsizetype at = out.lastIndexOf(end);
+    if (at >= 0)
+        out.insert(at, definitions);
     return out;
 }
 
@@ -91,9 +96,10 @@ QByteArray relationshipsXml(const QString &id, const QString &type, const QStrin
 }
 
 const QString DocumentPart = QStringLiteral("word/document.xml");
+const QString StylesPart = QStringLiteral("word/styles.xml");
 const QString ContentTypesPart = QStringLiteral("[Content_Types].xml");
 
-// Every part but word/document.xml.
+// Every part but word/document.xml and word/styles.xml, which depends on it.
 QMap<QString, QByteArray> smallParts()
 {
     const QString officeRelations =
@@ -102,7 +108,6 @@ QMap<QString, QByteArray> smallParts()
         {ContentTypesPart, contentTypesXml()},
         {"_rels/.rels", relationshipsXml("rId1", officeRelations + "officeDocument", "word/document.xml")},
         {"word/_rels/document.xml.rels", relationshipsXml("rId1", officeRelations + "styles", "styles.xml")},
-        {"word/styles.xml", stylesXml()},
     };
 }
 
@@ -111,7 +116,14 @@ QMap<QString, QByteArray> smallParts()
 QMap<QString, QByteArray> packageParts(const Document &document)
 {
     QMap<QString, QByteArray> parts = smallParts();
-    parts.insert(DocumentPart, documentXml(document));
+    DocumentXml xml(document);
+    QByteArray bytes;
+    while (xml.next(bytes, std::numeric_limits<qsizetype>::max())) {
+    }
+    if (xml.failed())
+        bytes.clear();
+    parts.insert(DocumentPart, bytes);
+    parts.insert(StylesPart, stylesXml(xml.styleDefinitions()));
     return parts;
 }
 
@@ -135,6 +147,10 @@ struct StreamedPart
     qsizetype offset = 0;
     bool more = true;
     zip_error_t error;
+    // word/styles.xml, made once word/document.xml is whole: the archive
+    // writes its entries in order, and styles.xml comes after.
+    QByteArray styles;
+    qsizetype stylesOffset = -1;
 };
 
 zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
@@ -172,13 +188,44 @@ zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_
     }
 }
 
+zip_int64_t streamStyles(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *part = static_cast<StreamedPart *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        if (part->stylesOffset < 0) {
+            part->styles = stylesXml(part->xml.styleDefinitions());
+            part->stylesOffset = 0;
+        }
+        return 0;
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_READ: {
+        const qsizetype count = std::min<qsizetype>(qsizetype(length), part->styles.size() - part->stylesOffset);
+        std::memcpy(data, part->styles.constData() + part->stylesOffset, size_t(count));
+        part->stylesOffset += count;
+        return count;
+    }
+    case ZIP_SOURCE_STAT: {
+        auto *stat = static_cast<zip_stat_t *>(data);
+        zip_stat_init(stat);
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: return zip_error_to_data(&part->error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: zip_error_set(&part->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+}
+
 // Adds the parts to an open archive, the content types first as readers
 // expect, word/document.xml made as the archive is written.
 bool addParts(zip_t *archive, const QMap<QString, QByteArray> &parts, StreamedPart *streamed)
 {
     QStringList order = parts.keys();
-    if (streamed && !order.contains(DocumentPart))
-        order << DocumentPart;
+    if (streamed)
+        order << DocumentPart << StylesPart;
     std::sort(order.begin(), order.end(), [](const QString &a, const QString &b) {
         const bool aFirst = a == ContentTypesPart, bFirst = b == ContentTypesPart;
         return aFirst != bFirst ? aFirst : a < b;
@@ -187,6 +234,8 @@ bool addParts(zip_t *archive, const QMap<QString, QByteArray> &parts, StreamedPa
         zip_source_t *source = nullptr;
         if (streamed && name == DocumentPart) {
             source = zip_source_function(archive, streamPart, streamed);
+        } else if (streamed && name == StylesPart) {
+            source = zip_source_function(archive, streamStyles, streamed);
         } else {
             const QByteArray &data = parts.constFind(name).value();
             source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);

@@ -349,7 +349,7 @@ private slots:
         QTemporaryDir folder;
         const QString mountPoint = folder.filePath("small");
         QDir().mkpath(mountPoint);
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", mountPoint}) != 0)
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=4k", "tmpfs", mountPoint}) != 0)
             QSKIP("cannot mount a small file system here");
         School school;
         Docx::Document teachers;
