@@ -18,6 +18,20 @@ namespace {
 
 int s_generation = 0;
 
+// A copy for this process alone: QFile::copy syncs it to the disk, which
+// costs a start milliseconds for a file thrown away at the end.
+bool copyWithoutSync(const QString &from, const QString &to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray piece;
+    while (!(piece = in.read(1 << 20)).isEmpty())
+        if (out.write(piece) != piece.size())
+            return false;
+    return in.error() == QFileDevice::NoError && out.flush();
+}
+
 // Changes when the reader writes its snapshots differently: older copies
 // are then not used.
 constexpr int SnapshotFormat = 1;
@@ -112,7 +126,7 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tab
     if (std::all_of(tables.cbegin(), tables.cend(), [&](const QString &table) { return all.contains(table); })) {
         const QString cached = cachedSnapshot(mdbFile);
         if (!cached.isEmpty() && QFile::exists(cached)
-            && QFile::copy(cached, m_snapshotFolder->filePath("timetable.sqlite"))) {
+            && copyWithoutSync(cached, m_snapshotFolder->filePath("timetable.sqlite"))) {
             m_fromCache = true;
             m_tables = all;
             return true;
@@ -186,6 +200,11 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
             }
         }
     }
+    // A private copy, thrown away at the end: its writes need no syncs.
+    QSqlQuery pragmas(db);
+    pragmas.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    pragmas.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    pragmas.finish();
     // The timetable list shows the second column of SDBTBNMC.
     if (m_tables.contains("SDBTBNMC") && db.record("SDBTBNMC").fieldName(1) != "TBLNAM") {
         m_error = QCoreApplication::translate("TimetableDatabase", "العمود الثاني من الجدول SDBTBNMC ليس TBLNAM: %1")

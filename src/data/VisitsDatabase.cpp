@@ -174,6 +174,12 @@ bool VisitsDatabase::createSchema(const QString &connectionName)
         }
     }
     // Marked finished; an earlier release's database gets its mark here too.
+    // Only then: setting it writes the file, with its syncs, at every open.
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
+        return false;
+    if (query.value(0).toLongLong() == kApplicationId)
+        return true;
+    query.finish();
     return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
 }
 
@@ -298,6 +304,10 @@ bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
         return false;
     const QString path = QDir(dataDir).absoluteFilePath(FileName);
     const QString legacy = QDir(dataDir).absoluteFilePath(LegacyFileName);
+    // A database made whole (it is renamed into place only then) needs no
+    // lock: the usual start opens it at once.
+    if (isFinished(path))
+        return open(dataDir);
     // Two copies starting at once must not both make the database.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(30000)) {

@@ -32,12 +32,12 @@ void appendNumber(QByteArray &out, long long value)
 // Text and attribute values as UTF-8, escaped for XML, in one pass
 // straight into out; control characters, which Word refuses, stand for
 // blanks so that the words around them stay apart.
-void appendEscaped(QByteArray &out, const QString &text)
+void appendEscaped(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size() * 6); // the longest form of a UTF-16 unit: "&quot;"
     char *to = out.data() + start;
-    const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *from = text.utf16();
     const char16_t *end = from + text.size();
     const auto put = [&to](const char *entity, qsizetype length) {
         std::memcpy(to, entity, size_t(length));
@@ -72,19 +72,22 @@ void appendEscaped(QByteArray &out, const QString &text)
     out.resize(to - out.constData());
 }
 
-bool hasLineBreak(const QString &text)
+// Calls line for each line of text: CR LF, CR or LF ends one, and text
+// ending with one has an empty last line, as a cell's names list has.
+template <typename Line>
+void forEachLine(QStringView text, Line line)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-}
-
-QStringList lines(const QString &text)
-{
-    if (!hasLineBreak(text))
-        return {text};
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace('\r', '\n');
-    return unified.split('\n');
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        line(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    line(text.mid(start));
 }
 
 const QByteArray Header =
@@ -192,7 +195,7 @@ QByteArray DocumentXml::styleDefinitions() const
     return out;
 }
 
-void DocumentXml::paragraph(QByteArray &out, const QString &text, const QString &font, double size, bool centred,
+void DocumentXml::paragraph(QByteArray &out, QStringView text, const QString &font, double size, bool centred,
                             bool pageBreak)
 {
     const RunStyle &style = runStyle(font, size);
@@ -277,12 +280,8 @@ void DocumentXml::table(QByteArray &out, const Table &table)
             const Cell &cell = table.cell(r, c);
             put(out, cellOpening(c, cell));
             // Every cell ends with a paragraph, an empty cell included.
-            if (!hasLineBreak(cell.text)) {
-                paragraph(out, cell.text, {}, cell.size, cell.centred);
-            } else {
-                for (const QString &line : lines(cell.text))
-                    paragraph(out, line, {}, cell.size, cell.centred);
-            }
+            forEachLine(cell.text,
+                        [&](QStringView line) { paragraph(out, line, {}, cell.size, cell.centred); });
             put(out, "</w:tc>");
         }
         put(out, "</w:tr>");

@@ -28,7 +28,7 @@ public:
     QString error() const { return m_error; }
 
 private:
-    void paragraph(QByteArray &out, const QString &text, const QString &font, double size, bool centred,
+    void paragraph(QByteArray &out, QStringView text, const QString &font, double size, bool centred,
                    bool pageBreak = false);
     void table(QByteArray &out, const Table &table);
     void block(QByteArray &out, const Block &block);
