@@ -132,10 +132,22 @@ class ListPages
 {
 public:
     ListPages(const ListForm &form, const QString &schoolName, std::unique_ptr<FastRows> rows, int *listed)
-        : m_form(form), m_schoolName(schoolName), m_rows(std::move(rows)), m_listed(listed)
+        : m_form(form), m_rows(std::move(rows)), m_listed(listed)
     {
         if (m_listed)
             *m_listed = 0;
+        // Every page has the same title, headers and text under the table:
+        // made once, copied to each page.
+        Docx::Document head;
+        head.page.landscape = true;
+        appendTitleAndTable(head, *m_form.table, schoolName);
+        m_head = head.blocks;
+        Docx::Document tail;
+        appendTextAfterTable(tail, m_form.afterTable);
+        m_tail = tail.blocks;
+        Docx::Document pageBreak;
+        pageBreak.appendPageBreak();
+        m_pageBreak = pageBreak.blocks;
     }
 
     // Reads the first row: a query that cannot run fails before anything
@@ -151,9 +163,8 @@ public:
     // the table and, when rows remain, a page break.
     bool nextPage(QVector<Docx::Block> &blocks, QString &error)
     {
-        Docx::Document page;
-        page.page.landscape = true;
-        Docx::Table &table = appendTitleAndTable(page, *m_form.table, m_schoolName);
+        QVector<Docx::Block> page = m_head;
+        Docx::Table &table = std::get<Docx::Table>(page.last());
         for (int row = 2; row <= m_form.table->rows && m_hasRow; ++row) {
             for (const CellValue &value : m_form.cells(*m_rows, m_dates)) {
                 table.cell(row, value.column).text = value.text;
@@ -169,10 +180,10 @@ public:
                     + m_rows->error();
             return false;
         }
-        appendTextAfterTable(page, m_form.afterTable);
+        page += m_tail;
         if (m_hasRow)
-            page.appendPageBreak();
-        blocks += page.blocks;
+            page += m_pageBreak;
+        blocks += page;
         return m_hasRow;
     }
 
@@ -186,7 +197,7 @@ private:
     }
 
     ListForm m_form;
-    QString m_schoolName;
+    QVector<Docx::Block> m_head, m_tail, m_pageBreak;
     std::unique_ptr<FastRows> m_rows;
     int *m_listed;
     VisitDateFormatter m_dates;
