@@ -211,7 +211,10 @@ QString text(const FastRows &row, int position)
 
 QString dayAndDate(const FastRows &row, VisitDateFormatter &dates)
 {
-    return text(row, Schema::BkDay) + "\r\n" + dates.formatVisitDate(text(row, Schema::BkDate));
+    QString cell = text(row, Schema::BkDay);
+    const QString date = dates.formatVisitDate(text(row, Schema::BkDate));
+    cell.reserve(cell.size() + 2 + date.size());
+    return cell.append(u"\r\n").append(date);
 }
 
 QVector<CellValue> scheduleCells(const FastRows &row, VisitDateFormatter &dates)

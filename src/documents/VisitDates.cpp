@@ -5,23 +5,28 @@
 QString VisitDateFormatter::formatVisitDate(const QString &date)
 {
     // Characters counted from 1: mid(i - 1, n).
-    QString day, month;
-    if (date.size() == 10) {
-        day = date.mid(8, 2);
-        month = date.mid(5, 2);
-    } else if (date.size() == 8) {
-        day = date.mid(7, 1);
-        month = date.mid(5, 1);
-    } else if (date.size() == 9 && date[6] == '/') {
-        day = date.mid(7, 2);
-        month = date.mid(5, 1);
-    } else if (date.size() == 9 && date[7] == '/') {
-        day = date.mid(8, 1);
-        month = date.mid(5, 2);
+    QStringView day, month;
+    const QStringView text(date);
+    if (text.size() == 10) {
+        day = text.mid(8, 2);
+        month = text.mid(5, 2);
+    } else if (text.size() == 8) {
+        day = text.mid(7, 1);
+        month = text.mid(5, 1);
+    } else if (text.size() == 9 && text[6] == u'/') {
+        day = text.mid(7, 2);
+        month = text.mid(5, 1);
+    } else if (text.size() == 9 && text[7] == u'/') {
+        day = text.mid(8, 1);
+        month = text.mid(5, 2);
     } else {
         return m_last;
     }
-    m_last = day + "/" + month + " / " + date.left(4);
+    // One string, made in place: a long list formats a date on every row.
+    QString formatted;
+    formatted.reserve(day.size() + month.size() + 7);
+    formatted.append(day).append(u'/').append(month).append(u" / ").append(text.left(4));
+    m_last = formatted;
     return m_last;
 }
 
