@@ -215,8 +215,9 @@ bool TimetableDatabase::openSnapshot(const QString &mdbFile)
     // Some timetable files keep blanks around the teacher code of a lesson
     // while TECH has the bare code: store it bare, so that every lookup of a
     // teacher's lessons finds them.
+    // A kept snapshot was kept trimmed.
     QSqlQuery trim(db);
-    if (m_tables.contains("SDBMNTBC")
+    if (m_tables.contains("SDBMNTBC") && !m_fromCache
         && !trim.exec("UPDATE SDBMNTBC SET TCHCOD = trim(TCHCOD, ' ' || char(9, 160)) "
                       "WHERE TCHCOD <> trim(TCHCOD, ' ' || char(9, 160))")) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر تجهيز نسخة قاعدة بيانات المدرسة: %1")
