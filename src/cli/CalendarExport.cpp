@@ -46,7 +46,7 @@ int CalendarExport::run() const
 
     SchoolData school;
     QString error;
-    if (!school.open(dataDir, {"SDBTBNMC", "TECH", "SDBCLBLC"}, error))
+    if (!school.open(dataDir, {"SDBTBNMC", "TECH", "SDBCLBLC"}, error, SchoolData::Access::ReadOnly))
         return printError(error);
     const QString key = SchoolData::timetableKey(timetable);
     if (key.isEmpty())

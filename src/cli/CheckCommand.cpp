@@ -34,7 +34,7 @@ int runCheckCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error, SchoolData::Access::ReadOnly))
         return cannotCheck(error);
     const SchoolLookups &lookups = school.lookups;
 

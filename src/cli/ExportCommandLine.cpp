@@ -78,7 +78,8 @@ int runExportCommand(const QStringList &arguments)
     SchoolData school;
     QString openError;
     if (!school.open(parser.value(dataDir),
-                     bookingList ? SchoolData::bookingListTables() : TimetableDatabase::requiredTables(), openError))
+                     bookingList ? SchoolData::bookingListTables() : TimetableDatabase::requiredTables(), openError,
+                     SchoolData::Access::ReadOnly))
         return failWith(openError);
     const SchoolLookups &lookups = school.lookups;
     const QString key = SchoolData::timetableKey(parser.value(timetable));

@@ -72,7 +72,7 @@ int runSuggestCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error, SchoolData::Access::ReadOnly))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
@@ -136,7 +136,7 @@ int runReportCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), SchoolData::bookingListTables(), error))
+    if (!school.open(parser.value(dataDir), SchoolData::bookingListTables(), error, SchoolData::Access::ReadOnly))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())

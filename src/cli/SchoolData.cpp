@@ -7,15 +7,24 @@
 
 #include <QCoreApplication>
 
-bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString &error)
+bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString &error, Access access)
 {
     int importedRows = -1;
     const QString folder = dataDir.isEmpty() ? defaultDataDir() : dataDir;
-    if (!visits.openWithLegacy(folder, importedRows)) {
+    bool opened = access == Access::ReadOnly ? visits.openForReading(folder, importedRows)
+                                             : visits.openWithLegacy(folder, importedRows);
+    QString location = opened ? visits.location().trimmed() : QString();
+    if (access == Access::ReadOnly && (!opened || location.isEmpty() || !LocationRules::isValid(location))) {
+        // What stopped a read is told as a full open tells it: a damaged
+        // database says so, not that it has no location.
+        visits.close();
+        opened = visits.openWithLegacy(folder, importedRows);
+        location = opened ? visits.location().trimmed() : QString();
+    }
+    if (!opened) {
         error = visits.errorMessage();
         return false;
     }
-    const QString location = visits.location().trimmed();
     if (location.isEmpty() || !LocationRules::isValid(location)) {
         error = QCoreApplication::translate("SchoolData",
                                             "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا");

@@ -117,6 +117,7 @@ bool VisitsDatabase::open(const QString &dataDir)
     QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
                                                              : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
     db.setDatabaseName(m_path);
+    db.setConnectOptions(); // read and write, whatever an earlier open asked
     if (!db.open()) {
         m_error =
             QCoreApplication::translate("VisitsDatabase", "تعذر فتح قاعدة بيانات الزيارات: %1").arg(isolated(m_path));
@@ -294,6 +295,36 @@ bool VisitsDatabase::build(const QString &path, const QString &legacy, int &impo
         importedRows = -1;
     }
     return ok;
+}
+
+bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
+{
+    importedRows = -1;
+    m_error.clear();
+    m_damaged = false;
+    const QString path = QDir(dataDir).absoluteFilePath(FileName);
+    if (!isFinished(path))
+        return openWithLegacy(dataDir, importedRows);
+    m_path = path;
+    m_created = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
+                                                                 : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            m_open = true;
+            QSqlQuery tables(db);
+            if (tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                                           "('zearah', 'zearah1', 'week_code', 'prt', 'talvoris_meta')"))
+                && tables.next() && tables.value(0).toInt() == 5)
+                return true;
+            tables.finish();
+            close();
+        }
+        db.setConnectOptions();
+    }
+    return openWithLegacy(dataDir, importedRows);
 }
 
 bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)

@@ -32,6 +32,13 @@ public:
     // importedRows is the number of rows imported, or -1 when nothing was.
     bool openWithLegacy(const QString &dataDir, int &importedRows);
 
+    // The same for a command that only reads: a finished database is opened
+    // read-only, so nothing can be written to it, and is not checked whole
+    // first (a damaged page still fails the read that meets it). One not
+    // made yet, or an earlier release's that lacks a table, is opened as
+    // every start opens it.
+    bool openForReading(const QString &dataDir, int &importedRows);
+
     // Whether the file is a database this program finished making (or an
     // earlier release's, which holds rows).
     static bool isFinished(const QString &path);

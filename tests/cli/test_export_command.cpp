@@ -108,6 +108,34 @@ private slots:
         QVERIFY(errors.contains("--teacher"));
     }
 
+    // Exports only read our database: its bytes stay as they were. A
+    // damaged one is named as damaged, not taken for one without a school.
+    void readOnlyAndDamaged()
+    {
+        const QString data = m_folder.filePath("data");
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytesOf(QDir(data).filePath("talvoris.sqlite"));
+        QCOMPARE(run({"visits", "--data-dir", data, "--output", m_folder.filePath("read.docx")}), 0);
+        QCOMPARE(run({"teachers", "--data-dir", data, "--output", m_folder.filePath("read.pdf")}), 0);
+        QCOMPARE(bytesOf(QDir(data).filePath("talvoris.sqlite")), before);
+
+        const QString damaged = m_folder.filePath("damaged");
+        QDir().mkpath(damaged);
+        QByteArray bytes = before;
+        for (qsizetype at = 2 * 4096; at < bytes.size(); ++at)
+            bytes[at] = 'Z'; // every page past the first two
+        QFile file(QDir(damaged).filePath("talvoris.sqlite"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QString errors;
+        QCOMPARE(run({"visits", "--data-dir", damaged, "--output", m_folder.filePath("damaged.docx")}, &errors), 1);
+        QVERIFY2(errors.contains(QStringLiteral("تالفة")), qPrintable(errors));
+        QVERIFY(!QFile::exists(m_folder.filePath("damaged.docx")));
+    }
+
     // A term without bookings still gets its (empty) list, and is told so.
     void emptyListSaysSo()
     {
