@@ -153,59 +153,13 @@ struct StreamedPart
     qsizetype stylesOffset = -1;
 };
 
-zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+// What the two streamed parts answer alike: their size is known only at
+// the end, and the commands they take.
+zip_int64_t answerCommon(StreamedPart *part, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
-    auto *part = static_cast<StreamedPart *>(state);
     switch (command) {
-    case ZIP_SOURCE_OPEN:
     case ZIP_SOURCE_CLOSE:
     case ZIP_SOURCE_FREE: return 0;
-    case ZIP_SOURCE_READ: {
-        while (part->offset >= part->buffer.size() && part->more) {
-            part->buffer.resize(0); // keeps its capacity: no page is allocated twice
-            part->offset = 0;
-            part->more = part->xml.next(part->buffer, StreamedPart::Piece);
-            if (part->xml.failed()) {
-                zip_error_set(&part->error, ZIP_ER_READ, 0);
-                return -1;
-            }
-        }
-        const qsizetype count = std::min<qsizetype>(qsizetype(length), part->buffer.size() - part->offset);
-        std::memcpy(data, part->buffer.constData() + part->offset, size_t(count));
-        part->offset += count;
-        return count;
-    }
-    case ZIP_SOURCE_STAT: {
-        auto *stat = static_cast<zip_stat_t *>(data);
-        zip_stat_init(stat); // the size is known only at the end
-        return sizeof(zip_stat_t);
-    }
-    case ZIP_SOURCE_ERROR: return zip_error_to_data(&part->error, data, length);
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default: zip_error_set(&part->error, ZIP_ER_OPNOTSUPP, 0); return -1;
-    }
-}
-
-zip_int64_t streamStyles(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
-{
-    auto *part = static_cast<StreamedPart *>(state);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-        if (part->stylesOffset < 0) {
-            part->styles = stylesXml(part->xml.styleDefinitions());
-            part->stylesOffset = 0;
-        }
-        return 0;
-    case ZIP_SOURCE_CLOSE:
-    case ZIP_SOURCE_FREE: return 0;
-    case ZIP_SOURCE_READ: {
-        const qsizetype count = std::min<qsizetype>(qsizetype(length), part->styles.size() - part->stylesOffset);
-        std::memcpy(data, part->styles.constData() + part->stylesOffset, size_t(count));
-        part->stylesOffset += count;
-        return count;
-    }
     case ZIP_SOURCE_STAT: {
         auto *stat = static_cast<zip_stat_t *>(data);
         zip_stat_init(stat);
@@ -217,6 +171,48 @@ zip_int64_t streamStyles(void *state, void *data, zip_uint64_t length, zip_sourc
                                               ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default: zip_error_set(&part->error, ZIP_ER_OPNOTSUPP, 0); return -1;
     }
+}
+
+zip_int64_t copyOut(const QByteArray &bytes, qsizetype &offset, void *data, zip_uint64_t length)
+{
+    const qsizetype count = std::min<qsizetype>(qsizetype(length), bytes.size() - offset);
+    std::memcpy(data, bytes.constData() + offset, size_t(count));
+    offset += count;
+    return count;
+}
+
+zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *part = static_cast<StreamedPart *>(state);
+    if (command == ZIP_SOURCE_OPEN)
+        return 0;
+    if (command != ZIP_SOURCE_READ)
+        return answerCommon(part, data, length, command);
+    while (part->offset >= part->buffer.size() && part->more) {
+        part->buffer.resize(0); // keeps its capacity: no page is allocated twice
+        part->offset = 0;
+        part->more = part->xml.next(part->buffer, StreamedPart::Piece);
+        if (part->xml.failed()) {
+            zip_error_set(&part->error, ZIP_ER_READ, 0);
+            return -1;
+        }
+    }
+    return copyOut(part->buffer, part->offset, data, length);
+}
+
+zip_int64_t streamStyles(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *part = static_cast<StreamedPart *>(state);
+    if (command == ZIP_SOURCE_OPEN) {
+        if (part->stylesOffset < 0) {
+            part->styles = stylesXml(part->xml.styleDefinitions());
+            part->stylesOffset = 0;
+        }
+        return 0;
+    }
+    if (command != ZIP_SOURCE_READ)
+        return answerCommon(part, data, length, command);
+    return copyOut(part->styles, part->stylesOffset, data, length);
 }
 
 // Adds the parts to an open archive, the content types first as readers
