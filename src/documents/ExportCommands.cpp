@@ -138,9 +138,12 @@ void ExportCommands::visitedTeacherCalendar()
     SchoolSettings::Values settings;
     VisitCalendar::Calendar calendar;
     QString error;
-    if (!SchoolSettings::read(settings, error)
-        || !VisitCalendar::build(m_planner.term(), m_planner.timetableKey(), name,
-                                 QTimeZone(settings.timeZone.toUtf8()), calendar, error)) {
+    if (SchoolSettings::read(settings, error) && !QTimeZone(settings.timeZone.toUtf8()).isValid())
+        error = QCoreApplication::translate("ExportCommands", "المنطقة الزمنية للمدرسة غير معروفة: %1")
+                    .arg(settings.timeZone);
+    const QTimeZone zone(settings.timeZone.toUtf8());
+    if (!error.isEmpty()
+        || !VisitCalendar::build(m_planner.term(), m_planner.timetableKey(), name, zone, calendar, error)) {
         Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب التقويم."), error);
         return;
     }
@@ -150,9 +153,8 @@ void ExportCommands::visitedTeacherCalendar()
         return;
     }
     if (!calendar.events.isEmpty())
-        m_sink.deliverCalendar(
-            ICalendar::write(calendar.events, QTimeZone(settings.timeZone.toUtf8()), QDateTime::currentDateTimeUtc()),
-            QCoreApplication::translate("ExportCommands", "تقويم ") + name);
+        m_sink.deliverCalendar(ICalendar::write(calendar.events, zone, QDateTime::currentDateTimeUtc()),
+                               QCoreApplication::translate("ExportCommands", "تقويم ") + name);
     if (!calendar.skipped.isEmpty())
         notice(QCoreApplication::translate("ExportCommands", "حجوزات لم تُكتب في التقويم:\r\n")
                + calendar.skipped.join(QStringLiteral("\r\n")));
