@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
 
+#include "data/SavedFile.h"
 #include "data/SchoolSettings.h"
 #include "data/TextDirection.h"
 #include "documents/ExportCommands.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -20,16 +20,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("CalendarExport", text);
-}
-
-bool saveFile(const QString &path, const QByteArray &bytes, QString &error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = tr("تعذر حفظ الملف %1: %2").arg(isolated(path), file.errorString());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -83,7 +73,7 @@ int CalendarExport::run() const
         } else {
             const QString path =
                 allTeachers ? QDir(output).filePath(safeFileName(name) + QStringLiteral(".ics")) : output;
-            if (!saveFile(path, ics, error))
+            if (!saveWholeFile(path, ics, error))
                 return printError(error);
         }
         written += int(calendar.events.size());

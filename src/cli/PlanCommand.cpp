@@ -1,5 +1,7 @@
 #include "cli/PlanCommand.h"
 
+#include "data/SavedFile.h"
+
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
 #include "data/TextDirection.h"
@@ -9,7 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -98,10 +99,9 @@ int runPlanCommand(const QStringList &arguments)
 
     const QVector<PlanBookings::Booking> bookings = PlanBookings::bookings(problem, result.visits, school.lookups);
     if (parser.isSet(output)) {
-        QSaveFile file(parser.value(output));
-        if (!file.open(QIODevice::WriteOnly) || file.write(PlanBookings::csv(bookings)) < 0 || !file.commit())
-            return printError(tr("تعذرت كتابة الملف %1: %2").arg(isolated(parser.value(output)), file.errorString()),
-                              1);
+        QString error;
+        if (!saveWholeFile(parser.value(output), PlanBookings::csv(bookings), error))
+            return printError(error, 1);
     }
     if (parser.isSet(apply)) {
         QStringList clashes;

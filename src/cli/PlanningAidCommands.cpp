@@ -1,4 +1,5 @@
 #include "cli/PlanningAidCommands.h"
+#include "data/SavedFile.h"
 #include "data/TextDirection.h"
 
 #include "cli/CommandLine.h"
@@ -14,7 +15,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -145,10 +145,8 @@ int runReportCommand(const QStringList &arguments)
     if (!report.load(parser.value(term), key, error))
         return fail(error, 1);
     if (csv) {
-        QSaveFile file(path);
-        const QByteArray bytes = parser.isSet(matrix) ? report.matrixCsv() : report.rowsCsv();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return fail(tr("تعذر حفظ الملف %1: %2").arg(isolated(path), file.errorString()), 1);
+        if (!saveWholeFile(path, parser.isSet(matrix) ? report.matrixCsv() : report.rowsCsv(), error))
+            return fail(error, 1);
         return 0;
     }
     const Docx::Document document =

@@ -170,7 +170,8 @@ bool TimetableDatabase::loadSnapshot(const QString &snapshotFile)
     m_file = snapshotFile;
     m_tables = requiredTables();
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
-    if (!m_snapshotFolder->isValid() || !QFile::copy(snapshotFile, m_snapshotFolder->filePath("timetable.sqlite"))) {
+    if (!m_snapshotFolder->isValid()
+        || !copyWithoutSync(snapshotFile, m_snapshotFolder->filePath("timetable.sqlite"))) {
         m_error = QCoreApplication::translate("TimetableDatabase", "تعذر إنشاء نسخة قاعدة بيانات المدرسة");
         return false;
     }

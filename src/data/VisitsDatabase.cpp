@@ -62,6 +62,14 @@ QSqlDatabase connection()
     return QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
 }
 
+// The connection, added the first time.
+QSqlDatabase addedConnection()
+{
+    return QSqlDatabase::contains(VisitsDatabase::ConnectionName)
+               ? connection()
+               : QSqlDatabase::addDatabase("QSQLITE", VisitsDatabase::ConnectionName);
+}
+
 } // namespace
 
 VisitsDatabase::~VisitsDatabase()
@@ -114,8 +122,7 @@ bool VisitsDatabase::open(const QString &dataDir)
                       .arg(isolated(m_path));
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
-                                                             : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
+    QSqlDatabase db = addedConnection();
     db.setDatabaseName(m_path);
     db.setConnectOptions(); // read and write, whatever an earlier open asked
     if (!db.open()) {
@@ -308,8 +315,7 @@ bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
     m_path = path;
     m_created = false;
     {
-        QSqlDatabase db = QSqlDatabase::contains(ConnectionName) ? QSqlDatabase::database(ConnectionName, false)
-                                                                 : QSqlDatabase::addDatabase("QSQLITE", ConnectionName);
+        QSqlDatabase db = addedConnection();
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {

@@ -1,4 +1,5 @@
 #include "data/WeeksCsv.h"
+#include "data/SavedFile.h"
 #include "data/TextDirection.h"
 
 #include "data/CsvText.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
@@ -157,12 +157,7 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
 
 bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString &error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(write(rows)) < 0 || !file.commit()) {
-        error = QCoreApplication::translate("WeeksCsv", "تعذرت كتابة الملف %1").arg(isolated(path));
-        return false;
-    }
-    return true;
+    return saveWholeFile(path, write(rows), error);
 }
 
 bool readFile(const QString &path, QVector<WeekRecord> &rows, QString &error)

@@ -1,14 +1,10 @@
 #include "documents/DocumentXml.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace Docx {
 namespace {
-
-const QString DefaultFont = QStringLiteral("Times New Roman");
 
 int twips(double points)
 {
@@ -70,24 +66,6 @@ void appendEscaped(QByteArray &out, QStringView text)
         }
     }
     out.resize(to - out.constData());
-}
-
-// Calls line for each line of text: CR LF, CR or LF ends one, and text
-// ending with one has an empty last line, as a cell's names list has.
-template <typename Line>
-void forEachLine(QStringView text, Line line)
-{
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        line(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    line(text.mid(start));
 }
 
 const QByteArray Header =
@@ -280,8 +258,7 @@ void DocumentXml::table(QByteArray &out, const Table &table)
             const Cell &cell = table.cell(r, c);
             put(out, cellOpening(c, cell));
             // Every cell ends with a paragraph, an empty cell included.
-            forEachLine(cell.text,
-                        [&](QStringView line) { paragraph(out, line, {}, cell.size, cell.centred); });
+            Docx::forEachLine(cell.text, [&](QStringView line) { paragraph(out, line, {}, cell.size, cell.centred); });
             put(out, "</w:tc>");
         }
         put(out, "</w:tr>");
@@ -362,20 +339,6 @@ bool DocumentXml::next(QByteArray &out, qsizetype enough)
         }
     }
     return true;
-}
-
-QByteArray documentXml(const Document &document, QString *error)
-{
-    DocumentXml xml(document);
-    QByteArray out;
-    while (xml.next(out, std::numeric_limits<qsizetype>::max())) {
-    }
-    if (xml.failed()) {
-        if (error)
-            *error = xml.error();
-        return {};
-    }
-    return out;
 }
 
 } // namespace Docx

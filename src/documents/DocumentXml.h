@@ -60,7 +60,4 @@ private:
     QVector<QByteArray> m_plainStyleProperties = QVector<QByteArray>(PlainSlots); // of the styles used
 };
 
-// The whole of word/document.xml; empty when a producer failed.
-QByteArray documentXml(const Document &document, QString *error = nullptr);
-
 } // namespace Docx

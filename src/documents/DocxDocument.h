@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -72,6 +73,24 @@ private:
     QVector<double> m_widths;
     QVector<Cell> m_cells;
 };
+
+// Calls line for each line of a cell's text: CR LF, CR or LF ends one,
+// and text ending with one has an empty last line, as a names list has.
+template <typename Line>
+void forEachLine(QStringView text, Line line)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        line(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    line(text.mid(start));
+}
 
 using Block = std::variant<Paragraph, Table>;
 

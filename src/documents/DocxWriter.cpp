@@ -9,6 +9,7 @@
 #include <QStorageInfo>
 #include <QXmlStreamWriter>
 #include <cstring>
+#include <limits>
 #include <zip.h>
 
 #include <cmath>
@@ -16,9 +17,7 @@
 namespace Docx {
 namespace {
 
-const QString W = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString Rels = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString DefaultFont = QStringLiteral("Times New Roman");
 
 // Deflate level 6: a few per cent more bytes than 9 for half its time.
 constexpr int CompressionLevel = 6;
@@ -26,43 +25,15 @@ constexpr int CompressionLevel = 6;
 // The document defaults, then the paragraph styles document.xml uses.
 QByteArray stylesXml(const QByteArray &definitions)
 {
-    QByteArray out;
-    QXmlStreamWriter xml(&out);
-    xml.writeStartDocument("1.0", true);
-    xml.writeNamespace(W, "w");
-    xml.writeStartElement(W, "styles");
-    xml.writeStartElement(W, "docDefaults");
-    xml.writeStartElement(W, "rPrDefault");
-    xml.writeStartElement(W, "rPr");
-    xml.writeEmptyElement(W, "rFonts");
-    xml.writeAttribute(W, "ascii", DefaultFont);
-    xml.writeAttribute(W, "hAnsi", DefaultFont);
-    xml.writeAttribute(W, "cs", DefaultFont);
-    xml.writeEmptyElement(W, "sz");
-    xml.writeAttribute(W, "val", "24");
-    xml.writeEmptyElement(W, "szCs");
-    xml.writeAttribute(W, "val", "24");
-    xml.writeEmptyElement(W, "lang");
-    xml.writeAttribute(W, "val", "en-US");
-    xml.writeAttribute(W, "bidi", "ar-SA");
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeStartElement(W, "pPrDefault");
-    xml.writeStartElement(W, "pPr");
-    xml.writeEmptyElement(W, "spacing");
-    xml.writeAttribute(W, "after", "0");
-    xml.writeAttribute(W, "line", "240");
-    xml.writeAttribute(W, "lineRule", "auto");
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement(); // docDefaults
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    const QByteArray end = "</w:styles>";
-    const qsizetype at = out.lastIndexOf(end);
-    if (at >= 0)
-        out.insert(at, definitions);
-    return out;
+    static const QByteArray defaults = QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:docDefaults>"
+        "<w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
+        "w:cs=\"Times New Roman\"/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/>"
+        "<w:lang w:val=\"en-US\" w:bidi=\"ar-SA\"/></w:rPr></w:rPrDefault>"
+        "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>"
+        "</w:pPrDefault></w:docDefaults>");
+    return defaults + definitions + "</w:styles>\n";
 }
 
 QByteArray contentTypesXml()

@@ -49,14 +49,12 @@ double layOutLines(QTextLayout &layout, double width)
     return y;
 }
 
+// The lines of a cell's text, each a paragraph of its own.
 QStringList cellLines(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return {text};
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return unified.split(QLatin1Char('\n'));
+    QStringList lines;
+    Docx::forEachLine(text, [&lines](QStringView line) { lines << line.toString(); });
+    return lines;
 }
 
 } // namespace

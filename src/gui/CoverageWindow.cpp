@@ -1,5 +1,7 @@
 #include "gui/CoverageWindow.h"
 
+#include "data/SavedFile.h"
+
 #include "data/ExportFolder.h"
 
 #include "data/TextDirection.h"
@@ -18,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -184,10 +185,9 @@ void CoverageWindow::saveCsv()
     const QString folder = ExportFolder::current();
     QDir().mkpath(folder);
     const QString path = DesktopDocumentSink::freePath(folder, name);
-    QSaveFile file(path);
-    const QByteArray bytes = rows ? m_report.rowsCsv() : m_report.matrixCsv(specialty);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Messages::failure(m_ui, tr("لم يُحفظ الملف."), file.errorString());
+    QString error;
+    if (!saveWholeFile(path, rows ? m_report.rowsCsv() : m_report.matrixCsv(specialty), error)) {
+        Messages::failure(m_ui, tr("لم يُحفظ الملف."), error);
         return;
     }
     Messages::information(m_ui, tr("حُفظ الملف في:\n%1").arg(isolated(path)));

@@ -1,6 +1,7 @@
 #include "gui/DesktopDocumentSink.h"
 
 #include "data/ExportFolder.h"
+#include "data/SavedFile.h"
 #include "gui/SavedFileNotice.h"
 
 #include "planning/Messages.h"
@@ -20,7 +21,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QUrl>
 
 DesktopDocumentSink::DesktopDocumentSink(QWidget *parent, UserInterface &ui) : m_parent(parent), m_ui(ui)
@@ -108,10 +108,9 @@ void DesktopDocumentSink::deliverCalendar(const QByteArray &ics, const QString &
     const QString path = newFilePath(name, QStringLiteral("ics"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ics) != ics.size() || !file.commit()) {
-        Messages::notice(m_ui, QCoreApplication::translate("DesktopDocumentSink", "تعذر حفظ التقويم %1: %2")
-                                   .arg(isolated(path), file.errorString()));
+    QString error;
+    if (!saveWholeFile(path, ics, error)) {
+        Messages::notice(m_ui, error);
         return;
     }
     opened(path);

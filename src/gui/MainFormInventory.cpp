@@ -21,11 +21,6 @@ QString cellName(int cell)
     return QStringLiteral("Text1_%1").arg(cell);
 }
 
-bool isExport(Control id)
-{
-    return id >= Control::ExportClassesFourToPage && id <= Control::ExportCalendar;
-}
-
 namespace {
 
 using K = ControlSpec;

@@ -120,8 +120,6 @@ const ControlSpec *find(const QString &name);
 
 // The object name of a grid cell.
 QString cellName(int cell);
-// The export buttons.
-bool isExport(Control id);
 
 inline constexpr int twipsToPixels(int twips)
 {

@@ -43,16 +43,30 @@ PlanProblem::Request sampleRequest(const Planner &p)
     return request;
 }
 
-// The default plan of the sample school's first four weeks.
-bool solvedSample(const Planner &p, PlanProblem &problem, PlanResult &result)
+// The plan of a request within the time limit; false when the request is refused.
+bool solved(const Planner &p, const PlanProblem::Request &request, double seconds, PlanProblem &problem,
+            PlanResult &result)
 {
     QString error;
-    if (!problem.load(sampleRequest(p), p.lookups, error)) {
+    if (!problem.load(request, p.lookups, error)) {
         qWarning() << error;
         return false;
     }
-    PlanSolver::solve(problem, 20, result);
+    PlanSolver::solve(problem, seconds, result);
     return true;
+}
+
+// The default plan of the sample school's first four weeks.
+bool solvedSample(const Planner &p, PlanProblem &problem, PlanResult &result)
+{
+    return solved(p, sampleRequest(p), 20, problem, result);
+}
+
+// What the independent checker finds wrong with a plan's bookings.
+QStringList violationsOf(const Planner &p, const PlanProblem &problem, const PlanResult &result)
+{
+    return planViolations(PlanBookings::bookings(problem, result.visits, p.lookups), problem.request(),
+                          p.lookups.periodsPerDay);
 }
 
 } // namespace
@@ -85,13 +99,10 @@ private slots:
         request.visitsPerTeacher = 2;
         request.notVisiting = {Teachers::Othman};
         PlanProblem problem;
-        QString error;
-        QVERIFY2(problem.load(request, p.lookups, error), qPrintable(error));
         PlanResult result;
-        PlanSolver::solve(problem, 6, result);
+        QVERIFY(solved(p, request, 6, problem, result));
         QVERIFY(result.visitsPlaced > 0);
-        const QStringList broken =
-            planViolations(PlanBookings::bookings(problem, result.visits, p.lookups), request, p.lookups.periodsPerDay);
+        const QStringList broken = violationsOf(p, problem, result);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 
@@ -157,18 +168,15 @@ private slots:
             QVERIFY(query.exec());
         }
         PlanProblem problem;
-        QString error;
-        QVERIFY2(problem.load(request, p.lookups, error), qPrintable(error));
         PlanResult result;
-        PlanSolver::solve(problem, 6, result);
+        QVERIFY(solved(p, request, 6, problem, result));
         QVERIFY(result.provenOptimal);
         QCOMPARE(result.visitsPlaced, placed);
         QCOMPARE(result.teachersCovered, covered);
         if (alreadyVisited)
             QCOMPARE(problem.teachers()[problem.candidates()[result.visits.first().slot].visited].name,
                      Teachers::Talal);
-        const QStringList broken =
-            planViolations(PlanBookings::bookings(problem, result.visits, p.lookups), request, p.lookups.periodsPerDay);
+        const QStringList broken = violationsOf(p, problem, result);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 
