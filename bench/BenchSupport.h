@@ -63,6 +63,7 @@ inline bool loadLargeSchool(TimetableDatabase &timetable)
 struct ProcessRun
 {
     double milliseconds = 0;
+    double cpuMilliseconds = 0; // user and system, all threads
     long peakKilobytes = 0;
     int status = -1;
 };
@@ -70,7 +71,7 @@ struct ProcessRun
 inline ProcessRun runProcess(const QString &program, const QStringList &arguments, const QString &output = {})
 {
     const QString peakFile = QDir::temp().filePath(QStringLiteral("talvoris-bench-peak-%1").arg(getpid()));
-    QByteArrayList owned{"/usr/bin/time", "-f", "%M", "-o", peakFile.toLocal8Bit(), program.toLocal8Bit()};
+    QByteArrayList owned{"/usr/bin/time", "-f", "%M %U %S", "-o", peakFile.toLocal8Bit(), program.toLocal8Bit()};
     for (const QString &argument : arguments)
         owned << argument.toLocal8Bit();
     std::vector<char *> argv;
@@ -93,9 +94,11 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         QFile peak(peakFile);
         if (peak.open(QIODevice::ReadOnly)) {
-            // The last line holds the figure; a failed command writes a note above it.
+            // The last line holds the figures; a failed command writes a note above it.
             const QList<QByteArray> lines = peak.readAll().trimmed().split('\n');
-            run.peakKilobytes = lines.last().trimmed().toLong();
+            const QList<QByteArray> figures = lines.last().simplified().split(' ');
+            run.peakKilobytes = figures.value(0).toLong();
+            run.cpuMilliseconds = (figures.value(1).toDouble() + figures.value(2).toDouble()) * 1000;
         }
         QFile::remove(peakFile);
     }

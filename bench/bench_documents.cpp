@@ -5,6 +5,8 @@
 // figure is a median of seven, with the process's peak memory. python-docx,
 // building the same content from a JSON model, is shown beside them when
 // Debian's python3-docx is installed.
+//
+//   bench_documents [BOOKINGS...]   (only those visit schedules when given)
 #include "BenchSupport.h"
 
 #include "data/SchoolLookups.h"
@@ -100,18 +102,19 @@ QByteArray documentXmlHash(const QString &package)
 
 struct Series
 {
-    QVector<double> times;
+    QVector<double> times, cpuTimes;
     long peak = 0;
     void add(const ProcessRun &run)
     {
         times << run.milliseconds;
+        cpuTimes << run.cpuMilliseconds;
         peak = std::max(peak, run.peakKilobytes);
     }
 };
 
 // One document: ours against the floor (and python-docx), interleaved.
 void compare(const QString &label, const QStringList &exportArguments, const QStringList &floorData,
-             const QString &jsonModel, double floorExtra, QTemporaryDir &folder, double ratioTarget,
+             const QString &jsonModel, ProcessRun floorExtra, QTemporaryDir &folder, double ratioTarget,
              long memoryTargetMb, int pythonRounds = 0)
 {
     const QString ours = folder.filePath("ours.docx"), floorOut = folder.filePath("floor.zip"),
@@ -127,7 +130,8 @@ void compare(const QString &label, const QStringList &exportArguments, const QSt
     for (int round = 0; round < Rounds; ++round) {
         oursRuns.add(runProcess(Talvoris, exportArguments + QStringList{"--output", ours, "--force"}));
         ProcessRun floorRun = runProcess(Floor, QStringList{xml, floorOut} + floorData);
-        floorRun.milliseconds += floorExtra;
+        floorRun.milliseconds += floorExtra.milliseconds;
+        floorRun.cpuMilliseconds += floorExtra.cpuMilliseconds;
         floorRuns.add(floorRun);
         if (python && round < pythonRounds)
             pythonRuns.add(runProcess("/usr/bin/python3", {QStringLiteral(BENCH_DIR "/docx_reference.py"), jsonModel,
@@ -141,6 +145,10 @@ void compare(const QString &label, const QStringList &exportArguments, const QSt
     if (ratioTarget > 0)
         std::printf(" (target <= %.1f) %s", ratioTarget, ratio <= ratioTarget ? "met" : "MISSED");
     std::printf("\n");
+    // The writer compresses on a second thread: the time the processor
+    // spends is shown beside the time a user waits.
+    std::printf("  processor time: ours %.0f ms, floor %.0f ms\n", medianOf(oursRuns.cpuTimes),
+                medianOf(floorRuns.cpuTimes));
     if (memoryTargetMb > 0)
         std::printf("  peak memory %ld MB (target <= %ld MB) %s\n", oursRuns.peak / 1024, memoryTargetMb,
                     oursRuns.peak / 1024 <= memoryTargetMb ? "met" : "MISSED");
@@ -159,28 +167,39 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir folder;
+    // Given booking counts, only those visit schedules are measured.
+    QVector<int> counts;
+    for (const QString &argument : app.arguments().mid(1))
+        counts << argument.toInt();
+    const bool everything = counts.isEmpty();
+    if (everything)
+        counts = {1000, 10000, 100000};
 
     // The all-teachers document reads the seven timetable tables: its floor
     // reads them with mdb-export as well.
-    {
+    if (everything) {
         QTemporaryDir data;
         {
             VisitsDatabase visits;
             visits.open(data.path());
             visits.replaceLocation(LargeSchool);
         }
-        QVector<double> readTimes;
+        QVector<double> readTimes, readCpuTimes;
         for (int round = 0; round < Rounds; ++round) {
-            double read = 0;
-            for (const QString &table : TimetableDatabase::requiredTables())
-                read += runProcess("mdb-export", {LargeSchool, table}).milliseconds;
-            readTimes << read;
+            ProcessRun read;
+            for (const QString &table : TimetableDatabase::requiredTables()) {
+                const ProcessRun run = runProcess("mdb-export", {LargeSchool, table});
+                read.milliseconds += run.milliseconds;
+                read.cpuMilliseconds += run.cpuMilliseconds;
+            }
+            readTimes << read.milliseconds;
+            readCpuTimes << read.cpuMilliseconds;
         }
         compare("all teachers' timetables, large school", {"export", "teachers", "--data-dir", data.path()}, {}, {},
-                medianOf(readTimes), folder, 1.5, 0);
+                {medianOf(readTimes), medianOf(readCpuTimes)}, folder, 1.5, 0);
     }
 
-    for (int count : {1000, 10000, 100000}) {
+    for (int count : counts) {
         QTemporaryDir data;
         QString model;
         {
@@ -202,7 +221,7 @@ int main(int argc, char **argv)
         }
         compare(QStringLiteral("visit schedule, %L1 bookings").arg(count),
                 {"export", "visits", "--term", "1", "--timetable", "1", "--data-dir", data.path()},
-                {data.filePath("talvoris.sqlite"), "1", "0001"}, model, 0, folder, count == 10000 ? 1.5 : 0,
+                {data.filePath("talvoris.sqlite"), "1", "0001"}, model, {}, folder, count == 10000 ? 1.5 : 0,
                 count >= 10000 ? 64 : 0, count == 1000 ? 3 : 1); // python-docx takes minutes at 10 000
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "documents/DocxWriter.h"
 #include "documents/DocumentXml.h"
+#include "documents/PiecePipe.h"
 #include "data/TextDirection.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,11 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QThread>
 #include <QXmlStreamWriter>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <zip.h>
 
 #include <cmath>
@@ -101,27 +104,23 @@ QMap<QString, QByteArray> packageParts(const Document &document)
 namespace {
 
 // Feeds word/document.xml to the compressor as it is made, about a
-// megabyte at a time.
+// megabyte at a time: one thread makes the pieces while the archive's own
+// thread compresses the one before.
 struct StreamedPart
 {
-    explicit StreamedPart(const Document &document) : xml(document)
-    {
-        zip_error_init(&error);
-        buffer.reserve(Piece + Piece / 4);
-    }
-
-    static constexpr qsizetype Piece = 1 << 20;
+    StreamedPart() { zip_error_init(&error); }
     ~StreamedPart() { zip_error_fini(&error); }
 
-    DocumentXml xml;
-    QByteArray buffer;
+    static constexpr qsizetype Piece = 1 << 20;
+
+    PiecePipe pipe;
+    QByteArray piece; // the one being compressed
     qsizetype offset = 0;
-    bool more = true;
     zip_error_t error;
-    // word/styles.xml, made once word/document.xml is whole: the archive
-    // writes its entries in order, and styles.xml comes after.
+    // word/styles.xml, set before the pipe is finished: the archive writes
+    // its entries in order, and styles.xml comes after document.xml.
     QByteArray styles;
-    qsizetype stylesOffset = -1;
+    qsizetype stylesOffset = 0;
 };
 
 // What the two streamed parts answer alike: their size is known only at
@@ -129,6 +128,7 @@ struct StreamedPart
 zip_int64_t answerCommon(StreamedPart *part, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
     switch (command) {
+    case ZIP_SOURCE_OPEN:
     case ZIP_SOURCE_CLOSE:
     case ZIP_SOURCE_FREE: return 0;
     case ZIP_SOURCE_STAT: {
@@ -155,32 +155,24 @@ zip_int64_t copyOut(const QByteArray &bytes, qsizetype &offset, void *data, zip_
 zip_int64_t streamPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
     auto *part = static_cast<StreamedPart *>(state);
-    if (command == ZIP_SOURCE_OPEN)
-        return 0;
     if (command != ZIP_SOURCE_READ)
         return answerCommon(part, data, length, command);
-    while (part->offset >= part->buffer.size() && part->more) {
-        part->buffer.resize(0); // keeps its capacity: no page is allocated twice
+    while (part->offset >= part->piece.size()) {
+        part->pipe.giveBack(std::move(part->piece));
+        part->piece = {};
         part->offset = 0;
-        part->more = part->xml.next(part->buffer, StreamedPart::Piece);
-        if (part->xml.failed()) {
-            zip_error_set(&part->error, ZIP_ER_READ, 0);
-            return -1;
+        switch (part->pipe.take(part->piece)) {
+        case PiecePipe::Taken::Piece: break;
+        case PiecePipe::Taken::End: return 0;
+        case PiecePipe::Taken::Failed: zip_error_set(&part->error, ZIP_ER_READ, 0); return -1;
         }
     }
-    return copyOut(part->buffer, part->offset, data, length);
+    return copyOut(part->piece, part->offset, data, length);
 }
 
 zip_int64_t streamStyles(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
     auto *part = static_cast<StreamedPart *>(state);
-    if (command == ZIP_SOURCE_OPEN) {
-        if (part->stylesOffset < 0) {
-            part->styles = stylesXml(part->xml.styleDefinitions());
-            part->stylesOffset = 0;
-        }
-        return 0;
-    }
     if (command != ZIP_SOURCE_READ)
         return answerCommon(part, data, length, command);
     return copyOut(part->styles, part->stylesOffset, data, length);
@@ -298,10 +290,38 @@ bool save(const Document &document, const QString &path, QString &error)
     }
     // Both outlive zip_close, which reads them.
     const QMap<QString, QByteArray> parts = smallParts();
-    StreamedPart streamed(document);
-    if (!addParts(archive, parts, &streamed) || zip_close(archive) < 0) {
-        const QString reason =
-            streamed.xml.failed() ? streamed.xml.error() : QString::fromLocal8Bit(zip_strerror(archive));
+    StreamedPart streamed;
+    DocumentXml xml(document);
+    bool written = addParts(archive, parts, &streamed);
+    if (written) {
+        // The archive is written on its own thread, which takes the pieces
+        // this one makes; the document's producer stays on this thread,
+        // where its database connection lives.
+        std::unique_ptr<QThread> zipper(QThread::create([&] {
+            written = zip_close(archive) == 0;
+            streamed.pipe.stopTaking();
+        }));
+        zipper->start();
+        for (bool more = true; more;) {
+            QByteArray piece = streamed.pipe.emptyPiece();
+            if (piece.capacity() < StreamedPart::Piece)
+                piece.reserve(StreamedPart::Piece + StreamedPart::Piece / 4);
+            more = xml.next(piece, StreamedPart::Piece);
+            if (xml.failed()) {
+                streamed.pipe.fail();
+                break;
+            }
+            if (!streamed.pipe.put(std::move(piece)))
+                break; // the archive stopped: its error says why
+            if (!more) {
+                streamed.styles = stylesXml(xml.styleDefinitions());
+                streamed.pipe.finish();
+            }
+        }
+        zipper->wait();
+    }
+    if (!written) {
+        const QString reason = xml.failed() ? xml.error() : QString::fromLocal8Bit(zip_strerror(archive));
         zip_discard(archive);
         error = QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), reason);
         explainFullDisk(path, 0, error);
