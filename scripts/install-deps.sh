@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql postgresql libgl-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
   mdbtools mdbtools-dev libglib2.0-dev libsqlite3-dev
   libzip-dev zlib1g-dev libicu-dev
   coinor-libcbc-dev

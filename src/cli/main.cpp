@@ -1,5 +1,7 @@
 #include "cli/BackupCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/DbCommand.h"
+#include "cli/StoreOptions.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanningAidCommands.h"
 #include "gui/Translations.h"
@@ -35,7 +37,10 @@ struct ProgramParser
     {
         parser.setApplicationDescription(
             "Talvoris: planning peer classroom visits.\n"
-            "Commands: talvoris export|check|weeks|backup|restore|suggest|report|plan ... (each with --help)");
+            "Commands: talvoris export|check|weeks|backup|restore|suggest|report|plan|db ... (each with --help)\n"
+            "Every command and the window take --database postgresql://user@host:port/dbname (the password\n"
+            "from ~/.pgpass) and --school NAME to keep the bookings on a server; --database= keeps them in\n"
+            "the local file.");
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions(
@@ -60,10 +65,18 @@ bool writesPdf(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    const StoreOptions store = StoreOptions::takeFrom(argc, argv);
+    const auto chooseStore = [&store] {
+        QString error;
+        if (store.choose(error))
+            return true;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    };
     // The commands need no window, nor a display.
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (command == "export" || command == "check" || command == "weeks" || command == "backup" || command == "restore"
-        || command == "suggest" || command == "report" || command == "plan") {
+        || command == "suggest" || command == "report" || command == "plan" || command == "db") {
         const bool pdf = (command == "export" || command == "report") && writesPdf(argc, argv);
         if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,6 +86,10 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
         installTranslations(*app);
+        if (!chooseStore())
+            return 2;
+        if (command == "db")
+            return runDbCommand(QCoreApplication::arguments());
         if (command == "weeks")
             return runWeeksCommand();
         if (command == "backup" || command == "restore")
@@ -110,6 +127,8 @@ int main(int argc, char **argv)
     installTranslations(app);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
     QApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
+    if (!chooseStore())
+        return 2;
     ProgramParser programParser;
     QCommandLineParser &parser = programParser.parser;
     if (!parser.parse(QCoreApplication::arguments())) {

@@ -1,4 +1,5 @@
 #include "data/DataSource.h"
+#include "data/SqlDialect.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,31 @@ QString quoteIdentifier(const QString &name)
 }
 
 static QString whereClause(const QVector<Condition> &conditions);
+
+namespace {
+
+// The engine's code of the last statement of ours that failed: a
+// transaction the server refused for a concurrent one is run again.
+QString lastFailureCode;
+
+} // namespace
+
+void noteFailure(const QSqlError &error)
+{
+    lastFailureCode = error.nativeErrorCode();
+}
+
+void DataSource::fail(const QSqlQuery &query)
+{
+    noteFailure(query.lastError());
+    m_error = query.lastError().text().trimmed();
+    // A connection the server dropped leaves no words of its own: a failed
+    // read must never pass for an empty one.
+    if (m_error.isEmpty() || !database().isOpen())
+        m_error = QCoreApplication::translate("DataSource",
+                                              "انقطع الاتصال بقاعدة بيانات الزيارات. أعد تشغيل البرنامج حين تعود.")
+                  + (m_error.isEmpty() ? QString() : "\r\n" + m_error);
+}
 
 DataSource::DataSource(const QString &connectionName) : m_connection(connectionName) {}
 
@@ -50,17 +76,22 @@ bool DataSource::refresh()
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     for (const Condition &condition : m_conditions)
         query.addBindValue(condition.value);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
+    // A server's tables end with a rowid column of their own, which "*"
+    // repeats: the columns are the table's own.
     const QSqlRecord record = query.record();
-    for (int i = 1; i < record.count(); ++i)
+    int end = record.count();
+    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid"))
+        --end;
+    for (int i = 1; i < end; ++i)
         m_columns << record.fieldName(i);
     while (query.next()) {
         m_rowIds << query.value(0).toLongLong();
@@ -124,21 +155,21 @@ bool DataSource::addRow(const QVector<QVariant> &values)
 {
     m_error.clear();
     QSqlQuery query(database());
-    const QSqlRecord record = database().record(m_table);
+    const QStringList columns = tableColumns(m_connection, m_table);
     QStringList names, marks;
-    for (int i = 0; i < record.count() && i < values.size(); ++i) {
-        names << quoteIdentifier(record.fieldName(i));
+    for (int i = 0; i < columns.size() && i < values.size(); ++i) {
+        names << quoteIdentifier(columns[i]);
         marks << "?";
     }
     if (!query.prepare("INSERT INTO " + quoteIdentifier(m_table) + " (" + names.join(", ") + ") VALUES ("
                        + marks.join(", ") + ")")) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     for (int i = 0; i < names.size(); ++i)
         query.addBindValue(values[i]);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     return true;
@@ -153,10 +184,10 @@ bool DataSource::editCurrent(int position, const QVariant &value)
     QString sql =
         "UPDATE " + quoteIdentifier(m_table) + " SET " + quoteIdentifier(m_columns[position]) + " = ? WHERE rowid = ?";
     for (const QString &column : std::as_const(m_columns))
-        sql += " AND " + quoteIdentifier(column) + " IS ?";
+        sql += " AND " + quoteIdentifier(column) + " IS NOT DISTINCT FROM ?";
     QSqlQuery query(database());
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     query.addBindValue(value);
@@ -164,7 +195,7 @@ bool DataSource::editCurrent(int position, const QVariant &value)
     for (const QVariant &stored : std::as_const(m_rows[m_position]))
         query.addBindValue(stored);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     if (query.numRowsAffected() != 1) {
@@ -185,17 +216,17 @@ bool DataSource::deleteCurrent()
     // deleted it meanwhile and written a new row under the same rowid.
     QString sql = "DELETE FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?";
     for (const QString &column : std::as_const(m_columns))
-        sql += " AND " + quoteIdentifier(column) + " IS ?";
+        sql += " AND " + quoteIdentifier(column) + " IS NOT DISTINCT FROM ?";
     QSqlQuery query(database());
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     query.addBindValue(m_rowIds[m_position]);
     for (const QVariant &value : std::as_const(m_rows[m_position]))
         query.addBindValue(value);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        fail(query);
         return false;
     }
     if (query.numRowsAffected() != 1) {
@@ -205,6 +236,19 @@ bool DataSource::deleteCurrent()
     }
     m_deleted[m_position] = true;
     return true;
+}
+
+DataSource::Mark DataSource::mark() const
+{
+    return {m_position, m_deleted};
+}
+
+void DataSource::rewind(const Mark &mark)
+{
+    if (mark.deleted.size() != m_deleted.size())
+        return;
+    m_position = mark.position;
+    m_deleted = mark.deleted;
 }
 
 bool DataSource::deleteToEnd()
@@ -231,10 +275,23 @@ QString selectionSql(const QString &table, const QVector<Condition> &conditions,
     QString sql = "SELECT " + columns + " FROM " + quoteIdentifier(table) + whereClause(conditions);
     // Without an order, rows come in stored order, as a table scan yields them.
     QStringList order;
+    // Empty values first, as the file orders them, on a server too.
     for (const QString &column : orderBy)
-        order << quoteIdentifier(column);
+        order << quoteIdentifier(column) + " NULLS FIRST";
     order << "rowid";
     return sql + " ORDER BY " + order.join(", ");
+}
+
+QStringList tableColumns(const QString &connectionName, const QString &table)
+{
+    const QSqlRecord record = QSqlDatabase::database(connectionName, false).record(table);
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    // A server's table ends with its own rowid column (the file's is hidden).
+    if (SqlDialect::isServer(connectionName) && columns.size() > 1 && columns.last() == QLatin1String("rowid"))
+        columns.removeLast();
+    return columns;
 }
 
 int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions)
@@ -251,20 +308,36 @@ int countRows(const QString &connectionName, const QString &table, const QVector
 
 bool inTransaction(const QString &connectionName, const std::function<bool()> &work)
 {
-    // IMMEDIATE takes the write lock at once: a second copy of the program
-    // waits for it within the busy timeout instead of failing at its first write.
+    // On the file, IMMEDIATE takes the write lock at once: a second copy of
+    // the program waits for it within the busy timeout instead of failing at
+    // its first write. On a server the transaction is serializable, and one
+    // refused for a concurrent one runs once more: work then reads again
+    // what it checks.
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    begin.finish();
-    if (!work()) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery begin(db);
+        if (!begin.exec(SqlDialect::beginWrite(db)))
+            return false;
+        begin.finish();
+        lastFailureCode.clear();
+        if (!work()) {
+            db.rollback();
+            if (SqlDialect::isConcurrencyFailure(lastFailureCode))
+                continue;
+            return false;
+        }
+        if (db.commit())
+            return true;
+        const QSqlError refused = db.lastError();
         db.rollback();
-        return false;
+        if (!SqlDialect::isConcurrencyFailure(refused))
+            return false;
+        lastFailureCode = refused.nativeErrorCode();
     }
-    if (!db.commit()) {
-        db.rollback();
-        return false;
-    }
-    return true;
+    return false;
+}
+
+bool lastTransactionContended()
+{
+    return SqlDialect::isConcurrencyFailure(lastFailureCode);
 }

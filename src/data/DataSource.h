@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QSqlError;
+class QSqlQuery;
+
 // One condition of a selection. The engine's null rule holds for both
 // operators: a comparison with NULL is never true, so NotEqual never
 // selects a row whose column is NULL.
@@ -55,7 +58,18 @@ public:
 
     QString lastError() const { return m_error; }
 
+    // Where the cursor is and which rows are gone: a transaction run again
+    // starts from where the first attempt did.
+    struct Mark
+    {
+        qsizetype position;
+        QVector<bool> deleted;
+    };
+    Mark mark() const;
+    void rewind(const Mark &mark);
+
 private:
+    void fail(const QSqlQuery &query);
     bool currentValid() const { return m_position >= 0 && m_position < m_rows.size() && !m_deleted[m_position]; }
     QSqlDatabase database() const;
 
@@ -71,6 +85,9 @@ private:
     QString m_error;
 };
 
+// The columns of a table of ours, in order, as the file has them.
+QStringList tableColumns(const QString &connectionName, const QString &table);
+
 // Double-quotes an identifier for SQL (Arabic column names included).
 QString quoteIdentifier(const QString &name);
 
@@ -83,5 +100,11 @@ QString selectionSql(const QString &table, const QVector<Condition> &conditions,
 int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions);
 
 // Runs work inside one transaction of the connection; rolls back when it
-// returns false or the commit fails.
+// returns false or the commit fails. On a server, a transaction refused for
+// a concurrent one is run once more (work must be able to run twice).
 bool inTransaction(const QString &connectionName, const std::function<bool()> &work);
+// A statement of a transaction failed: its code decides whether the
+// transaction is run again.
+void noteFailure(const QSqlError &error);
+// The last transaction failed because a concurrent one won, twice.
+bool lastTransactionContended();

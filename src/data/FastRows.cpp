@@ -1,7 +1,10 @@
 #include "data/FastRows.h"
+#include "data/SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -19,8 +22,11 @@ sqlite3 *sqliteHandle(const QString &connectionName)
 QString changeMark(const QString &connectionName)
 {
     sqlite3 *db = sqliteHandle(connectionName);
-    if (!db)
-        return {};
+    if (!db) {
+        const QSqlDatabase server = QSqlDatabase::database(connectionName, false);
+        const qint64 counter = SqlDialect::isServer(server) ? SqlDialect::changeCounter(server) : -1;
+        return counter < 0 ? QString() : QString::number(counter);
+    }
     int others = 0;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &others);
     return QString::number(sqlite3_total_changes(db)) + QLatin1Char('.') + QString::number(others);
@@ -28,6 +34,14 @@ QString changeMark(const QString &connectionName)
 
 FastRows::FastRows(const QString &connectionName, const QByteArray &sql) : m_db(sqliteHandle(connectionName))
 {
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!m_db && db.isOpen()) {
+        m_query = std::make_unique<QSqlQuery>(db);
+        m_query->setForwardOnly(true);
+        if (!m_query->prepare(QString::fromUtf8(sql)))
+            m_error = m_query->lastError().text();
+        return;
+    }
     if (!m_db) {
         m_error = QStringLiteral("no open database");
         return;
@@ -44,6 +58,10 @@ FastRows::~FastRows()
 
 bool FastRows::bind(int position, const QString &text)
 {
+    if (m_query) {
+        m_query->bindValue(position - 1, text);
+        return true;
+    }
     if (!m_statement)
         return false;
     const QByteArray bytes = text.toUtf8();
@@ -53,6 +71,19 @@ bool FastRows::bind(int position, const QString &text)
 
 bool FastRows::next()
 {
+    if (m_query) {
+        if (!m_error.isEmpty())
+            return false;
+        if (!m_query->isActive() && !m_query->exec()) {
+            m_error = m_query->lastError().text();
+            return false;
+        }
+        if (m_query->next())
+            return true;
+        if (m_query->lastError().isValid())
+            m_error = m_query->lastError().text();
+        return false;
+    }
     if (!m_statement)
         return false;
     const int status = sqlite3_step(m_statement);
@@ -65,16 +96,22 @@ bool FastRows::next()
 
 bool FastRows::isNull(int column) const
 {
+    if (m_query)
+        return m_query->isNull(column);
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
 QString FastRows::text(int column) const
 {
+    if (m_query)
+        return m_query->value(column).toString();
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
     return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column)) : QString();
 }
 
 int FastRows::integer(int column) const
 {
+    if (m_query)
+        return m_query->value(column).toInt();
     return sqlite3_column_int(m_statement, column);
 }

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class QSqlQuery;
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,7 +19,8 @@ QString changeMark(const QString &connectionName);
 
 // Rows of a query on an open Qt SQLite connection read through SQLite
 // itself, for scans of every booking: Qt's driver converts each text to
-// UTF-16 inside SQLite, which costs more than the scan.
+// UTF-16 inside SQLite, which costs more than the scan. On a server the
+// same rows come through Qt's driver.
 class FastRows
 {
 public:
@@ -36,6 +40,7 @@ public:
     int integer(int column) const;
 
 private:
+    std::unique_ptr<QSqlQuery> m_query; // on a server
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     QString m_error;

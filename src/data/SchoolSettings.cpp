@@ -80,7 +80,8 @@ std::optional<QString> value(const QString &key)
 bool setValue(const QString &key, const QString &value)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    query.prepare("INSERT OR REPLACE INTO talvoris_meta (key, value) VALUES (?, ?)");
+    query.prepare("INSERT INTO talvoris_meta (key, value) VALUES (?, ?) "
+                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     query.addBindValue(key);
     query.addBindValue(value);
     return query.exec();

@@ -1,4 +1,5 @@
 #include "data/VisitsDatabase.h"
+#include "data/ServerStore.h"
 
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
@@ -65,6 +66,9 @@ QSqlDatabase connection()
 // The connection, added the first time.
 QSqlDatabase addedConnection()
 {
+    // A server's connection of an earlier open gives way to the file's.
+    if (QSqlDatabase::contains(VisitsDatabase::ConnectionName) && connection().driverName() != QLatin1String("QSQLITE"))
+        QSqlDatabase::removeDatabase(VisitsDatabase::ConnectionName);
     return QSqlDatabase::contains(VisitsDatabase::ConnectionName)
                ? connection()
                : QSqlDatabase::addDatabase("QSQLITE", VisitsDatabase::ConnectionName);
@@ -109,8 +113,22 @@ bool VisitsDatabase::checkFolder(const QString &dataDir)
     return true;
 }
 
+bool VisitsDatabase::openServer(const ServerAddress &address)
+{
+    m_error.clear();
+    m_damaged = false;
+    m_created = false;
+    m_path = address.url();
+    if (!ServerStore::open(ConnectionName, address, m_error))
+        return false;
+    m_open = true;
+    return true;
+}
+
 bool VisitsDatabase::open(const QString &dataDir)
 {
+    if (StoreChoice::current().isSet())
+        return openServer(StoreChoice::current());
     m_error.clear();
     m_damaged = false;
     if (!checkFolder(dataDir))
@@ -163,6 +181,11 @@ bool VisitsDatabase::open(const QString &dataDir)
     return true;
 }
 
+bool VisitsDatabase::isServer() const
+{
+    return ServerAddress::isServerUrl(m_path);
+}
+
 void VisitsDatabase::close()
 {
     if (!m_open)
@@ -191,6 +214,12 @@ bool VisitsDatabase::createSchema(const QString &connectionName)
     return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
 }
 
+bool VisitsDatabase::makeTablesIn(const QString &connectionName)
+{
+    VisitsDatabase maker;
+    return maker.createSchema(connectionName);
+}
+
 bool VisitsDatabase::inTransaction(const std::function<bool()> &work)
 {
     return ::inTransaction(ConnectionName, work);
@@ -217,13 +246,13 @@ int VisitsDatabase::importLegacy(const QString &mdbFile, const QString &connecti
             target.setTable(table.name);
             // Columns are matched by name, so a file whose columns stand in
             // another order still lands in our order.
-            const QSqlRecord record = QSqlDatabase::database(connectionName, false).record(table.name);
-            QVector<int> sourceIndex(record.count(), -1);
-            for (int i = 0; i < record.count(); ++i)
-                sourceIndex[i] = table.columnIndex(record.fieldName(i));
+            const QStringList columns = tableColumns(connectionName, table.name);
+            QVector<int> sourceIndex(columns.size(), -1);
+            for (int i = 0; i < columns.size(); ++i)
+                sourceIndex[i] = table.columnIndex(columns[i]);
             for (const QVector<QVariant> &row : table.rows) {
-                QVector<QVariant> values(record.count());
-                for (int i = 0; i < record.count(); ++i)
+                QVector<QVariant> values(columns.size());
+                for (int i = 0; i < columns.size(); ++i)
                     values[i] = sourceIndex[i] >= 0 ? row[sourceIndex[i]] : QVariant();
                 if (!target.addRow(values))
                     return false;
@@ -307,6 +336,8 @@ bool VisitsDatabase::build(const QString &path, const QString &legacy, int &impo
 bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
 {
     importedRows = -1;
+    if (StoreChoice::current().isSet())
+        return openServer(StoreChoice::current());
     m_error.clear();
     m_damaged = false;
     const QString path = QDir(dataDir).absoluteFilePath(FileName);
@@ -336,6 +367,8 @@ bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
 bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
 {
     importedRows = -1;
+    if (StoreChoice::current().isSet())
+        return openServer(StoreChoice::current());
     m_error.clear();
     if (!checkFolder(dataDir))
         return false;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "data/ServerAddress.h"
+
 #include <QString>
 #include <functional>
 
 // The program's own database: bookings (zearah, zearah1), the weeks of each
 // term (week_code) and the timetable database location (prt), in one SQLite
-// file of the data folder. Tables are created when missing.
+// file of the data folder, or on a PostgreSQL server when the store chosen
+// for this process is one (every open then opens the server). Tables are
+// created when missing.
 class VisitsDatabase
 {
 public:
@@ -18,6 +22,9 @@ public:
     // Opens (and if needed creates) the database in dataDir. Reports a folder
     // or file that cannot be written in Arabic through errorMessage().
     bool open(const QString &dataDir);
+    // Opens the school's schema on a server.
+    bool openServer(const ServerAddress &address);
+    bool isServer() const;
     void close();
     bool wasCreated() const { return m_created; }
 
@@ -38,6 +45,10 @@ public:
     // made yet, or an earlier release's that lacks a table, is opened as
     // every start opens it.
     bool openForReading(const QString &dataDir, int &importedRows);
+
+    // Makes our tables in a new, empty file open under connectionName (a
+    // backup of a server, or the target of a copy).
+    static bool makeTablesIn(const QString &connectionName);
 
     // Whether the file is a database this program finished making (or an
     // earlier release's, which holds rows).

@@ -1,4 +1,5 @@
 #include "data/WeeksStore.h"
+#include "data/SqlDialect.h"
 
 #include "data/DataSource.h"
 
@@ -266,14 +267,13 @@ bool WeeksStore::keepOrder(const QVector<WeekRecord> &rows)
     QVector<qint64> present;
     while (read.next())
         present << read.value(0).toLongLong();
-    // Stored rows keep their rowid; new ones took the next ones, in order.
+    // Stored rows keep their rowid; new ones took the highest ones, in order.
+    const qsizetype added = std::count_if(rows.begin(), rows.end(), [](const WeekRecord &r) { return r.rowId == 0; });
+    const QVector<qint64> addedIds = present.mid(std::max<qsizetype>(0, present.size() - added));
     QVector<qint64> wanted;
-    qint64 nextNew =
-        present.isEmpty() ? 0 : present.last() - std::count_if(rows.begin(), rows.end(), [](const WeekRecord &r) {
-                                    return r.rowId == 0;
-                                });
+    qsizetype nextAdded = 0;
     for (const WeekRecord &row : rows)
-        wanted << (row.rowId ? row.rowId : ++nextNew);
+        wanted << (row.rowId ? row.rowId : addedIds.value(nextAdded++));
     if (std::is_sorted(wanted.begin(), wanted.end()))
         return true;
     const qint64 base = present.isEmpty() ? 0 : present.last();
@@ -285,5 +285,9 @@ bool WeeksStore::keepOrder(const QVector<WeekRecord> &rows)
         if (!move.exec() || move.numRowsAffected() != 1)
             return false;
     }
-    return true;
+    // A server numbers new rows from a sequence: it goes on above the moved ones.
+    QSqlQuery sequence(db);
+    return !SqlDialect::isServer(db)
+           || sequence.exec("SELECT setval(pg_get_serial_sequence('week_code', 'rowid'), "
+                            "(SELECT max(rowid) FROM week_code))");
 }

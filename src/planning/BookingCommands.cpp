@@ -3,6 +3,7 @@
 #include "data/ArabicCount.h"
 
 #include "data/Schema.h"
+#include "data/SqlDialect.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
 #include "planning/Messages.h"
@@ -30,14 +31,55 @@ QVector<QVariant> BookingCommands::bookingBase() const
             details.period,   details.className, details.subject, m_planner.visitedTeacher()};
 }
 
+bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error)
+{
+    // The teachers the booking occupies in the cell: the visited teacher and
+    // the visitors (a strategy lesson's or follow-up's marker is no one).
+    QVector<QVariant> people{m_planner.visitedTeacher()};
+    for (const QVariant &name : visitorNames)
+        if (name.toString() != Vocabulary::StrategyMarker && name.toString() != Vocabulary::FollowUpMarker)
+            people << name;
+    QStringList marks(people.size(), QStringLiteral("?"));
+    const QString in = " IN (" + marks.join(", ") + ")";
+    const QString where = QStringLiteral(R"( WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الحصة" = ?
+                                             AND "رقم_الجدول" = ? AND )");
+    taken = false;
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    for (const QString &sql : {"SELECT COUNT(*) FROM zearah" + where + "\"اسم_المعلم_المزار\"" + in,
+                               "SELECT COUNT(*) FROM zearah1" + where + "\"اسم_المعلم_الزائر\"" + in}) {
+        if (!query.prepare(sql)) {
+            error = query.lastError().text();
+            noteFailure(query.lastError());
+            return false;
+        }
+        for (const QVariant &value : QVector<QVariant>{m_planner.term(), m_planner.week(), m_planner.state.selectedCell,
+                                                       m_planner.timetableKey()}
+                                         + people)
+            query.addBindValue(value);
+        if (!query.exec() || !query.next()) {
+            error = query.lastError().text();
+            noteFailure(query.lastError());
+            return false;
+        }
+        taken = taken || query.value(0).toLongLong() > 0;
+    }
+    return true;
+}
+
 bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames)
 {
     // New rows go in through sources of their own: the clicked cell's
     // selections stay as they are for a retry.
     DataSource bookings(VisitsDatabase::ConnectionName);
     DataSource visitors(VisitsDatabase::ConnectionName);
-    // The booking row and its visitor rows land together or not at all.
+    // The booking row and its visitor rows land together or not at all,
+    // and only while the teachers are still free in the cell: another user
+    // may have booked one of them since the grid was painted.
+    bool taken = false;
+    QString checkError;
     const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
+        if (!takenMeanwhile(visitorNames, taken, checkError) || taken)
+            return false;
         if (!booking.isEmpty()) {
             bookings.setTable(Schema::Bookings);
             if (!bookings.addRow(booking))
@@ -55,11 +97,22 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
         return true;
     });
     if (!written) {
-        const QString detail = bookings.lastError() + visitors.lastError();
+        if (taken || lastTransactionContended()) {
+            tellBookedMeanwhile();
+            return false;
+        }
+        const QString detail = checkError + bookings.lastError() + visitors.lastError();
         reloadAfterRollback();
         reportWriteFailure(detail);
     }
     return written;
+}
+
+void BookingCommands::tellBookedMeanwhile()
+{
+    Messages::notice(m_planner.ui, tr("حجز زميل لك هذه الحصة قبل لحظات"));
+    reloadAfterRollback();
+    m_planner.termAndWeek.weekChange(false);
 }
 
 void BookingCommands::reloadAfterRollback()
@@ -148,9 +201,18 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation)
         return false;
     DataSource &bookings = m_planner.sources.bookings;
     DataSource &visitors = m_planner.sources.visitors;
-    const bool deleted =
-        inTransaction(VisitsDatabase::ConnectionName, [&] { return bookings.deleteToEnd() && visitors.deleteToEnd(); });
+    // Each attempt deletes from the rows as they were shown.
+    const DataSource::Mark bookingsShown = bookings.mark(), visitorsShown = visitors.mark();
+    const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {
+        bookings.rewind(bookingsShown);
+        visitors.rewind(visitorsShown);
+        return bookings.deleteToEnd() && visitors.deleteToEnd();
+    });
     if (!deleted) {
+        if (lastTransactionContended()) {
+            tellBookedMeanwhile();
+            return false;
+        }
         const QString detail = bookings.lastError() + visitors.lastError();
         reloadAfterRollback();
         reportWriteFailure(detail);
@@ -171,8 +233,10 @@ void BookingCommands::deleteAll()
 {
     // The question says how much goes: every booking of every term.
     QString extent;
-    QSqlQuery count(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (count.exec(QStringLiteral(R"(SELECT COUNT(*), group_concat(DISTINCT "الفصل_الدراسي") FROM zearah)"))
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QSqlQuery count(db);
+    if (count.exec("SELECT COUNT(*), " + SqlDialect::distinctList(db, QStringLiteral(R"("الفصل_الدراسي")"))
+                   + " FROM zearah")
         && count.next())
         extent = tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")
                      .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),

@@ -25,6 +25,12 @@ public:
 private:
     QVector<QVariant> bookingBase() const; // positions 0 to 7
     bool write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames);
+    // Whether, inside the write's transaction, the visited teacher or one of
+    // the visitors already has a booking in the clicked cell. False when
+    // that could not be read.
+    bool takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error);
+    // Another user's booking or delete won: say so and paint the grid anew.
+    void tellBookedMeanwhile();
     void addMarkedBooking(const QString &marker);
     // False, after saying why, when the week is not one of the term's or
     // the clicked day has no date.

@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "data/SchoolSettings.h"
 #include "data/TimetableQueries.h"
+#include "data/SqlDialect.h"
 #include "data/VisitsDatabase.h"
 
 #include <QSqlDatabase>
@@ -26,10 +27,9 @@ Planner::Planner(UserInterface &userInterface)
 
 bool Planner::changedByAnotherCopy()
 {
-    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+    const qint64 version = SqlDialect::changeCounter(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    if (version < 0)
         return false;
-    const qint64 version = query.value(0).toLongLong();
     const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
     m_dataVersion = version;
     return changed;

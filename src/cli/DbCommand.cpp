@@ -1,0 +1,115 @@
+#include "cli/DbCommand.h"
+
+#include "cli/CommandLine.h"
+#include "data/ArabicCount.h"
+#include "data/ServerStore.h"
+#include "data/StoreCopy.h"
+#include "data/TextDirection.h"
+#include "data/VisitsDatabase.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <cstdio>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DbCommand", text);
+}
+
+// One side of a copy, opened under a connection of its own.
+class Endpoint
+{
+public:
+    Endpoint(const QString &connectionName) : m_connection(connectionName) {}
+    ~Endpoint()
+    {
+        if (QSqlDatabase::contains(m_connection)) {
+            QSqlDatabase::database(m_connection, false).close();
+            QSqlDatabase::removeDatabase(m_connection);
+        }
+    }
+
+    // A server's address, or a file of ours (made when a target is missing).
+    bool open(const QString &where, bool target, QString &error)
+    {
+        if (ServerAddress::isServerUrl(where)) {
+            ServerAddress address;
+            address.school = StoreChoice::current().school;
+            if (!ServerAddress::parse(where, address, error))
+                return false;
+            m_shown = address.url() + " (" + address.school + ")";
+            return ServerStore::open(m_connection, address, error);
+        }
+        const QFileInfo file(where);
+        m_shown = isolated(file.absoluteFilePath());
+        const bool exists = file.exists() && file.size() > 0;
+        if (!exists && !target) {
+            error = tr("الملف غير موجود: %1").arg(m_shown);
+            return false;
+        }
+        if (exists && !VisitsDatabase::isFinished(file.absoluteFilePath())) {
+            error = tr("الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1").arg(m_shown);
+            return false;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
+        db.setDatabaseName(file.absoluteFilePath());
+        if (!db.open() || (!exists && !VisitsDatabase::makeTablesIn(m_connection))) {
+            error = tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text());
+            return false;
+        }
+        return true;
+    }
+
+    QString connection() const { return m_connection; }
+    QString shown() const { return m_shown; }
+
+private:
+    QString m_connection;
+    QString m_shown;
+};
+
+} // namespace
+
+int runDbCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Copy a school's bookings between the local file and a PostgreSQL server.\n"
+        "  talvoris db copy --from FILE.sqlite|URL --to FILE.sqlite|URL [--school NAME] [--replace]");
+    const QCommandLineOption from("from", "Where the bookings are now.", "FILE|URL");
+    const QCommandLineOption to("to", "Where they go.", "FILE|URL");
+    const QCommandLineOption replace("replace", "Replace a target that already holds bookings or weeks.");
+    parser.addOptions({from, to, replace});
+    parser.addPositionalArgument("copy", "The one subcommand.");
+    if (const std::optional<int> status = parseArguments(parser, arguments))
+        return *status;
+    if (parser.positionalArguments() != QStringList{"copy"} || !parser.isSet(from) || !parser.isSet(to))
+        return printError(tr("اكتب الأمر هكذا: talvoris db copy --from مصدر --to هدف"), 2);
+
+    Endpoint source("db-copy-from"), target("db-copy-to");
+    QString error;
+    if (!source.open(parser.value(from), false, error) || !target.open(parser.value(to), true, error))
+        return printError(error);
+    if (source.shown() == target.shown())
+        return printError(tr("المصدر والهدف شيء واحد: %1").arg(source.shown()), 2);
+    const qint64 present = StoreCopy::bookingAndWeekRows(target.connection());
+    if (present < 0)
+        return printError(tr("تعذرت قراءة الهدف: %1").arg(target.shown()));
+    if (present > 0 && !parser.isSet(replace))
+        return printError(tr("في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ‎--replace‎ "
+                             "لاستبدالها.")
+                              .arg(target.shown()));
+    const StoreCopy::Result result = StoreCopy::copy(source.connection(), target.connection());
+    if (!result.copied)
+        return printError(tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(result.error));
+    std::printf(
+        "%s\n",
+        qPrintable(
+            tr("نُسخ %1 من %2 إلى %3").arg(countOf(result.rows, Counted::records()), source.shown(), target.shown())));
+    return 0;
+}

@@ -1,0 +1,20 @@
+#include "data/ChangeNotices.h"
+
+#include "data/SqlDialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+bool ChangeNotices::listen(const QString &connectionName, const QString &channel)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isOpen() || !SqlDialect::isServer(db) || !db.driver()->subscribeToNotification(channel))
+        return false;
+    connect(db.driver(), &QSqlDriver::notification, this,
+            [this, channel](const QString &name, QSqlDriver::NotificationSource source, const QVariant &) {
+                // Our own changes are painted as they are made.
+                if (name == channel && source == QSqlDriver::OtherSource)
+                    emit changedElsewhere();
+            });
+    return true;
+}

@@ -1,0 +1,153 @@
+#include "data/ServerStore.h"
+
+#include "data/DataSource.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace ServerStore {
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ServerStore", text);
+}
+
+// Text compares byte by byte, as in the file, whatever the server's
+// language: lists and documents come out in the same order.
+const char *const Tables[] = {
+    R"(CREATE TABLE IF NOT EXISTS zearah (
+        "الفصل_الدراسي" text COLLATE "C", "الاسبوع" text COLLATE "C", "اليوم" text COLLATE "C",
+        "التاريخ" text COLLATE "C", "الزمن" text COLLATE "C", "الصف" text COLLATE "C", "المادة" text COLLATE "C",
+        "اسم_المعلم_المزار" text COLLATE "C", "اسم_الزائر_الاول" text COLLATE "C",
+        "اسم_الزائر_الثاني" text COLLATE "C", "اسم_الزائر_الثالث" text COLLATE "C",
+        "اسماء_الزائرين" text COLLATE "C", "الاداري_المتابع" text COLLATE "C", "رقم_الحصة" integer,
+        "رقم_الجدول" text COLLATE "C", rowid bigserial PRIMARY KEY))",
+    R"(CREATE TABLE IF NOT EXISTS zearah1 (
+        "الفصل_الدراسي" text COLLATE "C", "الاسبوع" text COLLATE "C", "اليوم" text COLLATE "C",
+        "التاريخ" text COLLATE "C", "الزمن" text COLLATE "C", "الصف" text COLLATE "C", "المادة" text COLLATE "C",
+        "اسم_المعلم_المزار" text COLLATE "C", "اسم_المعلم_الزائر" text COLLATE "C", "رقم_الحصة" integer,
+        "رقم_الجدول" text COLLATE "C", rowid bigserial PRIMARY KEY))",
+    R"(CREATE TABLE IF NOT EXISTS week_code (
+        week_id integer, term_id numeric, week_name text COLLATE "C", start_day integer, start_month integer,
+        start_year integer, end_day integer, end_month integer, end_year integer, rowid bigserial PRIMARY KEY))",
+    R"(CREATE TABLE IF NOT EXISTS prt (file text COLLATE "C", rowid bigserial PRIMARY KEY))",
+    R"(CREATE TABLE IF NOT EXISTS talvoris_meta (key text COLLATE "C" PRIMARY KEY, value text COLLATE "C",
+        rowid bigserial))",
+    R"(CREATE INDEX IF NOT EXISTS zearah_week ON zearah
+        ("الفصل_الدراسي", "الاسبوع", "رقم_الجدول", "رقم_الحصة"))",
+    R"(CREATE INDEX IF NOT EXISTS zearah_teacher_kind ON zearah
+        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "الاسبوع", "اسم_الزائر_الاول"))",
+    R"(CREATE INDEX IF NOT EXISTS zearah1_timetable_visitor ON zearah1
+        ("الفصل_الدراسي", "رقم_الجدول", "اسم_المعلم_الزائر", "الاسبوع"))",
+    R"(CREATE INDEX IF NOT EXISTS zearah1_cell ON zearah1
+        ("الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول"))",
+    R"(CREATE INDEX IF NOT EXISTS zearah1_visited ON zearah1
+        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "اسم_المعلم_الزائر"))",
+    // The change counter, and the notice to the other copies of the program.
+    R"(CREATE SEQUENCE IF NOT EXISTS talvoris_changes)",
+    R"(CREATE OR REPLACE FUNCTION talvoris_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            PERFORM nextval(format('%I.talvoris_changes', TG_TABLE_SCHEMA));
+            PERFORM pg_notify('talvoris_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
+            RETURN NULL;
+        END $$)",
+};
+
+bool run(QSqlQuery &query, const QString &sql, QString &error)
+{
+    if (query.exec(sql))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+// The tables, made once: later opens find all five and write nothing.
+bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
+{
+    QSqlQuery query(db);
+    const QString schema = quoteIdentifier(school);
+    if (!run(query, "SET search_path TO " + schema, error))
+        return false;
+    query.prepare(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = ? AND "
+                                 "table_name IN ('zearah', 'zearah1', 'week_code', 'prt', 'talvoris_meta')"));
+    query.addBindValue(school);
+    if (!query.exec() || !query.next()) {
+        error = query.lastError().text();
+        return false;
+    }
+    if (query.value(0).toInt() == 5)
+        return true;
+    query.finish();
+    // Two first starts at once make it once: the lock waits for the other.
+    if (!db.transaction()) {
+        error = db.lastError().text();
+        return false;
+    }
+    bool made = run(query, "SET LOCAL client_min_messages = warning", error) // no notes of triggers not there
+                && run(query, "SELECT pg_advisory_xact_lock(hashtext('talvoris'))", error)
+                && run(query, "CREATE SCHEMA IF NOT EXISTS " + schema, error);
+    for (const char *statement : Tables)
+        made = made && run(query, QString::fromUtf8(statement), error);
+    for (const QString &table : tables())
+        made = made && run(query, "DROP TRIGGER IF EXISTS talvoris_changed ON " + table, error)
+               && run(query,
+                      "CREATE TRIGGER talvoris_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + table
+                          + " FOR EACH STATEMENT EXECUTE FUNCTION talvoris_changed()",
+                      error);
+    if (!made || !db.commit()) {
+        if (made)
+            error = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList tables()
+{
+    return {"zearah", "zearah1", "week_code", "prt", "talvoris_meta"};
+}
+
+bool open(const QString &connectionName, const ServerAddress &address, QString &error)
+{
+    if (QSqlDatabase::contains(connectionName)
+        && QSqlDatabase::database(connectionName, false).driverName() != QLatin1String("QPSQL"))
+        QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
+                                                             : QSqlDatabase::addDatabase("QPSQL", connectionName);
+    if (!db.isValid()) {
+        error = tr("لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.");
+        return false;
+    }
+    QString schoolError;
+    if (!ServerAddress::isValidSchool(address.school, schoolError)) {
+        error = schoolError;
+        return false;
+    }
+    db.close();
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setUserName(address.user);
+    db.setPassword({}); // libpq reads ~/.pgpass
+    db.setDatabaseName(address.database);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=talvoris"));
+    if (!db.open()) {
+        error = tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2").arg(address.url(), db.lastError().text());
+        return false;
+    }
+    QString why;
+    if (!makeSchema(db, address.school, why)) {
+        error = tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3").arg(address.school, address.url(), why);
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ServerStore

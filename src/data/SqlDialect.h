@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+
+// What differs between our two stores, the SQLite file and a PostgreSQL
+// server, in the SQL the program sends. Everything else is written once,
+// in SQL both understand.
+namespace SqlDialect {
+
+bool isServer(const QSqlDatabase &db);
+bool isServer(const QString &connectionName);
+
+// Opens a transaction that writes: on the file, one that takes the write
+// lock at once; on a server, a serializable one, so that two users acting
+// on the same cell at once cannot both succeed.
+QString beginWrite(const QSqlDatabase &db);
+
+// The distinct values of a column joined by commas.
+QString distinctList(const QSqlDatabase &db, const QString &quotedColumn);
+
+// The server refused a transaction for a concurrent one: it may be run again.
+bool isConcurrencyFailure(const QSqlError &error);
+bool isConcurrencyFailure(const QString &nativeCode);
+
+// A number that changes whenever another copy of the program changed the
+// bookings (on a server, whenever anyone did); -1 when it cannot be read.
+qint64 changeCounter(const QSqlDatabase &db);
+
+} // namespace SqlDialect

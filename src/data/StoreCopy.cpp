@@ -1,0 +1,116 @@
+#include "data/StoreCopy.h"
+
+#include "data/DataSource.h"
+#include "data/ServerStore.h"
+#include "data/SqlDialect.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace StoreCopy {
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StoreCopy", text);
+}
+
+// Rows per INSERT: few statements, well under either engine's limit of
+// parameters.
+constexpr int RowsPerStatement = 200;
+
+bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnection, qint64 &rows, QString &error)
+{
+    const QStringList columns = tableColumns(from.connectionName(), table);
+    if (columns.isEmpty() || columns != tableColumns(toConnection, table)) {
+        error = tr("الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.").arg(table);
+        return false;
+    }
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted << quoteIdentifier(column);
+    QSqlQuery read(from);
+    read.setForwardOnly(true);
+    if (!read.exec("SELECT " + quoted.join(", ") + " FROM " + table + " ORDER BY rowid")) {
+        error = read.lastError().text();
+        return false;
+    }
+    QSqlDatabase to = QSqlDatabase::database(toConnection, false);
+    QSqlQuery write(to);
+    if (!write.exec("DELETE FROM " + table)) {
+        error = write.lastError().text();
+        return false;
+    }
+    const QString rowMarks = "(" + QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")";
+    const QString head = "INSERT INTO " + table + " (" + quoted.join(", ") + ") VALUES ";
+    QVector<QVariant> pending;
+    const auto flush = [&]() {
+        const qsizetype count = pending.size() / columns.size();
+        if (count == 0)
+            return true;
+        if (!write.prepare(head + QStringList(count, rowMarks).join(", "))) {
+            error = write.lastError().text();
+            return false;
+        }
+        for (const QVariant &value : std::as_const(pending))
+            write.addBindValue(value);
+        if (!write.exec()) {
+            error = write.lastError().text();
+            noteFailure(write.lastError());
+            return false;
+        }
+        rows += count;
+        pending.clear();
+        return true;
+    };
+    while (read.next()) {
+        for (int c = 0; c < columns.size(); ++c)
+            pending << read.value(c);
+        if (pending.size() >= RowsPerStatement * columns.size() && !flush())
+            return false;
+    }
+    if (read.lastError().isValid()) {
+        error = read.lastError().text();
+        return false;
+    }
+    return flush();
+}
+
+} // namespace
+
+Result copy(const QString &fromConnection, const QString &toConnection)
+{
+    Result result;
+    QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
+    // One moment of the source, whatever its other users do meanwhile.
+    QSqlQuery snapshot(from);
+    if (!snapshot.exec(SqlDialect::isServer(from) ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                                  : QStringLiteral("BEGIN"))) {
+        result.error = snapshot.lastError().text();
+        return result;
+    }
+    QString error;
+    result.copied = inTransaction(toConnection, [&] {
+        result.rows = 0;
+        for (const QString &table : ServerStore::tables())
+            if (!copyTable(table, from, toConnection, result.rows, error))
+                return false;
+        return true;
+    });
+    from.rollback();
+    if (!result.copied)
+        result.error = error.isEmpty() ? QSqlDatabase::database(toConnection, false).lastError().text() : error;
+    return result;
+}
+
+qint64 bookingAndWeekRows(const QString &connectionName)
+{
+    const qint64 bookings = countRows(connectionName, QStringLiteral("zearah"), {});
+    const qint64 weeks = countRows(connectionName, QStringLiteral("week_code"), {});
+    return bookings < 0 || weeks < 0 ? -1 : bookings + weeks;
+}
+
+} // namespace StoreCopy

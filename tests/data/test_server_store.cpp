@@ -1,0 +1,395 @@
+// The bookings on a PostgreSQL server: the same work gives the same rows and
+// documents as on the file, copies between the stores, two users booking
+// the same cell at once, a stale delete, notices of other users' changes,
+// and a server that goes away.
+#include "PostgresServer.h"
+#include "TestSupport.h"
+
+#include "data/ChangeNotices.h"
+#include "data/DataSource.h"
+#include "data/Schema.h"
+#include "data/ServerStore.h"
+#include "data/StoreCopy.h"
+#include "data/WeeksStore.h"
+#include "documents/BookingDocuments.h"
+#include "documents/DocxWriter.h"
+#include "planning/SlotStatus.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+const QString Ibrahim = QStringLiteral("إبراهيم حسين الشمري");
+const int Cell24 = 26;
+constexpr int BookedExit = 0, ToldExit = 3;
+
+// Every row of our tables, in their order, as text.
+QStringList dump(const QString &connection)
+{
+    QStringList lines;
+    for (const QString &table : ServerStore::tables()) {
+        const QStringList columns = tableColumns(connection, table);
+        QStringList quoted;
+        for (const QString &column : columns)
+            quoted << quoteIdentifier(column);
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (!query.exec("SELECT " + quoted.join(", ") + " FROM " + table + " ORDER BY rowid"))
+            return {"unreadable " + table + ": " + query.lastError().text()};
+        while (query.next()) {
+            QStringList values{table};
+            for (int c = 0; c < columns.size(); ++c)
+                values << (query.isNull(c) ? QStringLiteral("<null>") : query.value(c).toString());
+            lines << values.join('|');
+        }
+    }
+    return lines;
+}
+
+// The first cell where the command comes on for the chosen teachers.
+int firstCellWhere(Planner &p, bool CommandStates::*command)
+{
+    for (int cell = 0; cell < WeekGrid::CellCount; ++cell) {
+        p.selectCell(cell);
+        if (p.state.commands.*command)
+            return cell;
+    }
+    return -1;
+}
+
+// Bookings of every kind, a delete, an administrator reassigned, a week
+// renamed and the weeks reordered; then the documents the lists make.
+QMap<QString, QByteArray> runScenario(School &school)
+{
+    Planner &p = school.p();
+    p.chooseWeek(Weeks::Fifth);
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+    p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+    p.chooseTeacher(TeacherRole::SecondVisitor, Ibrahim);
+    p.chooseTeacher(TeacherRole::ThirdVisitor, Teachers::Talal);
+    p.selectCell(Cell24);
+    p.addVisit();
+    p.chooseWeek(Weeks::Sixth);
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
+    p.chooseTeacher(TeacherRole::FirstVisitor, {});
+    p.chooseTeacher(TeacherRole::SecondVisitor, {});
+    p.chooseTeacher(TeacherRole::ThirdVisitor, {});
+    if (firstCellWhere(p, &CommandStates::addStrategy) >= 0)
+        p.addStrategy();
+    p.setAdministrator(QStringLiteral("وكيل المدرسة"));
+    p.chooseTeacher(TeacherRole::Visited, Teachers::TalalG);
+    if (firstCellWhere(p, &CommandStates::addFollowUp) >= 0)
+        p.addFollowUp();
+    p.setAdministrator(QStringLiteral("مدير المدرسة"));
+    p.reassignAdministrator();
+    // The visit of the fifth week goes again.
+    p.chooseWeek(Weeks::Fifth);
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+    p.selectCell(Cell24);
+    p.deleteVisit();
+
+    WeeksStore weeks(VisitsDatabase::ConnectionName);
+    QVector<WeekRecord> rows;
+    weeks.load(rows);
+    rows.last().name += QStringLiteral(" (معدل)");
+    rows.move(rows.size() - 1, 0);
+    WeekRecord added = rows[1];
+    added.rowId = 0;
+    added.weekId = {};
+    added.name = QStringLiteral("أسبوع مضاف");
+    rows.insert(2, added);
+    weeks.save(rows);
+
+    QMap<QString, QByteArray> documents;
+    const BookingDocuments::Selection all{p.term(), p.timetableKey(), p.state.schoolName, {}};
+    documents["visits"] = Docx::packageParts(BookingDocuments::visits(all)).value("word/document.xml");
+    documents["strategies"] = Docx::packageParts(BookingDocuments::strategies(all)).value("word/document.xml");
+    documents["follow-ups"] = Docx::packageParts(BookingDocuments::followUps(all)).value("word/document.xml");
+    BookingDocuments::Selection teacher = all;
+    teacher.teacher = Teachers::Othman;
+    documents["visitor"] = Docx::packageParts(BookingDocuments::visitor(teacher)).value("word/document.xml");
+    return documents;
+}
+
+// A copy of the test program started by a test: books one visit on the
+// server and says how it went by its exit status.
+//   --book PORT SCHOOL VISITED VISITOR CELL GO_FILE
+int bookOnce(const QStringList &arguments)
+{
+    ServerAddress address;
+    address.user = "talvoris";
+    address.host = "127.0.0.1";
+    address.port = arguments[2].toInt();
+    address.database = "postgres";
+    address.school = arguments[3];
+    StoreChoice::set(address);
+    School school("sample/vbwintbl.mdb", false);
+    Planner &p = school.p();
+    p.chooseWeek(Weeks::Fifth);
+    p.chooseTeacher(TeacherRole::Visited, arguments[4]);
+    p.chooseTeacher(TeacherRole::FirstVisitor, arguments[5]);
+    const int cell = arguments[6].toInt();
+    p.selectCell(cell);
+    if (!p.state.commands.addVisit)
+        return 1;
+    // Both copies check the cell, then wait inside the write for the other.
+    while (!QFileInfo::exists(arguments[7]))
+        QThread::msleep(5);
+    p.betweenBookingRows = [] { QThread::msleep(400); };
+    p.addVisit();
+    if (school.ui.beeps == 1)
+        return BookedExit;
+    for (const MessageRequest &message : school.ui.messages)
+        if (message.text.contains(QStringLiteral("حجز زميل لك هذه الحصة قبل لحظات")))
+            return ToldExit;
+    return 1;
+}
+
+} // namespace
+
+class ServerStoreTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PostgresServer> m_server;
+    int m_schools = 0;
+
+    // A school of its own on the server for each test.
+    ServerAddress freshSchool() { return m_server->address(QStringLiteral("مدرسة_%1").arg(++m_schools)); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<PostgresServer>();
+        if (!m_server->running())
+            QSKIP(qPrintable("cannot start a PostgreSQL server here: " + m_server->reason()));
+        if (!QSqlDatabase::isDriverAvailable("QPSQL"))
+            QSKIP("Qt's PostgreSQL driver is not installed (Debian package libqt6sql6-psql)");
+    }
+
+    void cleanup() { StoreChoice::set({}); }
+
+    void sameWorkSameRowsAndDocuments()
+    {
+        QStringList fileRows, serverRows;
+        QMap<QString, QByteArray> fileDocuments, serverDocuments;
+        {
+            School school;
+            fileDocuments = runScenario(school);
+            fileRows = dump(VisitsDatabase::ConnectionName);
+            QCOMPARE(school.ui.beeps, 4); // a visit, a strategy lesson, a follow-up, a delete
+        }
+        StoreChoice::set(freshSchool());
+        {
+            School school;
+            QVERIFY2(school.visits.isServer(), qPrintable(school.visits.errorMessage()));
+            serverDocuments = runScenario(school);
+            serverRows = dump(VisitsDatabase::ConnectionName);
+            QCOMPARE(school.ui.beeps, 4);
+        }
+        QVERIFY(fileRows.size() > 100);
+        QCOMPARE(serverRows, fileRows);
+        QCOMPARE(serverDocuments.keys(), fileDocuments.keys());
+        for (const QString &kind : fileDocuments.keys()) {
+            QVERIFY2(fileDocuments[kind].size() > 1000, qPrintable(kind));
+            QVERIFY2(serverDocuments[kind] == fileDocuments[kind], qPrintable(kind));
+        }
+    }
+
+    void copiesBetweenStoresKeepEveryRowInOrder()
+    {
+        QTemporaryDir folder;
+        School file;
+        const QStringList original = dump(VisitsDatabase::ConnectionName);
+
+        QString error;
+        QVERIFY2(ServerStore::open("copy-server", freshSchool(), error), qPrintable(error));
+        StoreCopy::Result toServer = StoreCopy::copy(VisitsDatabase::ConnectionName, "copy-server");
+        QVERIFY2(toServer.copied, qPrintable(toServer.error));
+        QCOMPARE(dump("copy-server"), original);
+
+        QSqlDatabase back = QSqlDatabase::addDatabase("QSQLITE", "copy-back");
+        back.setDatabaseName(folder.filePath("back.sqlite"));
+        QVERIFY(back.open() && VisitsDatabase::makeTablesIn("copy-back"));
+        const StoreCopy::Result toFile = StoreCopy::copy("copy-server", "copy-back");
+        QVERIFY2(toFile.copied, qPrintable(toFile.error));
+        QCOMPARE(toFile.rows, toServer.rows);
+        QCOMPARE(dump("copy-back"), original);
+
+        // A copy that fails half way leaves the target as it was.
+        QSqlQuery(QSqlDatabase::database("copy-server")).exec("ALTER TABLE prt ADD COLUMN extra text");
+        const StoreCopy::Result refused = StoreCopy::copy("copy-back", "copy-server");
+        QVERIFY(!refused.copied);
+        QVERIFY(!refused.error.isEmpty());
+        QCOMPARE(dump("copy-server").mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+        back.close();
+        QSqlDatabase::database("copy-server").close();
+        QSqlDatabase::removeDatabase("copy-back");
+        QSqlDatabase::removeDatabase("copy-server");
+    }
+
+    void twoUsersBookingOneVisitorIntoOneCell()
+    {
+        const ServerAddress address = freshSchool();
+        StoreChoice::set(address);
+        int cell = -1;
+        {
+            School school; // the school's bookings, on the server
+            Planner &p = school.p();
+            p.chooseWeek(Weeks::Fifth);
+            p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+            p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+            p.selectCell(Cell24);
+            QVERIFY(p.state.commands.addVisit);
+            cell = Cell24;
+        }
+        QTemporaryDir folder;
+        const QString go = folder.filePath("go");
+        QProcess first, second;
+        for (auto [process, visited] : {std::pair{&first, Teachers::Mishal}, std::pair{&second, Ibrahim}})
+            process->start(QCoreApplication::applicationFilePath(),
+                           {"--book", QString::number(address.port), address.school, visited, Teachers::Othman,
+                            QString::number(cell), go});
+        QThread::msleep(1500); // both are at the cell
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+        const QList<int> outcomes{first.exitCode(), second.exitCode()};
+        QVERIFY2(outcomes.contains(BookedExit) && outcomes.contains(ToldExit),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(outcomes[0]).arg(outcomes[1]) + first.readAllStandardError()
+                            + second.readAllStandardError()));
+
+        School school;
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors,
+                           {{Schema::Week, Weeks::Fifth},
+                            {Schema::CellNumber, cell},
+                            {Schema::VisitingTeacher, Teachers::Othman}}),
+                 1);
+    }
+
+    void staleDeleteIsRefusedAndSaid()
+    {
+        StoreChoice::set(freshSchool());
+        School school;
+        Planner &p = school.p();
+        p.chooseWeek(Weeks::Fifth);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+        p.selectCell(Cell24);
+        p.addVisit();
+        p.selectCell(Cell24);
+        QVERIFY(p.state.commands.deleteVisit);
+        const int before = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {});
+
+        // Another user changes the booking after this one saw it.
+        QString error;
+        QVERIFY2(ServerStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
+        QSqlQuery other(QSqlDatabase::database("other-user"));
+        QVERIFY(other.exec(QStringLiteral(R"(UPDATE zearah SET "المادة" = 'تغيرت' WHERE "رقم_الحصة" = %1
+                                             AND "الاسبوع" = '%2')")
+                               .arg(Cell24)
+                               .arg(Weeks::Fifth)));
+        QSqlDatabase::database("other-user").close();
+        QSqlDatabase::removeDatabase("other-user");
+
+        school.ui.messages.clear();
+        p.deleteVisit();
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}), before);
+        QVERIFY(!school.ui.messages.isEmpty());
+        QVERIFY2(school.ui.messages.last().text.contains(QStringLiteral("تغير هذا السجل")),
+                 qPrintable(school.ui.messages.last().text));
+    }
+
+    void anotherUsersChangeIsNoticed()
+    {
+        StoreChoice::set(freshSchool());
+        School school;
+        ChangeNotices notices;
+        QVERIFY(notices.listen(VisitsDatabase::ConnectionName, StoreChoice::current().channel()));
+        QSignalSpy told(&notices, &ChangeNotices::changedElsewhere);
+        // Our own change is not news.
+        QVERIFY(school.visits.replaceLocation(fixture("sample/vbwintbl.mdb")));
+        QTest::qWait(300);
+        QCOMPARE(told.size(), 0);
+
+        QString error;
+        QVERIFY2(ServerStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
+        QVERIFY(QSqlQuery(QSqlDatabase::database("other-user")).exec("DELETE FROM zearah1"));
+        QSqlDatabase::database("other-user").close();
+        QSqlDatabase::removeDatabase("other-user");
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() >= 1, 5000);
+        QVERIFY(school.p().changedByAnotherCopy());
+    }
+
+    void serverGoingAwayLosesNothingCommitted()
+    {
+        StoreChoice::set(freshSchool());
+        School school;
+        Planner &p = school.p();
+        p.chooseWeek(Weeks::Fifth);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+        p.selectCell(Cell24);
+        p.addVisit();
+        QCOMPARE(school.ui.beeps, 1);
+        const int committed = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {});
+
+        m_server->stop();
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Talal);
+        p.selectCell(Cell24 + 1);
+        school.ui.messages.clear();
+        p.addStrategy();
+        QCOMPARE(school.ui.beeps, 1);
+        QVERIFY(!school.ui.messages.isEmpty());
+        QVERIFY2(school.ui.messages.last().text.contains(QStringLiteral("انقطع الاتصال")),
+                 qPrintable(school.ui.messages.last().text));
+
+        QVERIFY(m_server->start());
+        VisitsDatabase again;
+        QVERIFY2(again.openServer(StoreChoice::current()), qPrintable(again.errorMessage()));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}), committed);
+    }
+
+    void addressesAreCheckedAndNeverHoldAPassword()
+    {
+        struct Case
+        {
+            QString url;
+            bool valid;
+        };
+        for (const Case &c :
+             {Case{"postgresql://deputy@db.school.local:5433/district", true},
+              Case{"postgres://db.school.local/district", true}, Case{"postgresql://deputy:secret@db/district", false},
+              Case{"postgresql://db", false}, Case{"mysql://db/x", false}}) {
+            ServerAddress address;
+            QString error;
+            QCOMPARE(ServerAddress::parse(c.url, address, error), c.valid);
+            QVERIFY(!error.contains("secret"));
+            if (c.valid)
+                QVERIFY(!address.url().isEmpty());
+        }
+        ServerAddress address;
+        QString error;
+        QVERIFY(ServerAddress::parse("postgresql://deputy@db:5433/district", address, error));
+        QCOMPARE(address.port, 5433);
+        QCOMPARE(address.database, QStringLiteral("district"));
+        QVERIFY(!ServerAddress::isValidSchool("pg_catalog", error));
+        QVERIFY(ServerAddress::isValidSchool(QStringLiteral("ثانوية_الملك_فهد"), error));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--book") == 0) {
+        QCoreApplication app(argc, argv);
+        return bookOnce(app.arguments());
+    }
+    QCoreApplication app(argc, argv);
+    ServerStoreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_server_store.moc"
