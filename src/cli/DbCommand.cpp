@@ -88,7 +88,7 @@ int runDbCommand(const QStringList &arguments)
     parser.addPositionalArgument("copy", "The one subcommand.");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
-    if (parser.positionalArguments() != QStringList{"copy"} || !parser.isSet(from) || !parser.isSet(to))
+    if (parser.positionalArguments() != QStringList{"db", "copy"} || !parser.isSet(from) || !parser.isSet(to))
         return printError(tr("اكتب الأمر هكذا: talvoris db copy --from مصدر --to هدف"), 2);
 
     Endpoint source("db-copy-from"), target("db-copy-to");
@@ -101,9 +101,10 @@ int runDbCommand(const QStringList &arguments)
     if (present < 0)
         return printError(tr("تعذرت قراءة الهدف: %1").arg(target.shown()));
     if (present > 0 && !parser.isSet(replace))
-        return printError(tr("في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ‎--replace‎ "
-                             "لاستبدالها.")
-                              .arg(target.shown()));
+        return printError(
+            tr("في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ‎--replace‎ "
+               "لاستبدالها.")
+                .arg(target.shown()));
     const StoreCopy::Result result = StoreCopy::copy(source.connection(), target.connection());
     if (!result.copied)
         return printError(tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(result.error));

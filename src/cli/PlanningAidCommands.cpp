@@ -36,8 +36,10 @@ QString tr(const char *text)
 // read sets error.
 bool weekExists(const QString &term, const QString &week, QString &error)
 {
-    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    query.prepare("SELECT 1 FROM week_code WHERE week_name = ? AND " + WeekRules::sameTermSql("term_id") + " LIMIT 1");
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QSqlQuery query(db);
+    query.prepare("SELECT 1 FROM week_code WHERE week_name = ? AND " + WeekRules::sameTermSql("term_id", db)
+                  + " LIMIT 1");
     query.addBindValue(week);
     query.addBindValue(term);
     if (!query.exec()) {

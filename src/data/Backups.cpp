@@ -1,4 +1,7 @@
 #include "data/Backups.h"
+#include "data/DataSource.h"
+#include "data/SqlDialect.h"
+#include "data/StoreCopy.h"
 
 #include "data/FastRows.h"
 #include "data/Schema.h"
@@ -14,6 +17,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QVariant>
 #include <sqlite3.h>
@@ -103,12 +107,52 @@ QStringList columnsOf(const SqliteFile &file, const QString &table)
 
 QStringList columnsOfVisits(const QString &table)
 {
-    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    QStringList names;
-    const QSqlRecord record = db.record(table);
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
-    return names;
+    return tableColumns(VisitsDatabase::ConnectionName, table);
+}
+
+// A server's tables copied into a new file of ours at part (made empty):
+// a backup that restores on either store.
+bool copyServerInto(const QString &part, QString &error)
+{
+    const QString connection = QStringLiteral("backup-of-server");
+    bool copied = false;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
+        file.setDatabaseName(part);
+        if (file.open() && VisitsDatabase::makeTablesIn(connection)) {
+            const StoreCopy::Result result = StoreCopy::copy(VisitsDatabase::ConnectionName, connection);
+            copied = result.copied;
+            error = result.error;
+        } else {
+            error = file.lastError().text();
+        }
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return copied;
+}
+
+// The rows of a backup file put in place of the server's, in one
+// transaction of the server.
+bool copyIntoServer(const QString &backup, QString &error)
+{
+    const QString connection = QStringLiteral("restore-to-server");
+    bool copied = false;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
+        file.setDatabaseName(backup);
+        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.open()) {
+            const StoreCopy::Result result = StoreCopy::copy(connection, VisitsDatabase::ConnectionName);
+            copied = result.copied;
+            error = result.error;
+        } else {
+            error = file.lastError().text();
+        }
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return copied;
 }
 
 // Copies every page of one database into another within one write
@@ -163,8 +207,10 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                       .arg(isolated(reason));
         return false;
     }
+    const bool server = SqlDialect::isServer(VisitsDatabase::ConnectionName)
+                        && QSqlDatabase::database(VisitsDatabase::ConnectionName, false).isOpen();
     sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
-    if (!visits) {
+    if (!visits && !server) {
         m_error =
             QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُحفظ نسخة احتياطية في %1")
                 .arg(isolated(dir));
@@ -172,7 +218,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
     }
     // Within a transaction the copy would hold changes that may yet be
     // rolled back.
-    if (!sqlite3_get_autocommit(visits)) {
+    if (visits && !sqlite3_get_autocommit(visits)) {
         m_error = QCoreApplication::translate(
                       "Backups", "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُحفظ نسخة احتياطية في %1")
                       .arg(isolated(dir));
@@ -209,7 +255,10 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
     partFile.close();
 
     int rc = SQLITE_CANTOPEN;
-    {
+    QString serverError;
+    if (server) {
+        rc = copyServerInto(part, serverError) ? SQLITE_OK : SQLITE_ERROR;
+    } else {
         SqliteFile target(part, SQLITE_OPEN_READWRITE);
         if (target.handle())
             rc = copyDatabase(target.handle(), visits);
@@ -232,6 +281,8 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                           .arg(isolated(dir));
         else
             m_error = QCoreApplication::translate("Backups", "تعذر حفظ النسخة الاحتياطية في %1").arg(isolated(dir));
+        if (!serverError.isEmpty())
+            m_error += "\r\n" + serverError;
         return false;
     }
     if (createdPath)
@@ -310,13 +361,15 @@ bool Backups::restore(const QString &file)
     const QString unchanged = QCoreApplication::translate("Backups", "\r\nلم يتغير شيء.");
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();
+    const bool server = SqlDialect::isServer(VisitsDatabase::ConnectionName)
+                        && QSqlDatabase::database(VisitsDatabase::ConnectionName, false).isOpen();
     sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
-    if (!visits) {
+    if (!visits && !server) {
         m_error = QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1")
                       .arg(isolated(path));
         return false;
     }
-    if (!sqlite3_get_autocommit(visits)) {
+    if (visits && !sqlite3_get_autocommit(visits)) {
         m_error = QCoreApplication::translate("Backups",
                                               "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُستعد النسخة: %1")
                       .arg(isolated(path))
@@ -358,7 +411,9 @@ bool Backups::restore(const QString &file)
         m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
         return false;
     }
-    const int rc = copyDatabase(visits, source.handle());
+    QString serverError;
+    const int rc =
+        server ? (copyIntoServer(path, serverError) ? SQLITE_OK : SQLITE_ERROR) : copyDatabase(visits, source.handle());
     if (rc != SQLITE_OK) {
         // The open database is as it was: the saved copy would only repeat it.
         QFile::remove(saved);
@@ -367,7 +422,7 @@ bool Backups::restore(const QString &file)
                            "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1")
                        : QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1"))
                       .arg(isolated(path))
-                  + unchanged;
+                  + (serverError.isEmpty() ? QString() : "\r\n" + serverError) + unchanged;
         return false;
     }
     prune();

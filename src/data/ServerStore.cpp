@@ -47,6 +47,11 @@ const char *const Tables[] = {
         ("الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول"))",
     R"(CREATE INDEX IF NOT EXISTS zearah1_visited ON zearah1
         ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "اسم_المعلم_الزائر"))",
+    // A text as a number as the file's CAST(... AS REAL) reads it: its
+    // leading number, or 0.
+    R"(CREATE OR REPLACE FUNCTION talvoris_number(t text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT COALESCE(substring(ltrim(t) from '^[+-]?(?:[0-9]+[.]?[0-9]*|[.][0-9]+)(?:[eE][+-]?[0-9]+)?')
+                            ::double precision, 0) $$)",
     // The change counter, and the notice to the other copies of the program.
     R"(CREATE SEQUENCE IF NOT EXISTS talvoris_changes)",
     R"(CREATE OR REPLACE FUNCTION talvoris_changed() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -65,7 +70,12 @@ bool run(QSqlQuery &query, const QString &sql, QString &error)
     return false;
 }
 
-// The tables, made once: later opens find all five and write nothing.
+// The version of what makeSchema() makes; a school's schema records the
+// one it was made or brought up to.
+const QString SchemaVersion = QStringLiteral("1");
+
+// The tables, made once: later opens find them at this version and write
+// nothing.
 bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
 {
     QSqlQuery query(db);
@@ -79,7 +89,8 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
         error = query.lastError().text();
         return false;
     }
-    if (query.value(0).toInt() == 5)
+    if (query.value(0).toInt() == 5 && query.exec("SELECT version FROM talvoris_server") && query.next()
+        && query.value(0).toString() == SchemaVersion)
         return true;
     query.finish();
     // Two first starts at once make it once: the lock waits for the other.
@@ -98,6 +109,10 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
                       "CREATE TRIGGER talvoris_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + table
                           + " FOR EACH STATEMENT EXECUTE FUNCTION talvoris_changed()",
                       error);
+    // Beside the school's tables, not among them: a copy leaves it alone.
+    made = made && run(query, "CREATE TABLE IF NOT EXISTS talvoris_server (version text)", error)
+           && run(query, "DELETE FROM talvoris_server", error)
+           && run(query, "INSERT INTO talvoris_server (version) VALUES ('" + SchemaVersion + "')", error);
     if (!made || !db.commit()) {
         if (made)
             error = db.lastError().text();

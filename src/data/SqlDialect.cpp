@@ -28,6 +28,17 @@ QString distinctList(const QSqlDatabase &db, const QString &quotedColumn)
                         : QStringLiteral("group_concat(DISTINCT %1)").arg(quotedColumn);
 }
 
+QString asNumber(const QSqlDatabase &db, const QString &expression, bool notBlank)
+{
+    if (!isServer(db))
+        return notBlank ? QStringLiteral("(CASE WHEN trim(%1) <> '' THEN CAST(%1 AS REAL) END)").arg(expression)
+                        : QStringLiteral("CAST(%1 AS REAL)").arg(expression);
+    // talvoris_number() is made with the school's tables.
+    const QString text = QStringLiteral("CAST(%1 AS text)").arg(expression);
+    return notBlank ? QStringLiteral("(CASE WHEN trim(%1) <> '' THEN talvoris_number(%1) END)").arg(text)
+                    : QStringLiteral("talvoris_number(%1)").arg(text);
+}
+
 bool isConcurrencyFailure(const QString &nativeCode)
 {
     // serialization_failure and deadlock_detected

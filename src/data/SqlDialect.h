@@ -21,6 +21,11 @@ QString beginWrite(const QSqlDatabase &db);
 // The distinct values of a column joined by commas.
 QString distinctList(const QSqlDatabase &db, const QString &quotedColumn);
 
+// A text compared as a number the way the file does it: its leading number,
+// or 0 (the server's own cast refuses text that is not a number). With
+// notBlank, a blank or NULL text is no number at all.
+QString asNumber(const QSqlDatabase &db, const QString &expression, bool notBlank = false);
+
 // The server refused a transaction for a concurrent one: it may be run again.
 bool isConcurrencyFailure(const QSqlError &error);
 bool isConcurrencyFailure(const QString &nativeCode);

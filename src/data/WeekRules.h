@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SqlDialect.h"
+
 #include "data/WeekRecord.h"
 
 #include <QVector>
@@ -28,9 +30,9 @@ QString fieldName(WeekField field);
 // the term box.
 bool sameTerm(const QString &a, const QString &b);
 // The same comparison in SQL: the column against one bound term.
-inline QString sameTermSql(const QString &column)
+inline QString sameTermSql(const QString &column, const QSqlDatabase &db)
 {
-    return "trim(" + column + ") <> '' AND CAST(" + column + " AS REAL) = CAST(? AS REAL)";
+    return SqlDialect::asNumber(db, column, true) + " = " + SqlDialect::asNumber(db, "?");
 }
 // A key that terms sameTerm() calls the same share, for hashing.
 QString termKey(const QString &term);

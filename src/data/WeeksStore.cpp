@@ -25,8 +25,11 @@ void bindFields(QSqlQuery &query, const WeekRecord &row)
 // The booking rows of one week of a term. Bookings keep the term as the term
 // box showed it ("1"), week_code as a number: compare as numbers, as the
 // week list does.
-const QString kBookingsOfWeek =
-    QStringLiteral(R"( WHERE "الاسبوع" = ? AND )") + WeekRules::sameTermSql(QStringLiteral(R"("الفصل_الدراسي")"));
+QString bookingsOfWeek(const QSqlDatabase &db)
+{
+    return QStringLiteral(R"( WHERE "الاسبوع" = ? AND )")
+           + WeekRules::sameTermSql(QStringLiteral(R"("الفصل_الدراسي")"), db);
+}
 
 } // namespace
 
@@ -92,7 +95,7 @@ QVector<WeeksStore::Rename> WeeksStore::renames(const QVector<WeekRecord> &store
 int WeeksStore::bookingsMoved(const QVector<Rename> &renames) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(R"(SELECT COUNT(*) FROM zearah)" + kBookingsOfWeek);
+    query.prepare(R"(SELECT COUNT(*) FROM zearah)" + bookingsOfWeek(QSqlDatabase::database(m_connection, false)));
     int total = 0;
     for (const Rename &rename : renames) {
         query.addBindValue(rename.from);
@@ -117,7 +120,7 @@ bool WeeksStore::moveBookings(const QVector<Rename> &renames)
     QVector<Moves> moves{{QStringLiteral("zearah"), {}}, {QStringLiteral("zearah1"), {}}};
     for (Moves &table : moves) {
         QSqlQuery find(db);
-        find.prepare("SELECT rowid FROM " + table.table + kBookingsOfWeek);
+        find.prepare("SELECT rowid FROM " + table.table + bookingsOfWeek(db));
         for (const Rename &rename : renames) {
             find.addBindValue(rename.from);
             find.addBindValue(rename.term);

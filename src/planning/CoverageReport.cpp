@@ -34,7 +34,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
 
     // The term's weeks in their order, for the last week visited.
     QHash<QString, int> weekOrder;
-    query.prepare("SELECT week_name FROM week_code WHERE " + WeekRules::sameTermSql("term_id") + " ORDER BY rowid");
+    query.prepare("SELECT week_name FROM week_code WHERE " + WeekRules::sameTermSql("term_id", db) + " ORDER BY rowid");
     query.addBindValue(term);
     if (!query.exec()) {
         error = query.lastError().text();

@@ -134,7 +134,7 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
         choice.visitedIndex >= 0 && choice.visitedIndex < m_names.size() ? m_names[choice.visitedIndex] : QString();
     // Both from the visitor index alone, without reading a row.
     query.prepare(QStringLiteral(
-        R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM("الاسبوع" = ?) FROM zearah1
+        R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM(CASE WHEN "الاسبوع" = ? THEN 1 ELSE 0 END) FROM zearah1
              WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"));
     query.addBindValue(choice.week);
     query.addBindValue(choice.term);

@@ -5,6 +5,7 @@
 #include "PostgresServer.h"
 #include "TestSupport.h"
 
+#include "data/Backups.h"
 #include "data/ChangeNotices.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
@@ -212,9 +213,11 @@ private slots:
         QVERIFY2(toServer.copied, qPrintable(toServer.error));
         QCOMPARE(dump("copy-server"), original);
 
-        QSqlDatabase back = QSqlDatabase::addDatabase("QSQLITE", "copy-back");
-        back.setDatabaseName(folder.filePath("back.sqlite"));
-        QVERIFY(back.open() && VisitsDatabase::makeTablesIn("copy-back"));
+        {
+            QSqlDatabase back = QSqlDatabase::addDatabase("QSQLITE", "copy-back");
+            back.setDatabaseName(folder.filePath("back.sqlite"));
+            QVERIFY(back.open() && VisitsDatabase::makeTablesIn("copy-back"));
+        }
         const StoreCopy::Result toFile = StoreCopy::copy("copy-server", "copy-back");
         QVERIFY2(toFile.copied, qPrintable(toFile.error));
         QCOMPARE(toFile.rows, toServer.rows);
@@ -226,10 +229,36 @@ private slots:
         QVERIFY(!refused.copied);
         QVERIFY(!refused.error.isEmpty());
         QCOMPARE(dump("copy-server").mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-        back.close();
+        QSqlDatabase::database("copy-back").close();
         QSqlDatabase::database("copy-server").close();
         QSqlDatabase::removeDatabase("copy-back");
         QSqlDatabase::removeDatabase("copy-server");
+    }
+
+    void backupOfAServerRestoresOnEitherStore()
+    {
+        StoreChoice::set(freshSchool());
+        QStringList before;
+        QTemporaryDir kept;
+        const QString backup = kept.filePath("backup.sqlite");
+        {
+            School school;
+            before = dump(VisitsDatabase::ConnectionName);
+            Backups backups(school.folder.path());
+            QString made;
+            QVERIFY2(backups.make(QStringLiteral("manual"), &made), qPrintable(backups.errorMessage()));
+            QVERIFY(QFile::copy(made, backup));
+            QCOMPARE(backups.list().first().bookings, countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}));
+            QVERIFY(QSqlQuery(QSqlDatabase::database(VisitsDatabase::ConnectionName)).exec("DELETE FROM zearah"));
+            QVERIFY2(backups.restore(backup), qPrintable(backups.errorMessage()));
+            QCOMPARE(dump(VisitsDatabase::ConnectionName), before);
+        }
+        // The same file restores on the file too.
+        StoreChoice::set({});
+        School file("sample/vbwintbl.mdb", false);
+        Backups backups(file.folder.path());
+        QVERIFY2(backups.restore(backup), qPrintable(backups.errorMessage()));
+        QCOMPARE(dump(VisitsDatabase::ConnectionName), before);
     }
 
     void twoUsersBookingOneVisitorIntoOneCell()
