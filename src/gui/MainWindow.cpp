@@ -1,6 +1,8 @@
 #include "gui/MainWindow.h"
 
 #include "data/ArabicCount.h"
+#include "data/ChangeNotices.h"
+#include "data/ServerAddress.h"
 #include "data/VisitsDatabase.h"
 #include "documents/ExportCommands.h"
 #include "gui/BookingCheckWindow.h"
@@ -68,6 +70,21 @@ MainWindow::MainWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     setDocumentSink(m_desktopSink.get());
     connectHandlers();
     setReadingTabOrder();
+    // On a server, other users' bookings appear as they are made.
+    m_notices = new ChangeNotices(this);
+    if (m_notices->listen(VisitsDatabase::ConnectionName, StoreChoice::current().channel()))
+        connect(m_notices, &ChangeNotices::changedElsewhere, this, &MainWindow::showOthersChanges);
+}
+
+void MainWindow::showOthersChanges()
+{
+    // A notice that comes while a handler waits on a message box is shown
+    // once the handler is done.
+    if (m_handling > 0) {
+        m_othersChanged = true;
+        return;
+    }
+    run([this] { m_planner.showOthersChanges(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -185,7 +202,11 @@ void MainWindow::run(const std::function<void()> &handler)
 {
     if (m_rendering)
         return; // a widget updated by render() is not a user's edit
+    ++m_handling;
     handler();
+    if (m_handling == 1 && std::exchange(m_othersChanged, false))
+        m_planner.showOthersChanges();
+    --m_handling;
     render();
 }
 
@@ -600,8 +621,13 @@ void MainWindow::showControl(const ControlSpec &spec, QWidget *control)
 void MainWindow::render()
 {
     m_rendering = true;
-    setWindowTitle(m_demo ? tr("مدرسة تجريبية") + QStringLiteral(" — ") + m_planner.state.caption
-                          : m_planner.state.caption);
+    // Where the bookings are kept, when it is a server: several users share it.
+    const ServerAddress &server = StoreChoice::current();
+    const QString where =
+        server.isSet() ? QStringLiteral(" — ") + tr("على الخادم: %1 (%2)").arg(server.school, server.url()) : QString();
+    setWindowTitle(
+        (m_demo ? tr("مدرسة تجريبية") + QStringLiteral(" — ") + m_planner.state.caption : m_planner.state.caption)
+        + where);
     for (const ControlSpec &spec : MainForm::controls())
         if (QWidget *control = widget(spec.id))
             showControl(spec, control);

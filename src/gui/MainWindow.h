@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ChangeNotices;
 class Planner;
 class GridCellWidget;
 class QLabel;
@@ -58,6 +59,7 @@ protected:
 
 private:
     void build();
+    void showOthersChanges();
     void connectHandlers();
     void setReadingTabOrder();
     void run(const std::function<void()> &handler);
@@ -85,6 +87,9 @@ private:
     QVector<QLabel *> m_dayCaptions;
     SchoolWeek::FirstDay m_captionsFirstDay = SchoolWeek::FirstDay::Saturday;
     bool m_rendering = false;
+    int m_handling = 0;           // handlers running (one may wait on a message box)
+    bool m_othersChanged = false; // another user's change came meanwhile
+    ChangeNotices *m_notices = nullptr;
     bool m_exporting = false;
     BookingCheckWindow *m_checkWindow = nullptr;
     SuggestionsWindow *m_suggestions = nullptr;

@@ -51,14 +51,26 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     m_timeZone->setCurrentText(m_editor.school.timeZone);
     m_timeZone->setLayoutDirection(Qt::LeftToRight);
 
+    m_server = new QLineEdit(m_editor.serverUrl, this);
+    m_server->setObjectName("SettingsServer");
+    m_server->setLayoutDirection(Qt::LeftToRight); // an address reads left to right
+    m_server->setPlaceholderText(QStringLiteral("postgresql://user@host:5432/dbname"));
+    m_school = new QLineEdit(m_editor.serverSchool, this);
+    m_school->setObjectName("SettingsServerSchool");
+
     auto *form = new QFormLayout;
     form->addRow(tr("أيام الأسبوع الدراسي"), m_firstDay);
     form->addRow(tr("أزرار التصدير تعطي"), m_output);
     form->addRow(tr("مجلد حفظ المستندات"), folderRow);
     form->addRow(tr("المنطقة الزمنية للمدرسة"), m_timeZone);
+    form->addRow(tr("خادم قاعدة البيانات"), m_server);
+    form->addRow(tr("اسم المدرسة على الخادم"), m_school);
 
     auto *note = new QLabel(tr("أيام الأسبوع تسمي صفوف الجدول، واليوم الذي يكتب في كل حجز جديد، وأيام جداول "
-                               "الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير."),
+                               "الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير.\n"
+                               "خادم قاعدة البيانات يجمع حجوزات عدة أجهزة في مكان واحد؛ اتركه فارغا ليبقى الحجز "
+                               "في ملف هذا الجهاز. تُقرأ كلمة المرور من الملف ‎~/.pgpass‎ ولا تُحفظ "
+                               "هنا."),
                             this);
     note->setWordWrap(true);
     m_problem = new QLabel(this);
@@ -97,6 +109,14 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     });
     connect(m_timeZone, &QComboBox::currentTextChanged, this, [this](const QString &text) {
         m_editor.school.timeZone = text;
+        showProblem();
+    });
+    connect(m_server, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_editor.serverUrl = text;
+        showProblem();
+    });
+    connect(m_school, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_editor.serverSchool = text;
         showProblem();
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsWindow::save);

@@ -11,8 +11,8 @@ class QLineEdit;
 class QPushButton;
 
 // "الإعدادات": the first school day, what the export buttons give (a Word
-// file, a PDF file, a print), the export folder and the school's time zone. Shows the editor's values and stores them
-// on "حفظ".
+// file, a PDF file, a print), the export folder, the school's time zone and
+// the database server. Shows the editor's values and stores them on "حفظ".
 class SettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ private:
     SettingsEditor m_editor;
     bool m_ready = false;
     QComboBox *m_firstDay, *m_output, *m_timeZone;
-    QLineEdit *m_folder;
+    QLineEdit *m_folder, *m_server, *m_school;
     QLabel *m_problem;
     QPushButton *m_save;
 };

@@ -35,6 +35,12 @@ bool Planner::changedByAnotherCopy()
     return changed;
 }
 
+void Planner::showOthersChanges()
+{
+    changedByAnotherCopy(); // seen now: the next click need not paint again
+    termAndWeek.weekChange(false);
+}
+
 void Planner::goToBooking(const BookingProblem &booking)
 {
     for (int entry = 0; entry < state.timetable.codes.size(); ++entry)

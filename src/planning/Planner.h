@@ -80,6 +80,8 @@ public:
     // True once after another copy of the program wrote to our database
     // (SQLite's data_version): what the grid shows may be out of date.
     bool changedByAnotherCopy();
+    // Another user changed the bookings or weeks: the grid is painted anew.
+    void showOthersChanges();
 
     // Counts the booking queries the overlays and the week view send.
     int bookingQueries = 0;

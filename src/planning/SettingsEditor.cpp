@@ -1,6 +1,7 @@
 #include "planning/SettingsEditor.h"
 
 #include "data/ExportFolder.h"
+#include "data/ServerAddress.h"
 #include "planning/Messages.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,9 @@ bool SettingsEditor::load()
 {
     exportFolder = ExportFolder::current();
     exportOutput = ExportFolder::output();
+    const ServerAddress saved = StoreChoice::saved();
+    serverUrl = saved.url();
+    serverSchool = saved.school;
     QString error;
     if (!SchoolSettings::read(school, error)) {
         Messages::notice(m_ui, error);
@@ -32,6 +36,19 @@ QString SettingsEditor::problem() const
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return QCoreApplication::translate("SettingsEditor", "مسار مجلد التصدير ملف وليس مجلدا");
+    ServerAddress address;
+    return chosenStore(address);
+}
+
+QString SettingsEditor::chosenStore(ServerAddress &address) const
+{
+    QString error;
+    address = ServerAddress();
+    address.school = serverSchool.trimmed().isEmpty() ? address.school : serverSchool.trimmed();
+    if (serverUrl.trimmed().isEmpty())
+        return {};
+    if (!ServerAddress::parse(serverUrl, address, error) || !ServerAddress::isValidSchool(address.school, error))
+        return error;
     return {};
 }
 
@@ -50,6 +67,13 @@ bool SettingsEditor::save()
     }
     ExportFolder::set(QDir::cleanPath(exportFolder.trimmed()));
     ExportFolder::setOutput(exportOutput);
+    ServerAddress address;
+    chosenStore(address);
+    const ServerAddress before = StoreChoice::saved();
+    StoreChoice::save(address);
+    if (address.url() != before.url() || (address.isSet() && address.school != before.school))
+        Messages::notice(m_ui, QCoreApplication::translate(
+                                   "SettingsEditor", "سيعمل البرنامج على قاعدة البيانات الجديدة من تشغيله التالي."));
     return true;
 }
 

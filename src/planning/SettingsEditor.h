@@ -2,14 +2,15 @@
 
 #include "data/ExportFolder.h"
 #include "data/SchoolSettings.h"
+#include "data/ServerAddress.h"
 #include "planning/UserInterface.h"
 
 #include <QString>
 #include <QStringList>
 
 // The logic of the settings window: the school's settings (first school
-// day, time zone) and this computer's export folder and output, checked before they
-// are stored.
+// day, time zone) and this computer's export folder and output and where
+// its bookings are kept, checked before they are stored.
 class SettingsEditor
 {
 public:
@@ -21,6 +22,10 @@ public:
     SchoolSettings::Values school;
     QString exportFolder;
     ExportFolder::Output exportOutput = ExportFolder::Output::Word;
+    // This computer's store: a PostgreSQL server's address (empty: the
+    // local file) and the school's name on it. Taken at the next start.
+    QString serverUrl;
+    QString serverSchool;
 
     // The first problem of the values, in Arabic; empty when they can be saved.
     QString problem() const;
@@ -31,5 +36,8 @@ public:
     static QStringList timeZones();
 
 private:
+    // The store chosen in the fields; the problem with them, or nothing.
+    QString chosenStore(ServerAddress &address) const;
+
     UserInterface &m_ui;
 };
