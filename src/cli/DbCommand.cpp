@@ -102,7 +102,7 @@ int runDbCommand(const QStringList &arguments)
         return printError(tr("تعذرت قراءة الهدف: %1").arg(target.shown()));
     if (present > 0 && !parser.isSet(replace))
         return printError(
-            tr("في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ‎--replace‎ "
+            tr("في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ⁦--replace⁩ "
                "لاستبدالها.")
                 .arg(target.shown()));
     const StoreCopy::Result result = StoreCopy::copy(source.connection(), target.connection());

@@ -69,7 +69,7 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString &
         return false;
     }
     if (!url.password().isEmpty()) {
-        error = tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف ‎~/.pgpass‎ "
+        error = tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف ⁦~/.pgpass⁩ "
                    "لدى "
                    "المستخدم.");
         return false;

@@ -94,6 +94,7 @@ private slots:
         server->setText("postgresql://deputy@db.school.local:5433/district");
         settings.findChild<QLineEdit *>("SettingsServerSchool")->setText(QStringLiteral("ثانوية_الملك_فهد"));
         QVERIFY(save->isEnabled());
+        settings.grab().save(QDir::temp().filePath("talvoris-settings-server.png"));
         emit save->clicked();
         const ServerAddress saved = StoreChoice::saved();
         QCOMPARE(saved.url(), QStringLiteral("postgresql://deputy@db.school.local:5433/district"));
