@@ -294,6 +294,24 @@ QStringList tableColumns(const QString &connectionName, const QString &table)
     return columns;
 }
 
+bool countRowsAndInWeek(const QString &connectionName, const QString &table, const QVector<Condition> &conditions,
+                        const Condition &week, int &rows, int &inWeek)
+{
+    rows = inWeek = -1;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.prepare("SELECT COUNT(*), SUM(CASE WHEN " + quoteIdentifier(week.column)
+                       + " = ? THEN 1 ELSE 0 END) FROM " + quoteIdentifier(table) + whereClause(conditions)))
+        return false;
+    query.addBindValue(week.value);
+    for (const Condition &condition : conditions)
+        query.addBindValue(condition.value);
+    if (!query.exec() || !query.next())
+        return false;
+    rows = query.value(0).toInt();
+    inWeek = query.value(1).toInt(); // no rows: NULL, which is 0
+    return true;
+}
+
 int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions)
 {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));

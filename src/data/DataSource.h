@@ -98,6 +98,10 @@ QString selectionSql(const QString &table, const QVector<Condition> &conditions,
 
 // SELECT COUNT(*) of a table under conditions (null rule as above); -1 on error.
 int countRows(const QString &connectionName, const QString &table, const QVector<Condition> &conditions);
+// The rows of the conditions and, in the same read, how many of them also
+// meet week (an Equal condition); -1 each when they cannot be read.
+bool countRowsAndInWeek(const QString &connectionName, const QString &table, const QVector<Condition> &conditions,
+                        const Condition &week, int &rows, int &inWeek);
 
 // Runs work inside one transaction of the connection; rolls back when it
 // returns false or the commit fails. On a server, a transaction refused for

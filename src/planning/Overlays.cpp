@@ -90,14 +90,17 @@ void Overlays::visitedOverlay()
         return;
     }
 
-    QVector<Condition> counted{{Schema::Term, m_planner.term()},
-                               {Schema::VisitedTeacher, teacher},
-                               {Schema::TimetableKey, m_planner.timetableKey()},
-                               {Schema::FirstVisitor, Vocabulary::StrategyMarker, Condition::NotEqual},
-                               {Schema::FirstVisitor, Vocabulary::FollowUpMarker, Condition::NotEqual}};
-    state.visited.termCount = count(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, counted));
-    counted << Condition{Schema::Week, m_planner.week()};
-    state.visited.weekCount = count(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, counted));
+    const QVector<Condition> counted{{Schema::Term, m_planner.term()},
+                                     {Schema::VisitedTeacher, teacher},
+                                     {Schema::TimetableKey, m_planner.timetableKey()},
+                                     {Schema::FirstVisitor, Vocabulary::StrategyMarker, Condition::NotEqual},
+                                     {Schema::FirstVisitor, Vocabulary::FollowUpMarker, Condition::NotEqual}};
+    // Both counters in one read: on a server each read is a round trip.
+    int inTerm = -1, inWeek = -1;
+    countRowsAndInWeek(VisitsDatabase::ConnectionName, Schema::Bookings, counted, {Schema::Week, m_planner.week()},
+                       inTerm, inWeek);
+    state.visited.termCount = count(inTerm);
+    state.visited.weekCount = count(inWeek);
 
     state.visited.code = state.visited.list.boundValue().toString();
     if (!loadLessons(state.visited.code, ReserveRule::AsFree))
@@ -164,12 +167,14 @@ void Overlays::visitorOverlay(int visitor)
         state.visited.code = state.visited.list.boundValue().toString();
 
     const QString name = choice.name();
-    QVector<Condition> counted{{Schema::Term, m_planner.term()},
-                               {Schema::VisitingTeacher, name},
-                               {Schema::TimetableKey, m_planner.timetableKey()}};
-    choice.termCount = count(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
-    counted << Condition{Schema::Week, m_planner.week()};
-    choice.weekCount = count(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted));
+    const QVector<Condition> counted{{Schema::Term, m_planner.term()},
+                                     {Schema::VisitingTeacher, name},
+                                     {Schema::TimetableKey, m_planner.timetableKey()}};
+    int inTerm = -1, inWeek = -1;
+    countRowsAndInWeek(VisitsDatabase::ConnectionName, Schema::BookingVisitors, counted,
+                       {Schema::Week, m_planner.week()}, inTerm, inWeek);
+    choice.termCount = count(inTerm);
+    choice.weekCount = count(inWeek);
     if (name.isEmpty())
         choice.termCount = choice.weekCount = QStringLiteral("x");
 

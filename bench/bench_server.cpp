@@ -1,0 +1,255 @@
+// The bookings on a PostgreSQL server of the benchmark's own (as the tests
+// start one):
+//  - the window's actions on the large school with 10 000 bookings, on the
+//    local file and on the server, interleaved rounds (target: the server
+//    within 2 times the file);
+//  - two to eight copies of the program (processes) booking 500 visits each
+//    at once on one school: bookings a second, clashes told to the user,
+//    and a query afterwards for any teacher booked twice in one lesson
+//    (target: none).
+//
+//   bench_server [BOOKINGS_PER_CLIENT]
+#include "BenchSupport.h"
+#include "PostgresServer.h"
+
+#include "data/WeekGenerator.h"
+#include "data/WeeksStore.h"
+#include "gui/MainWindow.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSqlError>
+#include <cstdio>
+
+namespace {
+
+// Counts what a copy of the program was told.
+class CountingUi : public UserInterface
+{
+public:
+    int beeps = 0, toldTaken = 0, failures = 0;
+    MessageAnswer message(const MessageRequest &request) override
+    {
+        if (request.text.contains(QStringLiteral("حجز زميل لك هذه الحصة قبل لحظات")))
+            ++toldTaken;
+        else if (request.icon == MessageRequest::Stop)
+            ++failures;
+        return MessageAnswer::Ok;
+    }
+    void beep() override { ++beeps; }
+};
+
+ServerAddress schoolOn(int port, const QString &school)
+{
+    ServerAddress address;
+    address.user = "talvoris";
+    address.host = "127.0.0.1";
+    address.port = port;
+    address.database = "postgres";
+    address.school = school;
+    return address;
+}
+
+// Twelve weeks of term 1 in the open database.
+bool addWeeks()
+{
+    WeekGenerator::Request request;
+    QString error;
+    QVector<WeekRecord> rows;
+    int added = 0;
+    WeeksStore store(VisitsDatabase::ConnectionName);
+    if (WeekGenerator::makeRequest("1", "1447/03/07", "12", "", request, error)
+        && WeekGenerator::place(rows, request, WeekGenerator::ExistingWeeks::Refuse, added, error) && store.save(rows))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
+    return false;
+}
+
+// One copy of the program: books `count` visits of teachers drawn from the
+// first sixty, in random weeks and lessons, as a user clicks them.
+//   --client PORT SCHOOL SEED COUNT
+int runClient(const QStringList &arguments)
+{
+    StoreChoice::set(schoolOn(arguments[2].toInt(), arguments[3]));
+    TimetableDatabase timetable;
+    VisitsDatabase visits;
+    if (!loadLargeSchool(timetable) || !visits.open({})) {
+        std::fprintf(stderr, "%s\n", qPrintable(visits.errorMessage()));
+        return 1;
+    }
+    CountingUi ui;
+    Planner planner(ui);
+    startPlanner(planner);
+    planner.chooseTerm("1");
+    QRandomGenerator random(quint32(arguments[4].toUInt()));
+    const int count = arguments[5].toInt();
+    const QStringList names = planner.state.visited.list.names.mid(0, 60);
+    const QStringList weeks = planner.state.week.items;
+    for (int attempts = 0; ui.beeps < count && attempts < count * 50; ++attempts) {
+        planner.chooseWeek(weeks[random.bounded(int(weeks.size()))]);
+        planner.chooseTeacher(TeacherRole::Visited, names[random.bounded(int(names.size()))]);
+        planner.chooseTeacher(TeacherRole::FirstVisitor, names[random.bounded(int(names.size()))]);
+        const int start = random.bounded(WeekGrid::CellCount);
+        for (int step = 0; step < WeekGrid::CellCount; ++step) {
+            const int cell = (start + step) % WeekGrid::CellCount;
+            if (!planner.state.grid.cells[cell].enabled)
+                continue;
+            planner.selectCell(cell);
+            if (planner.state.commands.addVisit) {
+                planner.addVisit();
+                break;
+            }
+        }
+    }
+    std::printf("%d %d %d\n", ui.beeps, ui.toldTaken, ui.failures);
+    return 0;
+}
+
+// Teachers in two bookings of one lesson (as visited or visiting).
+long long doubleBooked()
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+    const bool read = query.exec(QStringLiteral(R"(
+        SELECT count(*) FROM (
+            SELECT 1 FROM (
+                SELECT "الفصل_الدراسي" AS term, "الاسبوع" AS week, "رقم_الحصة" AS cell, "رقم_الجدول" AS timetable,
+                       "اسم_المعلم_المزار" AS teacher FROM zearah
+                UNION ALL
+                SELECT "الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول", "اسم_المعلم_الزائر" FROM zearah1
+            ) taken GROUP BY term, week, cell, timetable, teacher HAVING count(*) > 1) twice)"));
+    if (!read || !query.next()) {
+        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+        return -1;
+    }
+    return query.value(0).toLongLong();
+}
+
+void concurrentClients(PostgresServer &server, int perClient)
+{
+    std::printf("copies of the program booking %d visits each on one school\n", perClient);
+    std::printf("%8s %10s %12s %10s %10s %14s\n", "copies", "booked", "bookings/s", "told", "failed", "double-booked");
+    for (int clients : {2, 4, 8}) {
+        const QString school = QStringLiteral("clients_%1").arg(clients);
+        StoreChoice::set(schoolOn(server.address().port, school));
+        {
+            VisitsDatabase visits;
+            if (!visits.open({}) || !visits.replaceLocation(LargeSchool) || !addWeeks())
+                return;
+        }
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QElapsedTimer clock;
+        clock.start();
+        for (int c = 0; c < clients; ++c) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->start(QCoreApplication::applicationFilePath(),
+                                    {"--client", QString::number(server.address().port), school,
+                                     QString::number(100 + c), QString::number(perClient)});
+        }
+        int booked = 0, told = 0, failed = 0;
+        for (auto &process : processes) {
+            process->waitForFinished(-1);
+            const QList<QByteArray> figures = process->readAllStandardOutput().trimmed().split(' ');
+            booked += figures.value(0).toInt();
+            told += figures.value(1).toInt();
+            failed += figures.value(2).toInt();
+        }
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        VisitsDatabase visits;
+        visits.open({});
+        const long long twice = doubleBooked();
+        std::printf("%8d %10d %12.1f %10d %10d %14lld  %s\n", clients, booked, booked / seconds, told, failed, twice,
+                    twice == 0 ? "(target 0) met" : "(target 0) MISSED");
+    }
+    StoreChoice::set({});
+}
+
+struct Action
+{
+    const char *name;
+    QVector<double> times[2]; // the file, the server
+};
+
+void windowActions(PostgresServer &server)
+{
+    TimetableDatabase timetable;
+    if (!loadLargeSchool(timetable))
+        return;
+    QTemporaryDir folder;
+    const ServerAddress stores[2] = {{}, schoolOn(server.address().port, "window")};
+    QStringList names;
+    for (const ServerAddress &store : stores) {
+        StoreChoice::set(store);
+        VisitsDatabase visits;
+        visits.open(folder.path());
+        SilentUi ui;
+        Planner planner(ui);
+        startPlanner(planner);
+        names = planner.state.visited.list.names;
+        fillBookings(10000, names);
+    }
+    Action visitor{"a visitor chosen (overlays)", {}}, click{"a lesson cell clicked", {}}, week{"the week view", {}},
+        back{"back to the teacher view", {}};
+    const int rounds = 5, repeats = 11;
+    for (int round = 0; round < rounds; ++round) {
+        for (int store = 0; store < 2; ++store) {
+            StoreChoice::set(stores[store]);
+            VisitsDatabase visits;
+            visits.open(folder.path());
+            SilentUi ui;
+            Planner planner(ui);
+            startPlanner(planner);
+            MainWindow window(planner, ui);
+            window.render();
+            window.show();
+            QCoreApplication::processEvents();
+            auto timed = [&](Action &action, const std::function<void()> &step) {
+                QElapsedTimer timer;
+                timer.start();
+                step();
+                window.render();
+                window.repaint();
+                action.times[store] << timer.nsecsElapsed() / 1e6;
+            };
+            planner.typeWeek("W3");
+            planner.chooseTeacher(TeacherRole::Visited, names[0]);
+            for (int i = 0; i < repeats; ++i) {
+                timed(visitor, [&] { planner.chooseTeacher(TeacherRole::FirstVisitor, names[1 + i % 3]); });
+                int lesson = 0;
+                while (lesson < WeekGrid::CellCount && !planner.state.grid.cells[lesson].enabled)
+                    ++lesson;
+                timed(click, [&] { planner.selectCell(lesson % WeekGrid::CellCount); });
+                timed(week, [&] { planner.showWeek(); });
+                timed(back, [&] { planner.chooseTeacher(TeacherRole::Visited, names[i % 5]); });
+            }
+        }
+    }
+    StoreChoice::set({});
+    std::printf("window actions, large school, 10 000 bookings (medians of %d interleaved rounds)\n", rounds);
+    std::printf("%-30s %10s %10s %7s\n", "", "file", "server", "ratio");
+    for (Action *action : {&visitor, &click, &week, &back}) {
+        const double file = medianOf(action->times[0]), onServer = medianOf(action->times[1]);
+        std::printf("%-30s %8.2f ms %7.2f ms %6.2f  (target <= 2) %s\n", action->name, file, onServer, onServer / file,
+                    onServer / file <= 2 ? "met" : "MISSED");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--client") == 0) {
+        QCoreApplication app(argc, argv);
+        return runClient(app.arguments());
+    }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    PostgresServer server;
+    if (!server.running()) {
+        std::fprintf(stderr, "cannot start a PostgreSQL server: %s\n", qPrintable(server.reason()));
+        return 1;
+    }
+    windowActions(server);
+    concurrentClients(server, argc > 1 ? QByteArray(argv[1]).toInt() : 500);
+    return 0;
+}
