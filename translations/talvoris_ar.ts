@@ -348,6 +348,10 @@
         <source>تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>حجز زميل لك هذه الحصة قبل لحظات</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingDocuments</name>
@@ -526,6 +530,10 @@
         <source>تغير هذا السجل أو حُذف في نسخة أخرى من البرنامج منذ عُرض، فلم يُعدَّل.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>انقطع الاتصال بقاعدة بيانات الزيارات. أعد تشغيل البرنامج حين تعود.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopDocumentSink</name>
@@ -549,10 +557,6 @@
     </message>
     <message>
         <source>معاينة الطباعة</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذر حفظ التقويم %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -726,6 +730,21 @@
     </message>
 </context>
 <context>
+    <name>Endpoint</name>
+    <message>
+        <source>الملف غير موجود: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر فتح الملف %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportCommandLine</name>
     <message>
         <source>نوع المستند غير معروف: %1 (المتاح: %2)</source>
@@ -842,6 +861,10 @@
     <message>
         <source>حجوزات لم تُكتب في التقويم:<byte value="xd"/>
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المنطقة الزمنية للمدرسة غير معروفة: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1156,6 +1179,10 @@
     </message>
     <message>
         <source>خطة زيارات للفصل كله يقترحها البرنامج، تراجعها ثم تعتمدها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>على الخادم: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1532,6 +1559,13 @@
     </message>
 </context>
 <context>
+    <name>SavedFile</name>
+    <message>
+        <source>تعذر حفظ الملف %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedFileNotice</name>
     <message>
         <source>فتح</source>
@@ -1642,6 +1676,43 @@
     </message>
 </context>
 <context>
+    <name>ServerAddress</name>
+    <message>
+        <source>اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان قاعدة البيانات غير صالح: %1<byte value="xd"/>
+اكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف ⁦~/.pgpass⁩ لدى المستخدم.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان قاعدة البيانات غير صالح: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerStore</name>
+    <message>
+        <source>لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بخادم قاعدة البيانات %1:<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تجهيز جداول المدرسة «%1» على الخادم %2:<byte value="xd"/>
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditor</name>
     <message>
         <source>اختر المنطقة الزمنية من القائمة، مثل Asia/Riyadh</source>
@@ -1653,6 +1724,10 @@
     </message>
     <message>
         <source>مسار مجلد التصدير ملف وليس مجلدا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سيعمل البرنامج على قاعدة البيانات الجديدة من تشغيله التالي.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1683,10 +1758,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>أيام الأسبوع تسمي صفوف الجدول، واليوم الذي يكتب في كل حجز جديد، وأيام جداول الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>حفظ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1708,6 +1779,26 @@
     </message>
     <message>
         <source>أزرار التصدير تعطي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خادم قاعدة البيانات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم المدرسة على الخادم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أيام الأسبوع تسمي صفوف الجدول، واليوم الذي يكتب في كل حجز جديد، وأيام جداول الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير.
+خادم قاعدة البيانات يجمع حجوزات عدة أجهزة في مكان واحد؛ اتركه فارغا ليبقى الحجز في ملف هذا الجهاز. تُقرأ كلمة المرور من ملف كلمات المرور pgpass في مجلد المستخدم، ولا تُحفظ هنا.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreCopy</name>
+    <message>
+        <source>الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2259,10 +2350,6 @@
     </message>
     <message>
         <source>علامة تنصيص غير مغلقة أو نص بعدها</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذرت كتابة الملف %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
