@@ -2,6 +2,7 @@
 // documents as on the file, copies between the stores, two users booking
 // the same cell at once, a stale delete, notices of other users' changes,
 // and a server that goes away.
+#include "DocxReading.h"
 #include "PostgresServer.h"
 #include "TestSupport.h"
 
@@ -233,6 +234,58 @@ private slots:
         QSqlDatabase::database("copy-server").close();
         QSqlDatabase::removeDatabase("copy-back");
         QSqlDatabase::removeDatabase("copy-server");
+    }
+
+    // The command line: a school moves to the server and back with one
+    // command each, and its documents come out the same from either store.
+    void schoolMovesToTheServerAndBack()
+    {
+        const ServerAddress address = freshSchool();
+        QTemporaryDir back;
+        QStringList original;
+        QString folder;
+        School school;
+        QVERIFY(school.visits.replaceLocation(fixture("sample/vbwintbl.mdb")));
+        original = dump(VisitsDatabase::ConnectionName);
+        folder = school.folder.path();
+        const QString file = school.visits.filePath();
+        const auto talvoris = [](const QStringList &arguments, QString *out = nullptr) {
+            QProcess process;
+            process.start(TALVORIS_APP_PATH, arguments);
+            process.waitForFinished(60000);
+            if (out)
+                *out = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+            return process.exitCode();
+        };
+        const QStringList server{"--school", address.school};
+        QString said;
+        QCOMPARE(talvoris(QStringList{"db", "copy", "--from", file, "--to", address.url()} + server, &said), 0);
+        QVERIFY2(said.contains(QStringLiteral("نُسخ")), qPrintable(said));
+        // A second copy would replace what is there: only when asked.
+        QCOMPARE(talvoris(QStringList{"db", "copy", "--from", file, "--to", address.url()} + server, &said), 1);
+        QVERIFY(said.contains("--replace"));
+        QCOMPARE(
+            talvoris(QStringList{"db", "copy", "--from", address.url(), "--to", back.filePath("back.sqlite")} + server),
+            0);
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "moved-back");
+            copy.setDatabaseName(back.filePath("back.sqlite"));
+            QVERIFY(copy.open());
+        }
+        QCOMPARE(dump("moved-back"), original);
+        QSqlDatabase::database("moved-back").close();
+        QSqlDatabase::removeDatabase("moved-back");
+
+        const QStringList visits{"export", "visits", "--term", "1", "--data-dir", folder, "--force", "--output"};
+        QCOMPARE(talvoris(visits + QStringList{back.filePath("file.docx")}), 0);
+        QCOMPARE(talvoris(visits + QStringList{back.filePath("server.docx"), "--database", address.url()} + server), 0);
+        const auto documentXml = [&back](const QString &name) {
+            QFile file(back.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? unzipPackage(file.readAll()).value("word/document.xml")
+                                                  : QByteArray();
+        };
+        QVERIFY(documentXml("file.docx").size() > 1000);
+        QCOMPARE(documentXml("server.docx"), documentXml("file.docx"));
     }
 
     void backupOfAServerRestoresOnEitherStore()
