@@ -39,17 +39,6 @@ public:
     void beep() override { ++beeps; }
 };
 
-ServerAddress schoolOn(int port, const QString &school)
-{
-    ServerAddress address;
-    address.user = "talvoris";
-    address.host = "127.0.0.1";
-    address.port = port;
-    address.database = "postgres";
-    address.school = school;
-    return address;
-}
-
 // Twelve weeks of term 1 in the open database.
 bool addWeeks()
 {
@@ -70,7 +59,7 @@ bool addWeeks()
 //   --client PORT SCHOOL SEED COUNT
 int runClient(const QStringList &arguments)
 {
-    StoreChoice::set(schoolOn(arguments[2].toInt(), arguments[3]));
+    StoreChoice::set(PostgresServer::addressAt(arguments[2].toInt(), arguments[3]));
     TimetableDatabase timetable;
     VisitsDatabase visits;
     if (!loadLargeSchool(timetable) || !visits.open({})) {
@@ -130,7 +119,7 @@ void concurrentClients(PostgresServer &server, int perClient)
     std::printf("%8s %10s %12s %10s %10s %14s\n", "copies", "booked", "bookings/s", "told", "failed", "double-booked");
     for (int clients : {2, 4, 8}) {
         const QString school = QStringLiteral("clients_%1").arg(clients);
-        StoreChoice::set(schoolOn(server.address().port, school));
+        StoreChoice::set(server.address(school));
         {
             VisitsDatabase visits;
             if (!visits.open({}) || !visits.replaceLocation(LargeSchool) || !addWeeks())
@@ -175,7 +164,7 @@ void windowActions(PostgresServer &server)
     if (!loadLargeSchool(timetable))
         return;
     QTemporaryDir folder;
-    const ServerAddress stores[2] = {{}, schoolOn(server.address().port, "window")};
+    const ServerAddress stores[2] = {{}, server.address("window")};
     QStringList names;
     for (const ServerAddress &store : stores) {
         StoreChoice::set(store);
@@ -245,8 +234,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     PostgresServer server;
-    if (!server.running()) {
-        std::fprintf(stderr, "cannot start a PostgreSQL server: %s\n", qPrintable(server.reason()));
+    if (!server.usable()) {
+        std::fprintf(stderr, "%s\n", qPrintable(server.reason()));
         return 1;
     }
     windowActions(server);

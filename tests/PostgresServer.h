@@ -7,6 +7,7 @@
 #include "data/ServerAddress.h"
 
 #include <QDir>
+#include <QSqlDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -71,14 +72,24 @@ public:
     }
 
     bool running() const { return m_running; }
-    QString reason() const { return m_reason; }
+    // Running, and Qt's driver is there to reach it.
+    bool usable() const { return m_running && QSqlDatabase::isDriverAvailable("QPSQL"); }
+    // Why not usable, for the skip message.
+    QString reason() const
+    {
+        return !m_running ? "cannot start a PostgreSQL server here: " + m_reason
+                          : QStringLiteral("Qt's PostgreSQL driver is not installed (Debian package libqt6sql6-psql)");
+    }
 
-    ServerAddress address(const QString &school = QStringLiteral("public")) const
+    ServerAddress address(const QString &school = QStringLiteral("public")) const { return addressAt(m_port, school); }
+    // The address of a school on the server at port, for a process started
+    // by the one that runs the server.
+    static ServerAddress addressAt(int port, const QString &school)
     {
         ServerAddress address;
         address.user = "talvoris";
         address.host = "127.0.0.1";
-        address.port = m_port;
+        address.port = port;
         address.database = "postgres";
         address.school = school;
         return address;

@@ -110,40 +110,25 @@ QStringList columnsOfVisits(const QString &table)
     return tableColumns(VisitsDatabase::ConnectionName, table);
 }
 
-// A server's tables copied into a new file of ours at part (made empty):
-// a backup that restores on either store.
-bool copyServerInto(const QString &part, QString &error)
-{
-    const QString connection = QStringLiteral("backup-of-server");
-    bool copied = false;
-    {
-        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
-        file.setDatabaseName(part);
-        if (file.open() && VisitsDatabase::makeTablesIn(connection)) {
-            const StoreCopy::Result result = StoreCopy::copy(VisitsDatabase::ConnectionName, connection);
-            copied = result.copied;
-            error = result.error;
-        } else {
-            error = file.lastError().text();
-        }
-        file.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return copied;
-}
+// A server's tables and a file of ours, copied one way or the other with
+// the file under a connection of its own: a server's backup goes into a
+// new, empty file (its tables made first); a restore puts a backup's rows
+// in place of the server's, in one transaction of the server.
+enum class Direction { ServerToFile, FileToServer };
 
-// The rows of a backup file put in place of the server's, in one
-// transaction of the server.
-bool copyIntoServer(const QString &backup, QString &error)
+bool copyWithFile(const QString &path, Direction direction, QString &error)
 {
-    const QString connection = QStringLiteral("restore-to-server");
+    const QString connection = QStringLiteral("backup-file");
     bool copied = false;
     {
         QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
-        file.setDatabaseName(backup);
-        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (file.open()) {
-            const StoreCopy::Result result = StoreCopy::copy(connection, VisitsDatabase::ConnectionName);
+        file.setDatabaseName(path);
+        if (direction == Direction::FileToServer)
+            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.open() && (direction == Direction::FileToServer || VisitsDatabase::makeTablesIn(connection))) {
+            const StoreCopy::Result result = direction == Direction::ServerToFile
+                                                 ? StoreCopy::copy(VisitsDatabase::ConnectionName, connection)
+                                                 : StoreCopy::copy(connection, VisitsDatabase::ConnectionName);
             copied = result.copied;
             error = result.error;
         } else {
@@ -257,7 +242,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
     int rc = SQLITE_CANTOPEN;
     QString serverError;
     if (server) {
-        rc = copyServerInto(part, serverError) ? SQLITE_OK : SQLITE_ERROR;
+        rc = copyWithFile(part, Direction::ServerToFile, serverError) ? SQLITE_OK : SQLITE_ERROR;
     } else {
         SqliteFile target(part, SQLITE_OPEN_READWRITE);
         if (target.handle())
@@ -412,8 +397,8 @@ bool Backups::restore(const QString &file)
         return false;
     }
     QString serverError;
-    const int rc =
-        server ? (copyIntoServer(path, serverError) ? SQLITE_OK : SQLITE_ERROR) : copyDatabase(visits, source.handle());
+    const int rc = server ? (copyWithFile(path, Direction::FileToServer, serverError) ? SQLITE_OK : SQLITE_ERROR)
+                          : copyDatabase(visits, source.handle());
     if (rc != SQLITE_OK) {
         // The open database is as it was: the saved copy would only repeat it.
         QFile::remove(saved);

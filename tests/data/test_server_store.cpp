@@ -117,18 +117,22 @@ QMap<QString, QByteArray> runScenario(School &school)
     return documents;
 }
 
+// Othman visits Mishal's lesson of the fifth week at Cell24.
+void bookOthmanToVisitMishal(Planner &p)
+{
+    p.chooseWeek(Weeks::Fifth);
+    p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
+    p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
+    p.selectCell(Cell24);
+    p.addVisit();
+}
+
 // A copy of the test program started by a test: books one visit on the
 // server and says how it went by its exit status.
 //   --book PORT SCHOOL VISITED VISITOR CELL GO_FILE
 int bookOnce(const QStringList &arguments)
 {
-    ServerAddress address;
-    address.user = "talvoris";
-    address.host = "127.0.0.1";
-    address.port = arguments[2].toInt();
-    address.database = "postgres";
-    address.school = arguments[3];
-    StoreChoice::set(address);
+    StoreChoice::set(PostgresServer::addressAt(arguments[2].toInt(), arguments[3]));
     School school("sample/vbwintbl.mdb", false);
     Planner &p = school.p();
     p.chooseWeek(Weeks::Fifth);
@@ -167,10 +171,8 @@ private slots:
     void initTestCase()
     {
         m_server = std::make_unique<PostgresServer>();
-        if (!m_server->running())
-            QSKIP(qPrintable("cannot start a PostgreSQL server here: " + m_server->reason()));
-        if (!QSqlDatabase::isDriverAvailable("QPSQL"))
-            QSKIP("Qt's PostgreSQL driver is not installed (Debian package libqt6sql6-psql)");
+        if (!m_server->usable())
+            QSKIP(qPrintable(m_server->reason()));
     }
 
     void cleanup() { StoreChoice::set({}); }
@@ -357,11 +359,7 @@ private slots:
         StoreChoice::set(freshSchool());
         School school;
         Planner &p = school.p();
-        p.chooseWeek(Weeks::Fifth);
-        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
-        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
-        p.selectCell(Cell24);
-        p.addVisit();
+        bookOthmanToVisitMishal(p);
         p.selectCell(Cell24);
         QVERIFY(p.state.commands.deleteVisit);
         const int before = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {});
@@ -411,11 +409,7 @@ private slots:
         StoreChoice::set(freshSchool());
         School school;
         Planner &p = school.p();
-        p.chooseWeek(Weeks::Fifth);
-        p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
-        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Othman);
-        p.selectCell(Cell24);
-        p.addVisit();
+        bookOthmanToVisitMishal(p);
         QCOMPARE(school.ui.beeps, 1);
         const int committed = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {});
 

@@ -43,10 +43,8 @@ private slots:
         QCoreApplication::setOrganizationName("TalvorisTest");
         QCoreApplication::setApplicationName("server-window");
         m_server = std::make_unique<PostgresServer>();
-        if (!m_server->running())
-            QSKIP(qPrintable("cannot start a PostgreSQL server here: " + m_server->reason()));
-        if (!QSqlDatabase::isDriverAvailable("QPSQL"))
-            QSKIP("Qt's PostgreSQL driver is not installed (Debian package libqt6sql6-psql)");
+        if (!m_server->usable())
+            QSKIP(qPrintable(m_server->reason()));
     }
 
     void cleanup() { StoreChoice::set({}); }
