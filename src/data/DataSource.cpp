@@ -23,6 +23,19 @@ namespace {
 // The engine's code of the last statement of ours that failed: a
 // transaction the server refused for a concurrent one is run again.
 QString lastFailureCode;
+// Why the last transaction could not begin or commit.
+QString transactionError;
+
+// The words of a failure, or what a dropped connection leaves unsaid.
+QString reasonOf(const QSqlError &error, const QSqlDatabase &db)
+{
+    const QString text = error.text().trimmed();
+    if (!text.isEmpty() && db.isOpen())
+        return text;
+    return QCoreApplication::translate("DataSource",
+                                       "انقطع الاتصال بقاعدة بيانات الزيارات. أعد تشغيل البرنامج حين تعود.")
+           + (text.isEmpty() ? QString() : "\r\n" + text);
+}
 
 } // namespace
 
@@ -34,13 +47,9 @@ void noteFailure(const QSqlError &error)
 void DataSource::fail(const QSqlQuery &query)
 {
     noteFailure(query.lastError());
-    m_error = query.lastError().text().trimmed();
     // A connection the server dropped leaves no words of its own: a failed
     // read must never pass for an empty one.
-    if (m_error.isEmpty() || !database().isOpen())
-        m_error = QCoreApplication::translate("DataSource",
-                                              "انقطع الاتصال بقاعدة بيانات الزيارات. أعد تشغيل البرنامج حين تعود.")
-                  + (m_error.isEmpty() ? QString() : "\r\n" + m_error);
+    m_error = reasonOf(query.lastError(), database());
 }
 
 DataSource::DataSource(const QString &connectionName) : m_connection(connectionName) {}
@@ -332,10 +341,13 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
     // refused for a concurrent one runs once more: work then reads again
     // what it checks.
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    transactionError.clear();
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery begin(db);
-        if (!begin.exec(SqlDialect::beginWrite(db)))
+        if (!begin.exec(SqlDialect::beginWrite(db))) {
+            transactionError = reasonOf(begin.lastError(), db);
             return false;
+        }
         begin.finish();
         lastFailureCode.clear();
         if (!work()) {
@@ -348,11 +360,17 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
             return true;
         const QSqlError refused = db.lastError();
         db.rollback();
+        transactionError = reasonOf(refused, db);
         if (!SqlDialect::isConcurrencyFailure(refused))
             return false;
         lastFailureCode = refused.nativeErrorCode();
     }
     return false;
+}
+
+QString lastTransactionError()
+{
+    return transactionError;
 }
 
 bool lastTransactionContended()

@@ -110,5 +110,8 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
 // A statement of a transaction failed: its code decides whether the
 // transaction is run again.
 void noteFailure(const QSqlError &error);
+// Why the last transaction could not begin or commit; empty when it did,
+// or when a statement inside it failed (its source says why).
+QString lastTransactionError();
 // The last transaction failed because a concurrent one won, twice.
 bool lastTransactionContended();

@@ -125,7 +125,8 @@ void BookingCommands::reloadAfterRollback()
 
 void BookingCommands::reportWriteFailure(const QString &detail)
 {
-    Messages::failure(m_planner.ui, tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."), detail);
+    Messages::failure(m_planner.ui, tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
+                      detail.isEmpty() ? lastTransactionError() : detail);
 }
 
 bool BookingCommands::weekCanTakeBookings()

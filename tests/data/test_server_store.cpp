@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
 
@@ -130,6 +131,8 @@ void bookOthmanToVisitMishal(Planner &p)
 // A copy of the test program started by a test: books one visit on the
 // server and says how it went by its exit status.
 //   --book PORT SCHOOL VISITED VISITOR CELL GO_FILE
+// It writes a line to standard output once it is at the cell, then waits
+// for GO_FILE.
 int bookOnce(const QStringList &arguments)
 {
     StoreChoice::set(PostgresServer::addressAt(arguments[2].toInt(), arguments[3]));
@@ -142,6 +145,8 @@ int bookOnce(const QStringList &arguments)
     p.selectCell(cell);
     if (!p.state.commands.addVisit)
         return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
     // Both copies check the cell, then wait inside the write for the other.
     while (!QFileInfo::exists(arguments[7]))
         QThread::msleep(5);
@@ -338,7 +343,9 @@ private slots:
             process->start(QCoreApplication::applicationFilePath(),
                            {"--book", QString::number(address.port), address.school, visited, Teachers::Othman,
                             QString::number(cell), go});
-        QThread::msleep(1500); // both are at the cell
+        // Both at the cell, however long their starts take.
+        for (QProcess *process : {&first, &second})
+            QVERIFY2(process->waitForReadyRead(60000), process->readAllStandardError().constData());
         QFile(go).open(QIODevice::WriteOnly);
         QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
         const QList<int> outcomes{first.exitCode(), second.exitCode()};
