@@ -98,7 +98,7 @@ bool DataSource::refresh()
     // repeats: the columns are the table's own.
     const QSqlRecord record = query.record();
     int end = record.count();
-    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid"))
+    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid") && SqlDialect::isServer(database()))
         --end;
     for (int i = 1; i < end; ++i)
         m_columns << record.fieldName(i);

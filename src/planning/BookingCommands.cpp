@@ -39,14 +39,15 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
     for (const QVariant &name : visitorNames)
         if (name.toString() != Vocabulary::StrategyMarker && name.toString() != Vocabulary::FollowUpMarker)
             people << name;
-    QStringList marks(people.size(), QStringLiteral("?"));
-    const QString in = " IN (" + marks.join(", ") + ")";
-    const QString where = QStringLiteral(R"( WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الحصة" = ?
-                                             AND "رقم_الجدول" = ? AND )");
+    const QString in = " IN (" + QStringList(people.size(), QStringLiteral("?")).join(", ") + ")";
+    const QString where = " WHERE " + quoteIdentifier(Schema::Term) + " = ? AND " + quoteIdentifier(Schema::Week)
+                          + " = ? AND " + quoteIdentifier(Schema::CellNumber) + " = ? AND "
+                          + quoteIdentifier(Schema::TimetableKey) + " = ? AND ";
     taken = false;
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    for (const QString &sql : {"SELECT COUNT(*) FROM zearah" + where + "\"اسم_المعلم_المزار\"" + in,
-                               "SELECT COUNT(*) FROM zearah1" + where + "\"اسم_المعلم_الزائر\"" + in}) {
+    for (const QString &sql :
+         {"SELECT COUNT(*) FROM " + Schema::Bookings + where + quoteIdentifier(Schema::VisitedTeacher) + in,
+          "SELECT COUNT(*) FROM " + Schema::BookingVisitors + where + quoteIdentifier(Schema::VisitingTeacher) + in}) {
         if (!query.prepare(sql)) {
             error = query.lastError().text();
             noteFailure(query.lastError());
