@@ -531,7 +531,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>انقطع الاتصال بقاعدة بيانات الزيارات. أعد تشغيل البرنامج حين تعود.</source>
+        <source>انقطع الاتصال بقاعدة بيانات الزيارات. أعد المحاولة حين يعود.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,11 +10,12 @@ bool ChangeNotices::listen(const QString &connectionName, const QString &channel
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (!db.isOpen() || !SqlDialect::isServer(db) || !db.driver()->subscribeToNotification(channel))
         return false;
-    connect(db.driver(), &QSqlDriver::notification, this,
-            [this, channel](const QString &name, QSqlDriver::NotificationSource source, const QVariant &) {
-                // Our own changes are painted as they are made.
-                if (name == channel && source == QSqlDriver::OtherSource)
-                    emit changedElsewhere();
-            });
+    disconnect(m_told);
+    m_told = connect(db.driver(), &QSqlDriver::notification, this,
+                     [this, channel](const QString &name, QSqlDriver::NotificationSource source, const QVariant &) {
+                         // Our own changes are painted as they are made.
+                         if (name == channel && source == QSqlDriver::OtherSource)
+                             emit changedElsewhere();
+                     });
     return true;
 }

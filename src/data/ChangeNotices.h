@@ -15,8 +15,12 @@ public:
     explicit ChangeNotices(QObject *parent = nullptr) : QObject(parent) {}
 
     // Starts listening when the connection is a server's; false otherwise.
+    // Again after the connection was opened anew, which forgets it.
     bool listen(const QString &connectionName, const QString &channel);
 
 signals:
     void changedElsewhere();
+
+private:
+    QMetaObject::Connection m_told;
 };

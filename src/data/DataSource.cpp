@@ -33,7 +33,7 @@ QString reasonOf(const QSqlError &error, const QSqlDatabase &db)
     if (!text.isEmpty() && db.isOpen())
         return text;
     return QCoreApplication::translate("DataSource",
-                                       "انقطع الاتصال بقاعدة بيانات الزيارات. أعد تشغيل البرنامج حين تعود.")
+                                       "انقطع الاتصال بقاعدة بيانات الزيارات. أعد المحاولة حين يعود.")
            + (text.isEmpty() ? QString() : "\r\n" + text);
 }
 

@@ -3,6 +3,7 @@
 #include "data/DataSource.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -151,7 +152,7 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
     db.setUserName(address.user);
     db.setPassword({}); // libpq reads ~/.pgpass
     db.setDatabaseName(address.database);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=talvoris"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris"));
     if (!db.open()) {
         error = tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2").arg(address.url(), db.lastError().text());
         return false;
@@ -163,6 +164,21 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
         return false;
     }
     return true;
+}
+
+bool reopenIfLost(const QString &connectionName)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isValid() || db.driverName() != QLatin1String("QPSQL") || db.isOpen() || !StoreChoice::current().isSet())
+        return false;
+    // A server out of reach may take the connect timeout to say so: one try
+    // in a while, not one at every click.
+    static QElapsedTimer lastTry;
+    if (lastTry.isValid() && !lastTry.hasExpired(15000))
+        return false;
+    lastTry.start();
+    QString error;
+    return open(connectionName, StoreChoice::current(), error);
 }
 
 } // namespace ServerStore

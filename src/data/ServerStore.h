@@ -15,6 +15,12 @@ namespace ServerStore {
 // Arabic, without a password.
 bool open(const QString &connectionName, const ServerAddress &address, QString &error);
 
+// When the connection is a server's that was lost (the server restarted,
+// the network came back), opens it again as the process's store says.
+// True when it was opened again; false when it was not lost or is still
+// out of reach.
+bool reopenIfLost(const QString &connectionName);
+
 // The tables a school's schema holds, in the order a copy writes them.
 QStringList tables();
 

@@ -80,6 +80,26 @@ private slots:
         window.grab().save(QDir::temp().filePath("talvoris-server-window.png"));
     }
 
+    // The server restarts mid-session: the next action reaches it again.
+    void serverBackAfterARestartIsReachedAgain()
+    {
+        StoreChoice::set(m_server->address(QStringLiteral("إعادة_تشغيل")));
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        choose(window, "Combo1", Weeks::Fifth);
+        choose(window, "DataCombo1", Teachers::Mishal);
+        m_server->stop();
+        choose(window, "DataCombo2", Teachers::Talal); // its counts cannot be read
+        QVERIFY(!QSqlDatabase::database(VisitsDatabase::ConnectionName).isOpen());
+        QVERIFY(m_server->start());
+        choose(window, "DataCombo2", Teachers::Othman);
+        QVERIFY(QSqlDatabase::database(VisitsDatabase::ConnectionName).isOpen());
+        QTest::mouseClick(window.findChild<GridCellWidget *>(MainForm::cellName(Cell24)), Qt::LeftButton);
+        emit window.findChild<QPushButton *>("Command2")->clicked(); // "اضافة  الى الزيارات"
+        QCOMPARE(school.ui.beeps, 1);
+    }
+
     void settingsKeepTheServerButNoPassword()
     {
         ScriptedUi ui;
