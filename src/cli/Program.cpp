@@ -1,6 +1,7 @@
 #include "cli/Program.h"
 #include "cli/CommandLine.h"
 #include "gui/WelcomeDialog.h"
+#include "data/ServerAddress.h"
 #include "data/TextDirection.h"
 
 #include "data/ArabicCount.h"
@@ -87,7 +88,8 @@ static bool restoreDamaged(VisitsDatabase &visits, const QString &dataDir, UserI
 
 bool needsWelcome(const ProgramOptions &options, const QString &dataDir)
 {
-    return !options.demo && !options.sampleIfNew && options.timetableDb.isEmpty()
+    // A school on a server is set up there, whatever this computer holds.
+    return !options.demo && !options.sampleIfNew && options.timetableDb.isEmpty() && !StoreChoice::current().isSet()
            && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::FileName))
            && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName));
 }
@@ -104,6 +106,9 @@ int runProgram(const ProgramOptions &options)
         return 1;
     };
 
+    // The sample school lives in a file of its own, never on the server.
+    if (options.demo)
+        StoreChoice::set({});
     QString dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
     std::unique_ptr<QTemporaryDir> demoFolder;
     bool useSample = options.demo;
@@ -118,7 +123,8 @@ int runProgram(const ProgramOptions &options)
         useSample = demo = welcome.choice() == WelcomeDialog::Choice::Sample;
         newSchool = !useSample;
     }
-    if (options.sampleIfNew && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::FileName)))
+    if (options.sampleIfNew && !QFileInfo::exists(QDir(dataDir).filePath(VisitsDatabase::FileName))
+        && !StoreChoice::current().isSet())
         useSample = true;
     if (useSample && demo) {
         // The demo never touches the user's own data.

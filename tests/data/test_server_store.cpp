@@ -295,6 +295,34 @@ private slots:
         QCOMPARE(documentXml("server.docx"), documentXml("file.docx"));
     }
 
+    // The sample school never reaches the server: it lives in a file of its own.
+    void demoStaysOffTheServer()
+    {
+        const ServerAddress address = freshSchool();
+        QTemporaryDir folder;
+        QProcess demo;
+        demo.setProcessEnvironment([] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+            return environment;
+        }());
+        demo.start(TALVORIS_APP_PATH, {"--demo", "--database", address.url(), "--school", address.school,
+                                       "--screenshot", folder.filePath("demo.png")});
+        QVERIFY(demo.waitForFinished(60000));
+        QCOMPARE(demo.exitCode(), 0);
+        QString error;
+        QVERIFY2(ServerStore::open("looking", m_server->address(), error), qPrintable(error));
+        {
+            QSqlQuery schemas(QSqlDatabase::database("looking"));
+            schemas.prepare("SELECT count(*) FROM information_schema.schemata WHERE schema_name = ?");
+            schemas.addBindValue(address.school);
+            QVERIFY(schemas.exec() && schemas.next());
+            QCOMPARE(schemas.value(0).toInt(), 0);
+        }
+        QSqlDatabase::database("looking").close();
+        QSqlDatabase::removeDatabase("looking");
+    }
+
     void backupOfAServerRestoresOnEitherStore()
     {
         StoreChoice::set(freshSchool());
