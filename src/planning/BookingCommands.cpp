@@ -67,6 +67,25 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
     return true;
 }
 
+bool BookingCommands::administratorTakenMeanwhile(bool &taken, QString &error)
+{
+    const int followUps = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, administratorFollowUps());
+    taken = followUps > 0;
+    if (followUps < 0)
+        error = tr("تعذر التحقق من متابعات الإداري في هذه الحصة.");
+    return followUps >= 0;
+}
+
+QVector<Condition> BookingCommands::administratorFollowUps() const
+{
+    return {{Schema::Term, m_planner.term()},
+            {Schema::Week, m_planner.week()},
+            {Schema::CellNumber, m_planner.state.selectedCell},
+            {Schema::Administrator, m_planner.state.administrator.text},
+            {Schema::FirstVisitor, Vocabulary::FollowUpMarker},
+            {Schema::TimetableKey, m_planner.timetableKey()}};
+}
+
 bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames)
 {
     // New rows go in through sources of their own: the clicked cell's
@@ -78,8 +97,11 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
     // may have booked one of them since the grid was painted.
     bool taken = false;
     QString checkError;
+    const bool followUp = visitorNames == QVector<QVariant>{Vocabulary::FollowUpMarker};
     const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
         if (!takenMeanwhile(visitorNames, taken, checkError) || taken)
+            return false;
+        if (followUp && (!administratorTakenMeanwhile(taken, checkError) || taken))
             return false;
         if (!booking.isEmpty()) {
             bookings.setTable(Schema::Bookings);
@@ -283,14 +305,8 @@ void BookingCommands::deleteStrategy()
 // An administrator has at most one follow-up per period.
 bool BookingCommands::administratorClash()
 {
-    const QVector<Condition> conditions{{Schema::Term, m_planner.term()},
-                                        {Schema::Week, m_planner.week()},
-                                        {Schema::CellNumber, m_planner.state.selectedCell},
-                                        {Schema::Administrator, m_planner.state.administrator.text},
-                                        {Schema::FirstVisitor, Vocabulary::FollowUpMarker},
-                                        {Schema::TimetableKey, m_planner.timetableKey()}};
     DataSource &bookings = m_planner.sources.bookings;
-    bookings.setSelection(Schema::Bookings, conditions);
+    bookings.setSelection(Schema::Bookings, administratorFollowUps());
     if (!bookings.refresh()) {
         // A check that could not run is no all-clear.
         Messages::failure(m_planner.ui, tr("تعذر التحقق من متابعات الإداري في هذه الحصة."), bookings.lastError());
@@ -339,9 +355,20 @@ void BookingCommands::reassignAdministrator()
     DataSource &bookings = m_planner.sources.bookings;
     if (!administratorClash()) {
         selectVisitedBookingsOfCell();
-        // Nothing to change when the clicked teacher's booking is gone.
-        if (!bookings.atEnd() && !bookings.editCurrent(Schema::BkAdministrator, state.administrator.text))
-            reportWriteFailure(bookings.lastError());
+        // Nothing to change when the clicked teacher's booking is gone. The
+        // administrator is checked again inside the change: another user may
+        // have given him a follow-up of this period meanwhile.
+        bool taken = false;
+        QString checkError;
+        if (!bookings.atEnd() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
+                return administratorTakenMeanwhile(taken, checkError) && !taken
+                       && bookings.editCurrent(Schema::BkAdministrator, state.administrator.text);
+            })) {
+            if (taken || lastTransactionContended())
+                tellBookedMeanwhile();
+            else
+                reportWriteFailure(checkError + bookings.lastError());
+        }
     } else {
         selectVisitedBookingsOfCell();
         if (!bookings.atEnd())

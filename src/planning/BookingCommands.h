@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataSource.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -29,6 +31,11 @@ private:
     // the visitors already has a booking in the clicked cell. False when
     // that could not be read.
     bool takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error);
+    // Whether, inside a write's transaction, the administrator already
+    // follows up a lesson of the clicked period; false when unreadable.
+    bool administratorTakenMeanwhile(bool &taken, QString &error);
+    // The follow-ups of the administrator in the clicked period.
+    QVector<Condition> administratorFollowUps() const;
     // Another user's booking or delete won: say so and paint the grid anew.
     void tellBookedMeanwhile();
     void addMarkedBooking(const QString &marker);
