@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -58,6 +59,8 @@ public:
         }
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
         db.setDatabaseName(file.absoluteFilePath());
+        if (!exists)
+            m_madeFile = file.absoluteFilePath();
         if (!db.open() || (!exists && !VisitsDatabase::makeTablesIn(m_connection))) {
             error = tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text());
             return false;
@@ -68,9 +71,19 @@ public:
     QString connection() const { return m_connection; }
     QString shown() const { return m_shown; }
 
+    // A copy that failed leaves no file of its own making behind.
+    void removeMadeFile()
+    {
+        if (m_madeFile.isEmpty())
+            return;
+        QSqlDatabase::database(m_connection, false).close();
+        QFile::remove(m_madeFile);
+    }
+
 private:
     QString m_connection;
     QString m_shown;
+    QString m_madeFile;
 };
 
 } // namespace
@@ -93,8 +106,10 @@ int runDbCommand(const QStringList &arguments)
 
     Endpoint source("db-copy-from"), target("db-copy-to");
     QString error;
-    if (!source.open(parser.value(from), false, error) || !target.open(parser.value(to), true, error))
+    if (!source.open(parser.value(from), false, error) || !target.open(parser.value(to), true, error)) {
+        target.removeMadeFile();
         return printError(error);
+    }
     if (source.shown() == target.shown())
         return printError(tr("المصدر والهدف شيء واحد: %1").arg(source.shown()), 2);
     const qint64 present = StoreCopy::bookingAndWeekRows(target.connection());
@@ -106,8 +121,10 @@ int runDbCommand(const QStringList &arguments)
                "لاستبدالها.")
                 .arg(target.shown()));
     const StoreCopy::Result result = StoreCopy::copy(source.connection(), target.connection());
-    if (!result.copied)
+    if (!result.copied) {
+        target.removeMadeFile();
         return printError(tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(result.error));
+    }
     std::printf(
         "%s\n",
         qPrintable(
