@@ -27,13 +27,14 @@ QString ServerAddress::url() const
 {
     if (!isSet())
         return {};
-    QUrl url;
-    url.setScheme(QStringLiteral("postgresql"));
-    url.setUserName(user);
-    url.setHost(host);
-    url.setPort(port);
-    url.setPath(QLatin1Char('/') + database);
-    return url.toString();
+    // Written out by hand: QUrl takes a user without a host (the server on
+    // this computer's own socket) for an invalid address.
+    QString text = QStringLiteral("postgresql://");
+    if (!user.isEmpty())
+        text += QString::fromLatin1(QUrl::toPercentEncoding(user)) + QLatin1Char('@');
+    if (!host.isEmpty())
+        text += host + QLatin1Char(':') + QString::number(port);
+    return text + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(database));
 }
 
 QString ServerAddress::channel() const
@@ -69,7 +70,8 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString &
         return false;
     }
     if (!url.password().isEmpty()) {
-        error = tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف ⁦~/.pgpass⁩ "
+        error = tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
+                   "⁦~/.pgpass⁩ "
                    "لدى "
                    "المستخدم.");
         return false;

@@ -487,6 +487,9 @@ private slots:
         QVERIFY(ServerAddress::parse("postgresql://deputy@db:5433/district", address, error));
         QCOMPARE(address.port, 5433);
         QCOMPARE(address.database, QStringLiteral("district"));
+        // A server on this computer's socket: no host.
+        QVERIFY(ServerAddress::parse("postgresql://deputy@/district", address, error));
+        QCOMPARE(address.url(), QStringLiteral("postgresql://deputy@/district"));
         QVERIFY(!ServerAddress::isValidSchool("pg_catalog", error));
         QVERIFY(ServerAddress::isValidSchool(QStringLiteral("ثانوية_الملك_فهد"), error));
     }
