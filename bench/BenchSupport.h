@@ -7,6 +7,8 @@
 #include "data/TimetableDatabase.h"
 
 #include "data/VisitsDatabase.h"
+#include "data/WeekGenerator.h"
+#include "data/WeeksStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -145,6 +147,22 @@ inline double medianMilliseconds(int rounds, const std::function<void()> &work)
         times << timer.nsecsElapsed() / 1e6;
     }
     return medianOf(times);
+}
+
+// Twelve weeks of term 1 from 1447/03/07 in the open database, as the
+// weeks window generates them; rows gets them. Says why on standard error
+// if not.
+inline bool addTermWeeks(QVector<WeekRecord> &rows)
+{
+    WeekGenerator::Request request;
+    QString error;
+    int added = 0;
+    WeeksStore store(VisitsDatabase::ConnectionName);
+    if (WeekGenerator::makeRequest("1", "1447/03/07", "12", "", request, error)
+        && WeekGenerator::place(rows, request, WeekGenerator::ExistingWeeks::Refuse, added, error) && store.save(rows))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
+    return false;
 }
 
 // count random bookings of the teachers over two terms and sixteen weeks,

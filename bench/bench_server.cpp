@@ -9,12 +9,8 @@
 //    (target: none).
 //
 //   bench_server [BOOKINGS_PER_CLIENT]
-#include "BenchSupport.h"
 #include "PostgresServer.h"
-
-#include "data/WeekGenerator.h"
-#include "data/WeeksStore.h"
-#include "gui/MainWindow.h"
+#include "WindowActions.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -38,21 +34,6 @@ public:
     }
     void beep() override { ++beeps; }
 };
-
-// Twelve weeks of term 1 in the open database.
-bool addWeeks()
-{
-    WeekGenerator::Request request;
-    QString error;
-    QVector<WeekRecord> rows;
-    int added = 0;
-    WeeksStore store(VisitsDatabase::ConnectionName);
-    if (WeekGenerator::makeRequest("1", "1447/03/07", "12", "", request, error)
-        && WeekGenerator::place(rows, request, WeekGenerator::ExistingWeeks::Refuse, added, error) && store.save(rows))
-        return true;
-    std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
-    return false;
-}
 
 // One copy of the program: books `count` visits of teachers drawn from the
 // first sixty, in random weeks and lessons, as a user clicks them.
@@ -122,7 +103,8 @@ void concurrentClients(PostgresServer &server, int perClient)
         StoreChoice::set(server.address(school));
         {
             VisitsDatabase visits;
-            if (!visits.open({}) || !visits.replaceLocation(LargeSchool) || !addWeeks())
+            QVector<WeekRecord> weeks;
+            if (!visits.open({}) || !visits.replaceLocation(LargeSchool) || !addTermWeeks(weeks))
                 return;
         }
         std::vector<std::unique_ptr<QProcess>> processes;
@@ -152,12 +134,6 @@ void concurrentClients(PostgresServer &server, int perClient)
     StoreChoice::set({});
 }
 
-struct Action
-{
-    const char *name;
-    QVector<double> times[2]; // the file, the server
-};
-
 void windowActions(PostgresServer &server)
 {
     TimetableDatabase timetable;
@@ -176,46 +152,20 @@ void windowActions(PostgresServer &server)
         names = planner.state.visited.list.names;
         fillBookings(10000, names);
     }
-    Action visitor{"a visitor chosen (overlays)", {}}, click{"a lesson cell clicked", {}}, week{"the week view", {}},
-        back{"back to the teacher view", {}};
+    WindowActions actions;
     const int rounds = 5, repeats = 11;
     for (int round = 0; round < rounds; ++round) {
         for (int store = 0; store < 2; ++store) {
             StoreChoice::set(stores[store]);
             VisitsDatabase visits;
             visits.open(folder.path());
-            SilentUi ui;
-            Planner planner(ui);
-            startPlanner(planner);
-            MainWindow window(planner, ui);
-            window.render();
-            window.show();
-            QCoreApplication::processEvents();
-            auto timed = [&](Action &action, const std::function<void()> &step) {
-                QElapsedTimer timer;
-                timer.start();
-                step();
-                window.render();
-                window.repaint();
-                action.times[store] << timer.nsecsElapsed() / 1e6;
-            };
-            planner.typeWeek("W3");
-            planner.chooseTeacher(TeacherRole::Visited, names[0]);
-            for (int i = 0; i < repeats; ++i) {
-                timed(visitor, [&] { planner.chooseTeacher(TeacherRole::FirstVisitor, names[1 + i % 3]); });
-                int lesson = 0;
-                while (lesson < WeekGrid::CellCount && !planner.state.grid.cells[lesson].enabled)
-                    ++lesson;
-                timed(click, [&] { planner.selectCell(lesson % WeekGrid::CellCount); });
-                timed(week, [&] { planner.showWeek(); });
-                timed(back, [&] { planner.chooseTeacher(TeacherRole::Visited, names[i % 5]); });
-            }
+            actions.round(store, names, repeats);
         }
     }
     StoreChoice::set({});
     std::printf("window actions, large school, 10 000 bookings (medians of %d interleaved rounds)\n", rounds);
     std::printf("%-30s %10s %10s %7s\n", "", "file", "server", "ratio");
-    for (Action *action : {&visitor, &click, &week, &back}) {
+    for (const WindowActions::Action *action : {&actions.visitor, &actions.click, &actions.week, &actions.back}) {
         const double file = medianOf(action->times[0]), onServer = medianOf(action->times[1]);
         std::printf("%-30s %8.2f ms %7.2f ms %6.2f  (target <= 2) %s\n", action->name, file, onServer, onServer / file,
                     onServer / file <= 2 ? "met" : "MISSED");

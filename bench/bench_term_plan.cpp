@@ -5,8 +5,6 @@
 #include "BenchSupport.h"
 #include "PlanChecker.h"
 
-#include "data/WeekGenerator.h"
-#include "data/WeeksStore.h"
 #include "planning/PlanFigures.h"
 #include "planning/Planner.h"
 
@@ -21,18 +19,10 @@ int main(int argc, char **argv)
     if (!school.open())
         return 1;
     const Planner &planner = *school.planner;
-    WeekGenerator::Request weeks;
-    QString error;
     QVector<WeekRecord> rows;
-    int added = 0;
-    WeeksStore store(VisitsDatabase::ConnectionName);
-    if (!WeekGenerator::makeRequest("1", "1447/03/07", "12", "", weeks, error)
-        || !WeekGenerator::place(rows, weeks, WeekGenerator::ExistingWeeks::Refuse, added, error)
-        || !store.save(rows)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
+    if (!addTermWeeks(rows))
         return 1;
-    }
-
+    QString error;
     PlanProblem::Request request;
     request.term = "1";
     request.timetableKey = planner.timetableKey();

@@ -110,6 +110,13 @@ QStringList columnsOfVisits(const QString &table)
     return tableColumns(VisitsDatabase::ConnectionName, table);
 }
 
+// Our tables are on a server, and it is reached.
+bool onOpenServer()
+{
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    return SqlDialect::isServer(db) && db.isOpen();
+}
+
 // A server's tables and a file of ours, copied one way or the other with
 // the file under a connection of its own: a server's backup goes into a
 // new, empty file (its tables made first); a restore puts a backup's rows
@@ -192,8 +199,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                       .arg(isolated(reason));
         return false;
     }
-    const bool server = SqlDialect::isServer(VisitsDatabase::ConnectionName)
-                        && QSqlDatabase::database(VisitsDatabase::ConnectionName, false).isOpen();
+    const bool server = onOpenServer();
     sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
     if (!visits && !server) {
         m_error =
@@ -346,8 +352,7 @@ bool Backups::restore(const QString &file)
     const QString unchanged = QCoreApplication::translate("Backups", "\r\nلم يتغير شيء.");
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();
-    const bool server = SqlDialect::isServer(VisitsDatabase::ConnectionName)
-                        && QSqlDatabase::database(VisitsDatabase::ConnectionName, false).isOpen();
+    const bool server = onOpenServer();
     sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
     if (!visits && !server) {
         m_error = QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1")

@@ -1,5 +1,6 @@
 #include "data/ServerStore.h"
 
+#include "data/BookingIndexes.h"
 #include "data/DataSource.h"
 
 #include <QCoreApplication>
@@ -38,16 +39,6 @@ const char *const Tables[] = {
     R"(CREATE TABLE IF NOT EXISTS prt (file text COLLATE "C", rowid bigserial PRIMARY KEY))",
     R"(CREATE TABLE IF NOT EXISTS talvoris_meta (key text COLLATE "C" PRIMARY KEY, value text COLLATE "C",
         rowid bigserial))",
-    R"(CREATE INDEX IF NOT EXISTS zearah_week ON zearah
-        ("الفصل_الدراسي", "الاسبوع", "رقم_الجدول", "رقم_الحصة"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah_teacher_kind ON zearah
-        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "الاسبوع", "اسم_الزائر_الاول"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah1_timetable_visitor ON zearah1
-        ("الفصل_الدراسي", "رقم_الجدول", "اسم_المعلم_الزائر", "الاسبوع"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah1_cell ON zearah1
-        ("الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah1_visited ON zearah1
-        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "اسم_المعلم_الزائر"))",
     // A text as a number as the file's CAST(... AS REAL) reads it: its
     // leading number, or 0.
     R"(CREATE OR REPLACE FUNCTION talvoris_number(t text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
@@ -103,6 +94,8 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
                 && run(query, "SELECT pg_advisory_xact_lock(hashtext('talvoris'))", error)
                 && run(query, "CREATE SCHEMA IF NOT EXISTS " + schema, error);
     for (const char *statement : Tables)
+        made = made && run(query, QString::fromUtf8(statement), error);
+    for (const char *statement : BookingIndexes::Statements)
         made = made && run(query, QString::fromUtf8(statement), error);
     for (const QString &table : tables())
         made = made && run(query, "DROP TRIGGER IF EXISTS talvoris_changed ON " + table, error)

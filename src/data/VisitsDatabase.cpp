@@ -1,5 +1,6 @@
 #include "data/VisitsDatabase.h"
 #include "data/ServerStore.h"
+#include "data/BookingIndexes.h"
 
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
@@ -37,25 +38,9 @@ const char *const kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS prt (file TEXT))",
     // Our own settings of the school and the timetable's fingerprint, beside the format's tables.
     R"(CREATE TABLE IF NOT EXISTS talvoris_meta (key TEXT PRIMARY KEY, value TEXT))",
-    // The selections of the week grid, the cell click and the counters.
-    R"(CREATE INDEX IF NOT EXISTS zearah_week ON zearah
-        ("الفصل_الدراسي", "الاسبوع", "رقم_الجدول", "رقم_الحصة"))",
-    // The visited teacher's counters leave out strategy lessons and
-    // follow-ups by the first visitor's column: with it in the index they
-    // are answered without reading a row.
+    // Indexes of earlier releases, which the present ones replace.
     R"(DROP INDEX IF EXISTS zearah_teacher)",
-    R"(CREATE INDEX IF NOT EXISTS zearah_teacher_kind ON zearah
-        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "الاسبوع", "اسم_الزائر_الاول"))",
-    // The visitor counters, and every visitor's visits of a term and
-    // timetable in one ordered pass (the suggestions).
     R"(DROP INDEX IF EXISTS zearah1_visitor)",
-    R"(CREATE INDEX IF NOT EXISTS zearah1_timetable_visitor ON zearah1
-        ("الفصل_الدراسي", "رقم_الجدول", "اسم_المعلم_الزائر", "الاسبوع"))",
-    R"(CREATE INDEX IF NOT EXISTS zearah1_cell ON zearah1
-        ("الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول"))",
-    // Who visited a teacher: the suggestions and the coverage matrix.
-    R"(CREATE INDEX IF NOT EXISTS zearah1_visited ON zearah1
-        ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "اسم_المعلم_الزائر"))",
 };
 
 QSqlDatabase connection()
@@ -198,8 +183,13 @@ bool VisitsDatabase::createSchema(const QString &connectionName)
 {
     m_busy = false;
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    for (const char *statement : kSchema) {
-        if (!query.exec(QString::fromUtf8(statement))) {
+    QStringList statements;
+    for (const char *statement : kSchema)
+        statements << QString::fromUtf8(statement);
+    for (const char *statement : BookingIndexes::Statements)
+        statements << QString::fromUtf8(statement);
+    for (const QString &statement : std::as_const(statements)) {
+        if (!query.exec(statement)) {
             m_busy = isBusy(query.lastError());
             return false;
         }

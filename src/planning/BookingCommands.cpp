@@ -119,16 +119,19 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
         }
         return true;
     });
-    if (!written) {
-        if (taken || lastTransactionContended()) {
-            tellBookedMeanwhile();
-            return false;
-        }
-        const QString detail = checkError + bookings.lastError() + visitors.lastError();
-        reloadAfterRollback();
-        reportWriteFailure(detail);
-    }
+    if (!written)
+        reportFailedWrite(taken, checkError + bookings.lastError() + visitors.lastError());
     return written;
+}
+
+void BookingCommands::reportFailedWrite(bool takenMeanwhile, const QString &detail)
+{
+    if (takenMeanwhile || lastTransactionContended()) {
+        tellBookedMeanwhile();
+        return;
+    }
+    reloadAfterRollback();
+    reportWriteFailure(detail);
 }
 
 void BookingCommands::tellBookedMeanwhile()
@@ -233,13 +236,7 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation)
         return bookings.deleteToEnd() && visitors.deleteToEnd();
     });
     if (!deleted) {
-        if (lastTransactionContended()) {
-            tellBookedMeanwhile();
-            return false;
-        }
-        const QString detail = bookings.lastError() + visitors.lastError();
-        reloadAfterRollback();
-        reportWriteFailure(detail);
+        reportFailedWrite(false, bookings.lastError() + visitors.lastError());
         return false;
     }
     m_planner.termAndWeek.weekChange(true);
@@ -363,12 +360,8 @@ void BookingCommands::reassignAdministrator()
         if (!bookings.atEnd() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
                 return administratorTakenMeanwhile(taken, checkError) && !taken
                        && bookings.editCurrent(Schema::BkAdministrator, state.administrator.text);
-            })) {
-            if (taken || lastTransactionContended())
-                tellBookedMeanwhile();
-            else
-                reportWriteFailure(checkError + bookings.lastError());
-        }
+            }))
+            reportFailedWrite(taken, checkError + bookings.lastError());
     } else {
         selectVisitedBookingsOfCell();
         if (!bookings.atEnd())

@@ -36,6 +36,9 @@ private:
     bool administratorTakenMeanwhile(bool &taken, QString &error);
     // The follow-ups of the administrator in the clicked period.
     QVector<Condition> administratorFollowUps() const;
+    // A write's transaction failed: another user won (said as such), or the
+    // failure is reported with its detail after the selections are read again.
+    void reportFailedWrite(bool takenMeanwhile, const QString &detail);
     // Another user's booking or delete won: say so and paint the grid anew.
     void tellBookedMeanwhile();
     void addMarkedBooking(const QString &marker);
