@@ -74,14 +74,14 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
     const QString schema = quoteIdentifier(school);
     if (!run(query, "SET search_path TO " + schema, error))
         return false;
-    query.prepare(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = ? AND "
-                                 "table_name IN ('zearah', 'zearah1', 'week_code', 'prt', 'talvoris_meta')"));
+    query.prepare("SELECT count(*) FROM information_schema.tables WHERE table_schema = ? AND table_name IN ('"
+                  + tables().join("', '") + "')");
     query.addBindValue(school);
     if (!query.exec() || !query.next()) {
         error = query.lastError().text();
         return false;
     }
-    if (query.value(0).toInt() == 5 && query.exec("SELECT version FROM talvoris_server") && query.next()
+    if (query.value(0).toInt() == tables().size() && query.exec("SELECT version FROM talvoris_server") && query.next()
         && query.value(0).toString() == SchemaVersion)
         return true;
     query.finish();
