@@ -29,6 +29,15 @@ QString reader()
 #endif
 }
 
+QString planSolver()
+{
+#ifdef Q_OS_WIN
+    return find(QStringLiteral("libexec/talvoris/talvoris-plan-solver.exe"));
+#else
+    return find(QStringLiteral("libexec/talvoris/talvoris-plan-solver"));
+#endif
+}
+
 QString samples()
 {
     return find(QStringLiteral("share/talvoris/samples"));

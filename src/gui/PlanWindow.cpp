@@ -155,12 +155,20 @@ bool PlanWindow::propose()
         Messages::notice(m_ui, error);
         return false;
     }
-    // The solver reads only the problem: it runs in a thread of its own
-    // while the window shows the time it may take. Cancel leaves it to end
-    // within its limit and throws its plan away.
-    auto shared = std::make_shared<std::pair<PlanProblem, PlanResult>>(problem, PlanResult{});
+    // The solver reads only the problem: it is waited for on a thread of
+    // its own while the window shows the time it may take. Cancel stops
+    // the solver's process and throws its plan away.
+    struct Solve
+    {
+        PlanProblem problem;
+        PlanResult result;
+        std::atomic<bool> cancelled{false};
+    };
+    auto shared = std::make_shared<Solve>();
+    shared->problem = problem;
     const int limit = m_timeLimit->value();
-    QThread *thread = QThread::create([shared, limit] { PlanSolver::solve(shared->first, limit, shared->second); });
+    QThread *thread = QThread::create(
+        [shared, limit] { PlanSolver::solve(shared->problem, limit, shared->result, &shared->cancelled); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // A solve cancelled just before the program ends is waited for, not
     // destroyed while it runs.
@@ -173,14 +181,16 @@ bool PlanWindow::propose()
     thread->start();
     while (!thread->isFinished()) {
         progress.setValue(std::min(limit, int(clock.elapsed() / 1000)));
-        if (progress.wasCanceled())
+        if (progress.wasCanceled()) {
+            shared->cancelled = true;
             return false;
+        }
         thread->wait(50);
         QCoreApplication::processEvents();
     }
     progress.reset();
-    m_problem = shared->first;
-    m_result = shared->second;
+    m_problem = shared->problem;
+    m_result = shared->result;
     showPlan();
     return true;
 }

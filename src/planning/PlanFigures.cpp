@@ -15,7 +15,9 @@ QStringList lines(const PlanProblem &problem, const PlanResult &result)
                 .arg(result.visitsPlaced * problem.request().visitorsPerVisit);
     said << tr("أكثر ما يزوره معلم واحد في الفصل: %1").arg(result.largestLoad);
     const QString seconds = QString::number(result.seconds, 'f', 1);
-    if (result.provenOptimal)
+    if (result.solverFailed)
+        said << tr("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية");
+    else if (result.provenOptimal)
         said << tr("الخطة هي الأفضل الممكنة بهذه الشروط (وجدها الحل في %1 ث)").arg(seconds);
     else if (result.gap < 0)
         said << tr("لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل")

@@ -1,10 +1,12 @@
 #include "planning/PlanSolver.h"
 
-#include "planning/CbcLibrary.h"
+#include "data/InstalledPaths.h"
+#include "planning/SolverProtocol.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QProcess>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -87,21 +89,17 @@ QVector<PlanVisit> greedy(const PlanProblem &problem)
     return visits;
 }
 
-// The programme in CBC: a column for each candidate taken and each of its
+// The programme: a column for each candidate taken and each of its
 // colleagues chosen, the largest load and the busiest week; the rows of the
 // plan's conditions.
 struct Model
 {
-    const CbcLibrary &lib;
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc;
-    std::vector<double> upper, objective; // per column; every column is a whole number from 0
+    SolverModel programme;
     QVector<int> take;
     QVector<QVector<int>> choose;
     int largestLoad = -1, busiestWeek = -1;
-    int columns = 0, rows = 0;
 
-    Model(const CbcLibrary &library, const PlanProblem &problem)
-        : lib(library), cbc(library.newModel(), library.deleteModel)
+    explicit Model(const PlanProblem &problem)
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         const PlanProblem::Request &request = problem.request();
@@ -116,7 +114,6 @@ struct Model
             request.specialty == PlanProblem::Specialty::Ignored ? 0 : wLoad * loadRange + required + 1;
         const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
 
-        lib.setLogLevel(cbc.get(), 0);
         take.resize(candidates.size());
         choose.resize(candidates.size());
         for (int s = 0; s < candidates.size(); ++s) {
@@ -180,54 +177,51 @@ struct Model
         load(all);
     }
 
+    int columns() const { return programme.columns; }
+    int rows() const { return programme.rows; }
+
     int addColumn(double high, double value)
     {
-        upper.push_back(high);
-        objective.push_back(value);
-        return columns++;
+        programme.columnLower << 0;
+        programme.columnUpper << high;
+        programme.objective << value;
+        return programme.columns++;
     }
 
-    // Hands the whole matrix to CBC at once, by columns: adding rows and
+    // The whole matrix by columns, as CBC takes it at once: adding rows and
     // columns one at a time costs seconds on a large school.
     void load(const std::vector<Row> &all)
     {
-        rows = int(all.size());
-        std::vector<CoinBigIndex> start(columns + 1, 0);
+        const int columns = programme.columns;
+        programme.rows = int(all.size());
+        QVector<qint64> &start = programme.start;
+        start.fill(0, columns + 1);
         for (const Row &row : all)
             for (int column : row.columns)
                 ++start[column + 1];
         for (int c = 0; c < columns; ++c)
             start[c + 1] += start[c];
-        std::vector<int> index(start[columns]);
-        std::vector<double> value(start[columns]);
-        std::vector<CoinBigIndex> next(start.begin(), start.end() - 1);
-        std::vector<double> rowLower(rows), rowUpper(rows);
+        programme.index.resize(start[columns]);
+        programme.value.resize(start[columns]);
+        QVector<qint64> next(start.begin(), start.end() - 1);
         const double infinity = std::numeric_limits<double>::infinity();
-        for (int r = 0; r < rows; ++r) {
+        for (int r = 0; r < programme.rows; ++r) {
             const Row &row = all[r];
             for (int i = 0; i < row.columns.size(); ++i) {
-                index[next[row.columns[i]]] = r;
-                value[next[row.columns[i]]++] = row.coefficients[i];
+                programme.index[next[row.columns[i]]] = r;
+                programme.value[next[row.columns[i]]++] = row.coefficients[i];
             }
-            rowLower[r] = row.sense == 'L' ? -infinity : row.rhs;
-            rowUpper[r] = row.sense == 'G' ? infinity : row.rhs;
+            programme.rowLower << (row.sense == 'L' ? -infinity : row.rhs);
+            programme.rowUpper << (row.sense == 'G' ? infinity : row.rhs);
         }
-        const std::vector<double> lower(columns, 0.0);
-        lib.loadProblem(cbc.get(), columns, rows, start.data(), index.data(), value.data(), lower.data(), upper.data(),
-                        objective.data(), rowLower.data(), rowUpper.data());
-        lib.setObjSense(cbc.get(), -1); // maximise
-        for (int c = 0; c < columns; ++c) {
-            lib.setInteger(cbc.get(), c);
-            // CBC matches a first solution to the columns by name: each needs its own.
-            lib.setColName(cbc.get(), c, ("c" + QByteArray::number(c)).constData());
-        }
+        programme.maximise = true;
     }
 
     // The value of every column for a plan.
     QVector<double> valuesOf(const PlanProblem &problem, const QVector<PlanVisit> &visits) const
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
-        QVector<double> values(columns, 0.0);
+        QVector<double> values(columns(), 0.0);
         QHash<int, int> perWeek;
         for (const PlanVisit &visit : visits) {
             values[take[visit.slot]] = 1;
@@ -243,7 +237,7 @@ struct Model
     }
 
     // The plan a solution holds.
-    QVector<PlanVisit> visitsOf(const PlanProblem &problem, const double *solution) const
+    QVector<PlanVisit> visitsOf(const PlanProblem &problem, const QVector<double> &solution) const
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         QVector<PlanVisit> visits;
@@ -260,6 +254,43 @@ struct Model
         return visits;
     }
 };
+
+enum class Round { Solved, NoSolution, Failed, Cancelled };
+
+// One round in the solver process, waited for at most wallSeconds: a
+// crash, a hang past the wait, a refusal or an answer that does not fit the
+// model is a failed round.
+Round runSolver(const SolverModel &model, double wallSeconds, const std::atomic<bool> *cancelled,
+                SolverAnswer &answer)
+{
+    QProcess solver;
+    solver.start(InstalledPaths::planSolver(), QStringList{});
+    if (!solver.waitForStarted())
+        return Round::Failed;
+    solver.write(SolverProtocol::encode(model));
+    solver.closeWriteChannel();
+    QElapsedTimer clock;
+    clock.start();
+    while (solver.state() != QProcess::NotRunning && !solver.waitForFinished(100)) {
+        const bool cancel = cancelled && cancelled->load();
+        if (cancel || clock.elapsed() > qint64(wallSeconds * 1000)) {
+            solver.kill();
+            solver.waitForFinished();
+            if (!cancel)
+                qWarning("plan solver stopped after %.1f s", clock.elapsed() / 1000.0);
+            return cancel ? Round::Cancelled : Round::Failed;
+        }
+    }
+    const bool answered = solver.exitStatus() == QProcess::NormalExit && solver.exitCode() == 0;
+    if (!answered || !SolverProtocol::decode(solver.readAllStandardOutput(), answer)
+        || (answer.found && answer.solution.size() != model.columns)) {
+        // Logged for whoever looks into it; the user is told the plan is approximate.
+        qWarning("plan solver failed (%s %d): %s", solver.exitStatus() == QProcess::NormalExit ? "exit" : "crash",
+                 solver.exitCode(), solver.readAllStandardError().right(400).constData());
+        return Round::Failed;
+    }
+    return answer.found ? Round::Solved : Round::NoSolution;
+}
 
 } // namespace
 
@@ -291,7 +322,8 @@ void count(const PlanProblem &problem, PlanResult &result)
     result.largestLoad = load.isEmpty() ? 0 : *std::max_element(load.begin(), load.end());
 }
 
-void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result)
+void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result,
+           const std::atomic<bool> *cancelled)
 {
     result = PlanResult{};
     QElapsedTimer clock;
@@ -301,60 +333,58 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         count(problem, result);
         return;
     }
-    const CbcLibrary *cbc = CbcLibrary::get();
-    if (!cbc) {
-        // Without the solver the greedy plan stands, said to be unproven.
+    Model model(problem);
+    result.variables = model.columns();
+    result.constraints = model.rows();
+    const QVector<PlanVisit> start = greedy(problem);
+    auto greedyStands = [&](bool solverFailed) {
         result.seconds = clock.elapsed() / 1000.0;
-        result.visits = greedy(problem);
+        result.visits = start;
         result.gap = -1;
+        result.solverFailed = solverFailed;
         count(problem, result);
-        return;
-    }
-    const CbcLibrary &lib = *cbc;
-    Model model(lib, problem);
-    result.variables = model.columns;
-    result.constraints = model.rows;
+    };
 
     // Two rounds within the limit. The first, with CBC's preprocessing,
     // proves small schools' plans best in a second. A large school's may
     // find nothing in half the time: the second round then starts from the
-    // greedy plan, without preprocessing (CBC 2.10's crashes mapping a
-    // first solution back when it stops on the time limit).
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> second(lib.clone(model.cbc.get()), lib.deleteModel);
-    auto run = [&](Cbc_Model *round, double seconds) {
-        lib.setMaximumSeconds(round, std::max(1.0, seconds));
-        lib.setParameter(round, "threads", "1");
-        lib.solve(round);
-        return lib.bestSolution(round) != nullptr;
-    };
+    // greedy plan, without preprocessing (CBC 2.10 crashes mapping a first
+    // solution back when it stops on the time limit). A round that fails
+    // (the solver crashed, hung or refused) leaves the next round to try.
+    // Both rounds solve the root LP without CLP's presolve: with it, CBC
+    // 2.10 crashes on some schools' plans (in the presolved model that the
+    // "idiot" crash start's crossover makes; turning the idiot off alone
+    // does not help). They count the limit in wall time, as the user waits.
+    SolverModel &programme = model.programme;
+    programme.parameters = {{"threads", "1"}, {"presolve", "off"}, {"timeMode", "elapsed"}};
     // CBC stops only between its steps, past its limit: the rounds aim to
-    // end at nine tenths of it.
+    // end at nine tenths of it, and a round still running well past that
+    // is stopped from here.
     auto remaining = [&] { return 0.85 * timeLimitSeconds - clock.elapsed() / 1000.0; };
-    Cbc_Model *solved = model.cbc.get();
-    if (!run(solved, remaining() / 2)) {
-        const QVector<PlanVisit> start = greedy(problem);
-        const QVector<double> values = model.valuesOf(problem, start);
-        QVector<int> indices(model.columns);
-        std::iota(indices.begin(), indices.end(), 0);
-        lib.setMIPStartI(second.get(), model.columns, indices.constData(), values.constData());
-        lib.setParameter(second.get(), "preprocess", "off");
-        solved = second.get();
-        if (!run(solved, remaining())) {
-            // Nothing within the limit (the first solution was refused):
-            // the greedy plan stands, said to be unproven.
-            result.seconds = clock.elapsed() / 1000.0;
-            result.visits = start;
-            result.gap = -1;
-            count(problem, result);
-            return;
-        }
+    auto round = [&](double seconds, SolverAnswer &answer) {
+        programme.seconds = std::max(1.0, seconds);
+        const Round ran = runSolver(programme, programme.seconds * 1.25 + 3, cancelled, answer);
+        if (ran == Round::Failed)
+            ++result.failedRounds;
+        return ran;
+    };
+    SolverAnswer answer;
+    Round ran = round(remaining() / 2, answer);
+    if (ran == Round::Cancelled)
+        return greedyStands(false);
+    if (ran != Round::Solved) {
+        programme.firstSolution = model.valuesOf(problem, start);
+        programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
+        ran = round(remaining(), answer);
+        if (ran != Round::Solved)
+            return greedyStands(result.failedRounds > 0 && ran != Round::Cancelled);
     }
     result.seconds = clock.elapsed() / 1000.0;
-    result.visits = model.visitsOf(problem, lib.bestSolution(solved));
-    result.provenOptimal = lib.isProvenOptimal(solved);
-    const double found = lib.getObjValue(solved);
-    const double bound = lib.getBestPossibleObjValue(solved);
-    result.gap = result.provenOptimal ? 0 : std::abs(bound - found) / std::max(1.0, std::abs(found));
+    result.visits = model.visitsOf(problem, answer.solution);
+    result.provenOptimal = answer.provenOptimal;
+    result.gap = result.provenOptimal
+                     ? 0
+                     : std::abs(answer.bound - answer.objective) / std::max(1.0, std::abs(answer.objective));
     count(problem, result);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 // The term plan as a mixed-integer programme, solved with COIN-OR CBC.
 // Variables: each candidate slot taken or not, and each of its colleagues
 // chosen or not. The objective ranks, in this order: visits owed that are
@@ -28,14 +30,18 @@ struct PlanResult
     int sameSpecialtyPlaces = 0;
     int largestLoad = 0; // most visits one teacher makes in the term, bookings included
     int variables = 0, constraints = 0;
+    int failedRounds = 0;      // solver rounds that crashed, hung or refused
+    bool solverFailed = false; // the solver failed and the greedy plan stands
 };
 
 namespace PlanSolver {
 
 // Always ends with a plan (the empty plan is always allowed): the solver's
-// best within the time limit or, when it found none, a greedy one
-// (result.gap -1).
-void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result);
+// best within the time limit or, when it found none, failed or was
+// cancelled, a greedy one (result.gap -1). The solver runs in a process of
+// its own, stopped when cancelled becomes true.
+void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result,
+           const std::atomic<bool> *cancelled = nullptr);
 
 // The figures of a plan (the result's counts) from its visits.
 void count(const PlanProblem &problem, PlanResult &result);

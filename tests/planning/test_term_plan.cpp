@@ -8,8 +8,11 @@
 #include "data/Schema.h"
 #include "data/Vocabulary.h"
 #include "planning/PlanBookings.h"
+#include "planning/PlanFigures.h"
 #include "planning/WeekGrid.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -247,6 +250,98 @@ private slots:
         QVERIFY2(clashes.first().contains(bookings[1].people[1]), qPrintable(clashes.first()));
         QCOMPARE(int(rowsOf("zearah").size()), bookingCount);
         QCOMPARE(int(rowsOf("zearah1").size()), visitorCount);
+    }
+
+    // Random requests (week ranges, options, bookings of earlier plans that
+    // stay) on schools of three shapes: the solver answers every one (it
+    // neither crashes nor hangs) and the checker finds nothing broken.
+    void randomRequestsGiveSoundPlans_data()
+    {
+        QTest::addColumn<QString>("timetable");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("sample") << "sample/vbwintbl.mdb" << 12 << 4;
+        QTest::newRow("periods8") << "periods8/vbwintbl.mdb" << 8 << 4;
+        QTest::newRow("large") << "large/vbwintbl.mdb" << 3 << 6;
+    }
+    void randomRequestsGiveSoundPlans()
+    {
+        QFETCH(QString, timetable);
+        QFETCH(int, requests);
+        QFETCH(int, seconds);
+        const quint32 seed = qEnvironmentVariableIsSet("TALVORIS_FUZZ_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("TALVORIS_FUZZ_SEED"))
+                                 : 20261217;
+        qInfo("seed %u (TALVORIS_FUZZ_SEED repeats a run)", seed);
+        QRandomGenerator random(seed);
+        School school(timetable);
+        Planner &p = school.p();
+        const QStringList weeks = p.state.week.items;
+        QVERIFY(weeks.size() > 4);
+        for (int n = 0; n < requests; ++n) {
+            PlanProblem::Request request = sampleRequest(p);
+            const int first = random.bounded(int(weeks.size()));
+            const int last = std::min(int(weeks.size()) - 1, first + random.bounded(4));
+            request.firstWeek = weeks[first];
+            request.lastWeek = weeks[last];
+            request.visitorsPerVisit = 1 + random.bounded(3);
+            request.maxVisitsPerWeek = 1 + random.bounded(2);
+            request.visitsPerTeacher = 1 + random.bounded(2);
+            request.specialty = PlanProblem::Specialty(random.bounded(3));
+            request.reservePeriodsFree = random.bounded(2) == 0;
+            const QString said = QStringLiteral("request %1: %2..%3, %4 visitors, %5 a week, %6 each, rule %7")
+                                     .arg(n)
+                                     .arg(first)
+                                     .arg(last)
+                                     .arg(request.visitorsPerVisit)
+                                     .arg(request.maxVisitsPerWeek)
+                                     .arg(request.visitsPerTeacher)
+                                     .arg(int(request.specialty));
+            PlanProblem problem;
+            PlanResult result;
+            QVERIFY2(solved(p, request, seconds, problem, result), qPrintable(said));
+            QVERIFY2(!result.solverFailed && result.failedRounds == 0, qPrintable(said));
+            const QStringList broken = violationsOf(p, problem, result);
+            QVERIFY2(broken.isEmpty(), qPrintable(said + '\n' + broken.join('\n')));
+            if (random.bounded(2) == 0 && !result.visits.isEmpty()) {
+                QStringList clashes;
+                QString error;
+                QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes,
+                                             error),
+                         qPrintable(said + error + clashes.join('\n')));
+            }
+        }
+    }
+
+    // A solver that crashes, hangs or answers nonsense costs the plan its
+    // optimisation, never the program: the greedy plan stands, said so.
+    void failedSolverGivesTheGreedyPlan_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::newRow("crash") << QByteArray("abort");
+        QTest::newRow("hang") << QByteArray("hang");
+        QTest::newRow("nonsense") << QByteArray("garbage");
+    }
+    void failedSolverGivesTheGreedyPlan()
+    {
+        QFETCH(QByteArray, fault);
+        School school;
+        Planner &p = school.p();
+        qputenv("TALVORIS_TEST_SOLVER_FAULT", fault);
+        PlanProblem problem;
+        PlanResult result;
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = solved(p, sampleRequest(p), 2, problem, result);
+        qunsetenv("TALVORIS_TEST_SOLVER_FAULT");
+        QVERIFY(ok);
+        QVERIFY(clock.elapsed() < 30000); // a hung solver is stopped from outside
+        QVERIFY(result.solverFailed);
+        QCOMPARE(result.gap, -1.0);
+        QVERIFY(result.visitsPlaced > 0);
+        QVERIFY(PlanFigures::lines(problem, result).join('\n').contains("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية"));
+        const QStringList broken = violationsOf(p, problem, result);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 
     void refusedRequests_data()
