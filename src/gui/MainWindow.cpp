@@ -88,7 +88,16 @@ void MainWindow::showOthersChanges()
     run([this] { m_planner.showOthersChanges(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controls outlive this class's members: a box that loses the focus
+    // as the window goes (a typed term or week ends its editing then) must
+    // not reach a handler or render.
+    for (QObject *child : findChildren<QObject *>()) {
+        disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
+}
 
 void MainWindow::setReadingTabOrder()
 {
@@ -150,7 +159,15 @@ void MainWindow::build()
             control = box;
             break;
         }
-        case ControlSpec::MultiLineBox: control = new QPlainTextEdit(caption, this); break;
+        case ControlSpec::MultiLineBox: {
+            // The names box takes lines, never tabs: Tab leaves it, as it
+            // leaves every other box (the filter catches Ctrl+Tab too).
+            auto *box = new QPlainTextEdit(caption, this);
+            box->setTabChangesFocus(true);
+            box->installEventFilter(this);
+            control = box;
+            break;
+        }
         case ControlSpec::EditableList:
         case ControlSpec::BoundList:
         case ControlSpec::TeacherList: {
@@ -325,13 +342,22 @@ void MainWindow::connectHandlers()
     // Enter in the term box is typing, not a choice from the list: it must
     // not refill the week list.
     term->lineEdit()->installEventFilter(this);
-    connect(term, &QComboBox::textActivated, this,
-            [this](const QString &text) { run([&, text] { m_planner.chooseTerm(text); }); });
+    // Leaving a box with typed text makes Qt activate the entry of that
+    // text: only a choice from the list is a choice. (The list, not its
+    // line, takes the focus and passes its events on past any filter.)
+    term->installEventFilter(this);
+    connect(term, &QComboBox::textActivated, this, [this](const QString &text) {
+        if (!m_leavingTypedBox)
+            run([&, text] { m_planner.chooseTerm(text); });
+    });
     connect(term->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { run([&, text] { m_planner.typeTerm(text); }); });
     auto *weekList = qobject_cast<QComboBox *>(widget(Control::Week));
-    connect(weekList, &QComboBox::textActivated, this,
-            [this](const QString &text) { run([&, text] { m_planner.chooseWeek(text); }); });
+    weekList->installEventFilter(this);
+    connect(weekList, &QComboBox::textActivated, this, [this](const QString &text) {
+        if (!m_leavingTypedBox)
+            run([&, text] { m_planner.chooseWeek(text); });
+    });
     connect(weekList->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { run([&, text] { m_planner.typeWeek(text); }); });
     auto *administrator = qobject_cast<QComboBox *>(widget(Control::Administrator));
@@ -504,10 +530,24 @@ bool MainWindow::checkBookingsAtStart()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched == qobject_cast<QComboBox *>(widget(Control::Term))->lineEdit()) {
+    const QWidget *termBox = widget(Control::Term), *weekBox = widget(Control::Week);
+    if (event->type() == QEvent::KeyPress && watched == qobject_cast<const QComboBox *>(termBox)->lineEdit()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
+    }
+    if (event->type() == QEvent::FocusOut && (watched == termBox || watched == weekBox)) {
+        // The activation Qt sends as the box ends its editing is no choice.
+        // The flag falls once this event is done.
+        m_leavingTypedBox = true;
+        QMetaObject::invokeMethod(this, [this] { m_leavingTypedBox = false; }, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::KeyPress && watched == widget(Control::VisitorNames)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

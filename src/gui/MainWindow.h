@@ -87,6 +87,7 @@ private:
     QVector<QLabel *> m_dayCaptions;
     SchoolWeek::FirstDay m_captionsFirstDay = SchoolWeek::FirstDay::Saturday;
     bool m_rendering = false;
+    bool m_leavingTypedBox = false; // the term or week box is losing the focus
     int m_handling = 0;           // handlers running (one may wait on a message box)
     bool m_othersChanged = false; // another user's change came meanwhile
     ChangeNotices *m_notices = nullptr;

@@ -4,6 +4,7 @@
 
 #include "data/Schema.h"
 #include "data/SqlDialect.h"
+#include "data/StoredText.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
 #include "planning/Messages.h"
@@ -27,8 +28,14 @@ QString tr(const char *text)
 QVector<QVariant> BookingCommands::bookingBase() const
 {
     const BookingDetails &details = m_planner.state.details;
-    return {m_planner.term(), m_planner.week(),  details.day,     details.date,
-            details.period,   details.className, details.subject, m_planner.visitedTeacher()};
+    return {m_planner.term(),
+            m_planner.week(),
+            details.day,
+            StoredText::field(details.date),
+            details.period,
+            StoredText::field(details.className),
+            StoredText::field(details.subject),
+            m_planner.visitedTeacher()};
 }
 
 bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error)
@@ -121,6 +128,7 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
     });
     if (!written)
         reportFailedWrite(taken, checkError + bookings.lastError() + visitors.lastError());
+    m_planner.cells.rereadBrowsedCell();
     return written;
 }
 
@@ -185,24 +193,36 @@ void BookingCommands::addVisit()
     if (!weekCanTakeBookings())
         return;
     PlanningState &state = m_planner.state;
-    // The marks are read from the cell now, not from the names in the box.
+    // The marks are read from the cell now, not from the names in the box; a
+    // visitor the click found in another visit of the period stays out, as
+    // its warning said.
     const CellState &cell = state.grid.cells[state.selectedCell];
+    std::array<bool, 3> booked{};
+    QStringList leftOut;
+    for (int v = 0; v < 3; ++v) {
+        booked[v] = visitorFree(cell, v) && state.visitingElsewhere[v].isEmpty();
+        if (visitorFree(cell, v) && !booked[v])
+            leftOut << tr("%1 (مشغول في زيارة الاستاذ/ %2)").arg(state.visitors[v].name(), state.visitingElsewhere[v]);
+    }
     QVector<QVariant> booking;
-    if (!state.details.visitors.isEmpty()) {
+    const QString names = StoredText::namesList(state.details.visitors);
+    if (!names.isEmpty()) {
         booking = bookingBase();
         for (int v = 0; v < 3; ++v)
-            booking << (visitorFree(cell, v) ? QVariant(state.visitors[v].name()) : QVariant());
-        booking << state.details.visitors << state.administrator.text << state.selectedCell << m_planner.timetableKey();
+            booking << (booked[v] ? QVariant(state.visitors[v].name()) : QVariant());
+        booking << names << state.administrator.text << state.selectedCell << m_planner.timetableKey();
     }
     QVector<QVariant> visitors;
     for (int v = 0; v < 3; ++v)
-        if (visitorFree(cell, v))
+        if (booked[v])
             visitors << state.visitors[v].name();
     if (!write(booking, visitors))
         return;
     state.commands.addVisit = false;
     m_planner.termAndWeek.weekChange(true);
     m_planner.ui.beep();
+    if (!leftOut.isEmpty())
+        Messages::information(m_planner.ui, tr("حُجزت الزيارة دون: %1").arg(leftOut.join(tr("، "))));
 }
 
 void BookingCommands::addMarkedBooking(const QString &marker)
@@ -235,6 +255,7 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation)
         visitors.rewind(visitorsShown);
         return bookings.deleteToEnd() && visitors.deleteToEnd();
     });
+    m_planner.cells.rereadBrowsedCell();
     if (!deleted) {
         reportFailedWrite(false, bookings.lastError() + visitors.lastError());
         return false;
@@ -285,6 +306,7 @@ void BookingCommands::deleteAll()
     bookings.refresh();
     visitors.setTable(Schema::BookingVisitors);
     visitors.refresh();
+    m_planner.cells.rereadBrowsedCell();
     m_planner.ui.beep();
 }
 

@@ -64,6 +64,7 @@ void CellSelection::select(int cell)
     dropCellSelection();
     state.cellSelected = true;
     state.details.visitors.clear();
+    state.visitingElsewhere = {};
 
     if (!state.teacherView())
         selectInWeekView(cell);
@@ -144,8 +145,9 @@ void CellSelection::selectLesson(int cell)
             state.details.visitors += name + "\r\n";
             continue;
         }
+        state.visitingElsewhere[v] = visitors.field(Schema::BkVisited).toString();
         Messages::clash(m_planner.ui, tr(" ( الاستاذ/ ") + name + tr(" ) مشغول فى هذه الحصة فى زيارة")
-                                          + tr(" ( الاستاذ/ ") + visitors.field(Schema::BkVisited).toString()
+                                          + tr(" ( الاستاذ/ ") + state.visitingElsewhere[v]
                                           + tr(" ) انصحك بتغير الاسبوع"));
         state.commands.addVisit = false;
     }
@@ -223,4 +225,14 @@ void CellSelection::nextBooking()
     if (browse.atEnd())
         commands.nextBooking = false;
     browse.movePrevious();
+}
+
+void CellSelection::rereadBrowsedCell()
+{
+    CommandStates &commands = m_planner.state.commands;
+    if (!commands.previousBooking && !commands.nextBooking)
+        return;
+    DataSource &browse = m_planner.sources.browse;
+    commands.previousBooking = false;
+    commands.nextBooking = browse.refresh() && browse.rowCount() > 1;
 }

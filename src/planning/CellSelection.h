@@ -20,6 +20,9 @@ public:
 
     void previousBooking();
     void nextBooking();
+    // After a write: the browsed cell read again from its first booking, so
+    // that the browse buttons never step to a booking that is gone.
+    void rereadBrowsedCell();
 
     void emptyDetails();
     void showBooking(const DataSource &source);

@@ -113,6 +113,9 @@ struct PlanningState
     int selectedCell = 0;
     int selectedDay = 0;
     bool cellSelected = false; // the clicked cell is still what the commands act on
+    // The visitors the click found in another visit of the period (the
+    // teacher each visits there), or empty: the visit is booked without them.
+    std::array<QString, 3> visitingElsewhere;
 
     bool teacherView() const { return mode == GridMode::Teacher; }
 };

@@ -108,6 +108,10 @@ void TermAndWeek::weekChange(bool clearDetails)
     double term = 0;
     const QString weekName = m_planner.week().trimmed();
     DataSource &source = m_planner.sources.weeks;
+    // The dates are written only from a week of that name: a name that
+    // matches none leaves their places in the caption empty.
+    QString start, end;
+    m_weekFound = false;
     if (termNumber(term)) {
         if (!source.refresh())
             Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), source.lastError());
@@ -117,10 +121,11 @@ void TermAndWeek::weekChange(bool clearDetails)
                 continue;
             for (int part = 0; part < 6; ++part)
                 weekDates[part] = source.field(3 + part);
+            start = datePart(weekDates[0]) + " / " + datePart(weekDates[1]) + " / " + datePart(weekDates[2]);
+            end = datePart(weekDates[3]) + " / " + datePart(weekDates[4]) + " / " + datePart(weekDates[5]);
+            m_weekFound = true;
         }
     }
-    const QString start = datePart(weekDates[0]) + " / " + datePart(weekDates[1]) + " / " + datePart(weekDates[2]);
-    const QString end = datePart(weekDates[3]) + " / " + datePart(weekDates[4]) + " / " + datePart(weekDates[5]);
     if (state.week.items.isEmpty())
         state.caption = tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
     else if (weekDatesComplete())
@@ -145,7 +150,8 @@ bool TermAndWeek::weekDatesComplete() const
 
 QString TermAndWeek::cellDate(int selectedDay) const
 {
-    return dateOfDay(weekDates, selectedDay);
+    // The dates kept from an earlier week are not this one's.
+    return m_weekFound ? dateOfDay(weekDates, selectedDay) : QString();
 }
 
 QString TermAndWeek::dateOfDay(const std::array<QVariant, 6> &weekDates, int selectedDay)

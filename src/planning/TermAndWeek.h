@@ -42,4 +42,5 @@ private:
     bool weekDatesComplete() const;
 
     Planner &m_planner;
+    bool m_weekFound = false; // the week box names a week of the term
 };

@@ -55,7 +55,8 @@ private slots:
         Run install = run("cmake", {"--install", kBuild, "--prefix", prefix.path(), "--strip"});
         QVERIFY2(install.status == 0, qPrintable(install.output));
         for (const QString &file :
-             {"bin/talvoris", "libexec/talvoris/talvoris-mdb-reader", "share/talvoris/samples/vbwintbl.mdb",
+             {"bin/talvoris", "libexec/talvoris/talvoris-mdb-reader", "libexec/talvoris/talvoris-plan-solver",
+              "share/talvoris/samples/vbwintbl.mdb",
               "share/applications/io.github.talvoris.Talvoris.desktop",
               "share/icons/hicolor/scalable/apps/io.github.talvoris.Talvoris.svg",
               "share/icons/hicolor/48x48/apps/io.github.talvoris.Talvoris.png",
@@ -92,7 +93,7 @@ private slots:
         const QString deb = output.filePath(packages.first());
         const Run contents = run("dpkg-deb", {"-c", deb});
         for (const QString &file :
-             {"./usr/bin/talvoris", "./usr/libexec/talvoris/talvoris-mdb-reader",
+             {"./usr/bin/talvoris", "./usr/libexec/talvoris/talvoris-mdb-reader", "./usr/libexec/talvoris/talvoris-plan-solver",
               "./usr/share/talvoris/samples/zeart.mdb", "./usr/share/applications/io.github.talvoris.Talvoris.desktop"})
             QVERIFY2(contents.output.contains(file), qPrintable(file));
         const Run fields = run("dpkg-deb", {"-f", deb, "Depends"});

@@ -123,6 +123,14 @@ private slots:
         QString out, errors;
         QCOMPARE(run(plan + QStringList{"--visitors", "4"}, nullptr, &errors), 2);
         QCOMPARE(run(QStringList{"plan", "--term", "1", "--weeks", Weeks::Fourth}, nullptr, &errors), 2);
+        // A solver that crashes costs the plan its optimisation, not the command.
+        qputenv("TALVORIS_TEST_SOLVER_FAULT", "abort");
+        const int status = run(plan, &out, &errors);
+        qunsetenv("TALVORIS_TEST_SOLVER_FAULT");
+        QCOMPARE(status, 0);
+        QVERIFY2(out.contains(QStringLiteral("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية"))
+                     && !out.contains(QStringLiteral("الزيارات المقترحة: 0 ")),
+                 qPrintable(out + errors));
         QCOMPARE(run(plan + QStringList{"--output", csv, "--apply"}, &out, &errors), 0);
         QVERIFY2(out.contains(QStringLiteral("الزيارات المقترحة")), qPrintable(out + errors));
         QFile file(csv);

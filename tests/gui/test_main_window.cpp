@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
@@ -438,6 +439,79 @@ private slots:
             ++next;
         QVERIFY(WeekGrid::dayOf(next) == WeekGrid::dayOf(0));
         QCOMPARE(tabFrom(MainForm::cellName(0).toLatin1().constData()), MainForm::cellName(next));
+    }
+
+    // The names box is no trap: Tab and Ctrl+Tab leave it as Shift+Tab
+    // does, and none of them types a character.
+    void tabLeavesTheNamesBox()
+    {
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto *names = window.findChild<QPlainTextEdit *>("Text4");
+        names->setEnabled(true);
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier}) {
+            names->setFocus();
+            QVERIFY(names->hasFocus());
+            QTest::keyClick(names, Qt::Key_Tab, modifiers);
+            QVERIFY2(!names->hasFocus(), qPrintable(QString::number(modifiers)));
+            QVERIFY(!names->toPlainText().contains('\t'));
+        }
+        QVERIFY(!school.p().state.details.visitors.contains('\t'));
+    }
+
+    // Typing a term and leaving the box is typing, not a choice: the week
+    // list stays. Only a choice from the list refills it.
+    void leavingTheTermBoxKeepsTheWeekList()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QStringList weeks = p.state.week.items;
+        auto *term = window.findChild<QComboBox *>("Combo2");
+        term->lineEdit()->setFocus();
+        term->lineEdit()->selectAll();
+        QTest::keyClicks(term->lineEdit(), "2");
+        QTest::keyClick(term->lineEdit(), Qt::Key_Tab);
+        QVERIFY(!term->lineEdit()->hasFocus());
+        QCOMPARE(p.term(), QStringLiteral("2"));
+        QCOMPARE(p.state.week.items, weeks);
+        QCoreApplication::processEvents();
+        choose(window, "Combo2", "2");
+        QVERIFY(p.state.week.items != weeks);
+    }
+
+    // Closing the window while the term or week box holds typed text and
+    // the focus: the box's last editing reaches no handler of a window
+    // that is going.
+    void closingWithTypedTextInABox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("term") << "Combo2";
+        QTest::newRow("week") << "Combo1";
+    }
+    void closingWithTypedTextInABox()
+    {
+        QFETCH(QString, box);
+        School school;
+        auto window = std::make_unique<MainWindow>(school.p(), school.ui);
+        window->render();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *list = window->findChild<QComboBox *>(box);
+        list->lineEdit()->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "1");
+        window->close();
+        window.reset();
+        QCoreApplication::processEvents();
     }
 
     // Two clicks fill three good visitors: the panel follows the clicked

@@ -82,6 +82,94 @@ private slots:
         QVERIFY(!p.state.commands.addVisit);
     }
 
+    // After the clash warning the visit is booked for the free visitor
+    // alone, and the one left out is named; the busy visitor is never
+    // written into a second booking of the period.
+    void visitAfterAClashWarningBooksTheFreeVisitors()
+    {
+        School school;
+        Planner &p = school.p();
+        const QString visited = QStringLiteral("عبدالرحمن ظافر السلمي");
+        const QString busy = QStringLiteral("علي حسن الرشيدي");
+        prepare(p, Weeks::Fourth, visited, busy, Teachers::Talal);
+        p.selectCell(11);
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(school.ui.messages[0].title, QStringLiteral("تحذير"));
+        QVERIFY(school.ui.messages[0].text.contains(busy));
+        QCOMPARE(p.state.details.visitors, Teachers::Talal + "\r\n");
+        QVERIFY(p.state.commands.addVisit);
+        const int before = bookings(), visitorsBefore = visitorRows();
+        p.addVisit();
+        QCOMPARE(bookings(), before + 1);
+        QCOMPARE(visitorRows(), visitorsBefore + 1);
+        const QVector<QVariant> row = lastBooking();
+        QVERIFY(row[Schema::BkVisitor1].isNull());
+        QCOMPARE(row[Schema::BkVisitor2].toString(), Teachers::Talal);
+        QCOMPARE(row[Schema::BkVisitorNames].toString(), Teachers::Talal + "\r\n");
+        QCOMPARE(school.ui.messages.size(), 2);
+        QVERIFY2(school.ui.messages[1].text.contains(busy) && !school.ui.messages[1].text.contains("قبل لحظات"),
+                 qPrintable(school.ui.messages[1].text));
+        QCOMPARE(school.ui.beeps, 1);
+    }
+
+    // What is typed into the names box reaches the row without tabs or
+    // other control characters, each name trimmed, one a line.
+    void typedNamesAreStoredClean()
+    {
+        School school;
+        Planner &p = school.p();
+        prepare(p, Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
+        p.selectCell(Cell24);
+        p.setVisitorNames("  " + Teachers::Othman + "\t \r\n\t\r\n" + Teachers::Talal + "\x01\r\n\t\t\t");
+        p.state.details.className = QStringLiteral("الأول/1\t");
+        p.addVisit();
+        const QVector<QVariant> row = lastBooking();
+        QCOMPARE(row[Schema::BkVisitorNames].toString(), Teachers::Othman + "\r\n" + Teachers::Talal + "\r\n");
+        QCOMPARE(row[Schema::BkClass].toString(), QStringLiteral("الأول/1"));
+    }
+
+    // Browsing a shared cell of the week view, then deleting one of its
+    // bookings as the visited teacher: the browse buttons never step to it.
+    void browsingAfterADeleteSkipsTheDeletedBooking()
+    {
+        School school;
+        Planner &p = school.p();
+        int shared = -1;
+        for (const QString &week : p.state.week.items) {
+            p.chooseWeek(week);
+            p.showWeek();
+            for (int c = 0; c < WeekGrid::CellCount && shared < 0; ++c)
+                if (p.state.grid.cells[c].status == SlotStatus::WeekShared)
+                    shared = c;
+            if (shared >= 0)
+                break;
+        }
+        QVERIFY(shared >= 0);
+        p.selectCell(shared);
+        QVERIFY(p.state.commands.nextBooking);
+        const QString firstShown = p.state.details.visitedTeacher;
+        p.nextBooking();
+        const QString second = p.state.details.visitedTeacher;
+        QVERIFY(second != firstShown);
+        // The second one's teacher deletes his booking.
+        p.chooseTeacher(TeacherRole::Visited, second);
+        p.selectCell(shared);
+        QVERIFY(p.state.commands.deleteVisit || p.state.commands.deleteStrategy || p.state.commands.deleteFollowUp);
+        school.ui.answers << MessageAnswer::Ok;
+        if (p.state.commands.deleteVisit)
+            p.deleteVisit();
+        else if (p.state.commands.deleteStrategy)
+            p.deleteStrategy();
+        else
+            p.deleteFollowUp();
+        for (int step = 0; step < 3; ++step) {
+            p.nextBooking();
+            QVERIFY(p.state.details.visitedTeacher != second);
+            p.previousBooking();
+            QVERIFY(p.state.details.visitedTeacher != second);
+        }
+    }
+
     void emptiedVisitorsBoxStoresOnlyVisitorRows()
     {
         School school;

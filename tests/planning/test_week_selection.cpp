@@ -65,13 +65,17 @@ private slots:
         QCOMPARE(p.week(), Weeks::First);
     }
 
-    void typedUnknownWeekKeepsTheDates()
+    // A typed name that matches no week leaves the dates' places empty (the
+    // earlier week's dates are not this one's), and no day has a date.
+    void typedUnknownWeekShowsNoDates()
     {
         School school;
         Planner &p = school.p();
         p.chooseWeek(Weeks::Third);
+        QVERIFY(!p.cellDate().isEmpty());
         p.typeWeek(QStringLiteral("اسبوع غير موجود"));
-        QCOMPARE(p.state.caption, captionOf("16 / 3 / 1447", "20 / 3 / 1447"));
+        QCOMPARE(p.state.caption, captionOf("", ""));
+        QCOMPARE(p.cellDate(), QString());
         // A kept part that is missing gives the notice.
         p.chooseTerm("2");
         p.chooseWeek(Weeks::Sixth);
