@@ -227,15 +227,16 @@ int runProgram(const ProgramOptions &options)
             return 0; // closing the dialog ends the program
     }
 
-    if (!planner.lookups.build())
-        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
+    QString readError;
+    if (!planner.lookups.build(&readError))
+        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة:\r\n") + readError);
     if (!planner.lookups.leftOut.isEmpty()) {
         Messages::information(
             ui, QCoreApplication::translate("Program", "بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
                     + planner.lookups.leftOut.join("\r\n"));
     }
-    if (!planner.startUp())
-        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة"));
+    if (!planner.startUp(&readError))
+        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة:\r\n") + readError);
     // A timetable that changed since the last start is checked against the bookings.
     const QString fingerprint = timetable.fingerprint().isEmpty()
                                     ? TimetableFingerprint::of(visits.location().trimmed())

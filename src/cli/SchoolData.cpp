@@ -39,8 +39,8 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
     // the school's name.
     if (tables != TimetableDatabase::requiredTables()) {
         lookups.schoolName = SchoolLookups::readSchoolName();
-    } else if (!lookups.build()) {
-        error = QCoreApplication::translate("SchoolData", "تعذرت قراءة بيانات المدرسة");
+    } else if (QString why; !lookups.build(&why)) {
+        error = QCoreApplication::translate("SchoolData", "تعذرت قراءة بيانات المدرسة:\n") + why;
         return false;
     }
     SchoolSettings::Values settings;

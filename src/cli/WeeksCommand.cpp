@@ -14,10 +14,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSet>
-#include <QSqlDatabase>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <clocale>
 #include <cstdio>
 
@@ -76,8 +74,7 @@ int generate(WeeksStore &store, SchoolWeek::FirstDay firstDay, const QString &te
                                : QString()));
     if (how == WeekGenerator::ExistingWeeks::Replace) {
         // The term's weeks are replaced whole: a backup first.
-        Backups backups(
-            QFileInfo(QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName()).absolutePath());
+        Backups backups(VisitsDatabase::dataFolder());
         if (!backups.make(QStringLiteral("weeks-generate")))
             return failWith(backups.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يولد شيء."));
     }
@@ -107,8 +104,7 @@ int import(WeeksStore &store, const QString &file)
     rows.removeIf([&](const WeekRecord &row) { return fileTerms.contains(WeekRules::termKey(row.term)); });
     rows += imported;
     // The terms the file names are replaced whole: a backup first.
-    Backups backups(
-        QFileInfo(QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName()).absolutePath());
+    Backups backups(VisitsDatabase::dataFolder());
     if (!backups.make(QStringLiteral("weeks-import")))
         return failWith(backups.errorMessage() + QCoreApplication::translate("WeeksCommand", "\nلم يستورد شيء."));
     if (!store.save(rows))

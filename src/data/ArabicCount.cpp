@@ -36,4 +36,31 @@ const CountedNoun &bookings()
     return noun;
 }
 
+const CountedNoun &problems()
+{
+    static const CountedNoun noun{
+        QCoreApplication::translate("ArabicCount", "مشكلة"), QCoreApplication::translate("ArabicCount", "مشكلتان"),
+        QCoreApplication::translate("ArabicCount", "مشكلات"), QCoreApplication::translate("ArabicCount", "مشكلة"),
+        QCoreApplication::translate("ArabicCount", "واحدة")};
+    return noun;
+}
+
+const CountedNoun &weeks()
+{
+    static const CountedNoun noun{
+        QCoreApplication::translate("ArabicCount", "أسبوع"), QCoreApplication::translate("ArabicCount", "أسبوعين"),
+        QCoreApplication::translate("ArabicCount", "أسابيع"), QCoreApplication::translate("ArabicCount", "أسبوعا"),
+        QCoreApplication::translate("ArabicCount", "واحد")};
+    return noun;
+}
+
+const CountedNoun &visits()
+{
+    static const CountedNoun noun{
+        QCoreApplication::translate("ArabicCount", "زيارة"), QCoreApplication::translate("ArabicCount", "زيارتين"),
+        QCoreApplication::translate("ArabicCount", "زيارات"), QCoreApplication::translate("ArabicCount", "زيارة"),
+        QCoreApplication::translate("ArabicCount", "واحدة")};
+    return noun;
+}
+
 } // namespace Counted

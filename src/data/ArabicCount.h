@@ -20,4 +20,7 @@ QString countOf(long long count, const CountedNoun &noun);
 namespace Counted {
 const CountedNoun &records();
 const CountedNoun &bookings();
+const CountedNoun &problems();
+const CountedNoun &weeks();
+const CountedNoun &visits();
 } // namespace Counted

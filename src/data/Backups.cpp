@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <sqlite3.h>
@@ -396,6 +397,21 @@ bool Backups::restore(const QString &file)
         }
     }
 
+    // Where the timetable database is is this computer's setting, not the
+    // school's history: it stays as it is, whatever the backup holds.
+    QStringList locations;
+    {
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+        if (!query.exec(QStringLiteral("SELECT file FROM prt ORDER BY rowid"))) {
+            m_error = QCoreApplication::translate("Backups", "تعذرت قراءة مكان قاعدة بيانات المدرسة: %1")
+                          .arg(query.lastError().text())
+                      + unchanged;
+            return false;
+        }
+        while (query.next())
+            locations << query.value(0).toString();
+    }
+
     QString saved;
     if (!copyOut(QStringLiteral("before-restore"), &saved)) {
         m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
@@ -413,6 +429,24 @@ bool Backups::restore(const QString &file)
                        : QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1"))
                       .arg(isolated(path))
                   + (serverError.isEmpty() ? QString() : "\r\n" + serverError) + unchanged;
+        return false;
+    }
+    if (!locations.isEmpty() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
+            QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+            if (!query.exec(QStringLiteral("DELETE FROM prt")) || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)")))
+                return false;
+            for (const QString &location : std::as_const(locations)) {
+                query.addBindValue(location);
+                if (!query.exec())
+                    return false;
+            }
+            return true;
+        })) {
+        m_error = QCoreApplication::translate("Backups",
+                                              "استُعيدت النسخة، لكن تعذر حفظ مكان قاعدة بيانات المدرسة فيها: %1\r\n"
+                                              "اختره من جديد عند التشغيل التالي.")
+                      .arg(isolated(locations.first()));
+        prune();
         return false;
     }
     prune();

@@ -115,3 +115,10 @@ int FastRows::integer(int column) const
         return m_query->value(column).toInt();
     return sqlite3_column_int(m_statement, column);
 }
+
+qint64 FastRows::integer64(int column) const
+{
+    if (m_query)
+        return m_query->value(column).toLongLong();
+    return sqlite3_column_int64(m_statement, column);
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 
 class QSqlQuery;
@@ -38,6 +39,7 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;
     int integer(int column) const;
+    qint64 integer64(int column) const;
 
 private:
     std::unique_ptr<QSqlQuery> m_query; // on a server

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cfenv>
@@ -35,15 +36,23 @@ QString SchoolLookups::readSchoolName()
     return {};
 }
 
-bool SchoolLookups::build()
+bool SchoolLookups::build(QString *error)
 {
     QSqlDatabase db = QSqlDatabase::database(TimetableDatabase::ConnectionName, false);
     QSqlQuery query(db);
     leftOut.clear();
+    // A table that cannot be read is named with the engine's words: a
+    // failed read is never an empty table.
+    auto failed = [&](const char *table) {
+        if (error)
+            *error = QCoreApplication::translate("SchoolLookups", "تعذرت قراءة الجدول %1 من جدول المدرسة: %2")
+                         .arg(QString::fromLatin1(table), query.lastError().text());
+        return false;
+    };
 
     periodsPerDay = 0;
     if (!query.exec("SELECT LSNNBR FROM SDBCLBLC ORDER BY rowid"))
-        return false;
+        return failed("SDBCLBLC");
     while (query.next())
         periodsPerDay = std::max(periodsPerDay, query.value(0).toInt());
     lastCellIndex = 5 * periodsPerDay - 1;
@@ -56,7 +65,8 @@ bool SchoolLookups::build()
 
     subjectNames.fill(QString(), SubjectCount);
     QStringList skippedCodes;
-    query.exec("SELECT SUBCOD, SUBNAM FROM SDBSBBDD ORDER BY rowid");
+    if (!query.exec("SELECT SUBCOD, SUBNAM FROM SDBSBBDD ORDER BY rowid"))
+        return failed("SDBSBBDD");
     while (query.next()) {
         double number = 0;
         const long long code = toNumber(query.value(0), number) ? roundHalfEven(number) : -1;
@@ -74,7 +84,8 @@ bool SchoolLookups::build()
     classList.fill(ClassEntry{}, ClassCapacity);
     classCount = 0;
     int skippedClasses = 0;
-    query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY rowid");
+    if (!query.exec("SELECT SQDCOD, SQDNAM FROM SQD ORDER BY rowid"))
+        return failed("SQD");
     while (query.next()) {
         if (classCount >= ClassCapacity) {
             ++skippedClasses;

@@ -37,8 +37,9 @@ struct SchoolLookups
     // empty when everything fits.
     QStringList leftOut;
 
-    // Builds everything from the loaded timetable snapshot.
-    bool build();
+    // Builds everything from the loaded timetable snapshot; error names
+    // the table that could not be read.
+    bool build(QString *error = nullptr);
     // The school's name alone, all the booking lists need.
     static QString readSchoolName();
 

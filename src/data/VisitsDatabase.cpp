@@ -110,8 +110,29 @@ bool VisitsDatabase::openServer(const ServerAddress &address)
     return true;
 }
 
+namespace {
+
+QString &openedDataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void rememberDataFolder(const QString &dataDir)
+{
+    openedDataFolder() = QDir(dataDir).absolutePath();
+}
+
+} // namespace
+
+QString VisitsDatabase::dataFolder()
+{
+    return openedDataFolder();
+}
+
 bool VisitsDatabase::open(const QString &dataDir)
 {
+    rememberDataFolder(dataDir);
     if (StoreChoice::current().isSet())
         return openServer(StoreChoice::current());
     m_error.clear();
@@ -325,6 +346,7 @@ bool VisitsDatabase::build(const QString &path, const QString &legacy, int &impo
 
 bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
 {
+    rememberDataFolder(dataDir);
     importedRows = -1;
     if (StoreChoice::current().isSet())
         return openServer(StoreChoice::current());
@@ -356,6 +378,7 @@ bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
 
 bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
 {
+    rememberDataFolder(dataDir);
     importedRows = -1;
     if (StoreChoice::current().isSet())
         return openServer(StoreChoice::current());

@@ -73,6 +73,11 @@ public:
     bool replaceDamagedWith(const QString &dataDir, const QString &backupFile);
     QString filePath() const { return m_path; }
 
+    // The data folder the process's database was last opened for: the
+    // file's folder, or with a server this computer's own. Backups of
+    // either go there, never to the working folder.
+    static QString dataFolder();
+
 private:
     bool checkFolder(const QString &dataDir);
     bool createSchema(const QString &connectionName);

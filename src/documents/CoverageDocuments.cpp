@@ -40,10 +40,11 @@ void dressTable(Docx::Table &table, const QStringList &headers, double textWidth
 
 } // namespace
 
-Docx::Document table(const CoverageReport &report, const QString &schoolName, const QString &term)
+Docx::Document table(const CoverageReport &report, const QString &schoolName, const QString &term,
+                     CoverageReport::Which which)
 {
     Docx::Document document = landscape(tr("تقرير التغطية: من زِير ومن زار"), schoolName, term);
-    const QVector<CoverageReport::Row> &rows = report.rows();
+    const QVector<CoverageReport::Row> rows = report.rows(which);
     Docx::Table &table = document.appendTable(int(rows.size()) + 1, 7);
     const double widths[] = {170, 120, 70, 70, 80, 80, 150};
     for (int column = 1; column <= 7; ++column)

@@ -8,7 +8,8 @@
 // matrix.
 namespace CoverageDocuments {
 
-Docx::Document table(const CoverageReport &report, const QString &schoolName, const QString &term);
+Docx::Document table(const CoverageReport &report, const QString &schoolName, const QString &term,
+                     CoverageReport::Which which = CoverageReport::Which::All);
 Docx::Document matrix(const CoverageReport &report, const QString &schoolName, const QString &term,
                       const QString &specialty = {});
 

@@ -7,12 +7,14 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class UserInterface;
 
 // "مراجعة الحجوزات": the bookings the timetable no longer bears out, one row
 // each, sorted by week. It stays open while the user works; a double-click
-// takes the main window to the booking.
+// takes the main window to the booking, and the chosen rows' bookings can
+// be deleted here (the way out when the main window cannot reach them).
 class BookingCheckWindow : public QDialog
 {
     Q_OBJECT
@@ -24,9 +26,12 @@ public:
     const QVector<BookingProblem> &problems() const { return m_problems; }
 
     std::function<void(const BookingProblem &)> goToBooking;
+    // Bookings were deleted here: what the main window shows is out of date.
+    std::function<void()> bookingsDeleted;
 
 private:
     void showProblems();
+    void deleteChosen();
 
     const SchoolLookups &m_lookups;
     UserInterface &m_ui;
@@ -35,4 +40,5 @@ private:
     QCheckBox *m_everyTerm;
     QLabel *m_summary;
     QTableWidget *m_table;
+    QPushButton *m_delete;
 };

@@ -73,7 +73,12 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
     matrixLayout->addWidget(m_matrix, 1);
     m_tabs->addTab(matrixPage, tr("من زار من"));
 
-    auto *saveDocument = new QPushButton(tr("حفظ مستند Word"), this);
+    // Named after what it will do, as the settings ask.
+    const ExportFolder::Output output = ExportFolder::output();
+    auto *saveDocument = new QPushButton(output == ExportFolder::Output::Print ? tr("طباعة التقرير")
+                                         : output == ExportFolder::Output::Pdf ? tr("حفظ ملف PDF")
+                                                                                : tr("حفظ مستند Word"),
+                                         this);
     saveDocument->setObjectName(QStringLiteral("CoverageSaveDocument"));
     auto *saveCsv = new QPushButton(tr("حفظ ملف CSV"), this);
     saveCsv->setObjectName(QStringLiteral("CoverageSaveCsv"));
@@ -88,6 +93,7 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
     layout->addLayout(buttons);
 
     connect(m_notVisited, &QCheckBox::toggled, this, &CoverageWindow::showRows);
+    closeOnEscape(this);
     connect(m_specialty, &QComboBox::currentIndexChanged, this, &CoverageWindow::showMatrix);
     connect(saveDocument, &QPushButton::clicked, this, &CoverageWindow::saveDocument);
     connect(saveCsv, &QPushButton::clicked, this, &CoverageWindow::saveCsv);
@@ -113,16 +119,18 @@ void CoverageWindow::refresh()
     showMatrix();
 }
 
+CoverageReport::Which CoverageWindow::shownRows() const
+{
+    return m_notVisited->isChecked() ? CoverageReport::Which::NotVisited : CoverageReport::Which::All;
+}
+
 void CoverageWindow::showRows()
 {
     m_rows->setSortingEnabled(false);
     m_rows->clear();
     m_rows->setColumnCount(7);
     m_rows->setHorizontalHeaderLabels(CoverageReport::rowHeaders());
-    QVector<CoverageReport::Row> shown;
-    for (const CoverageReport::Row &row : m_report.rows())
-        if (!m_notVisited->isChecked() || row.timesVisited == 0)
-            shown << row;
+    const QVector<CoverageReport::Row> shown = m_report.rows(shownRows());
     m_rows->setRowCount(int(shown.size()));
     for (int r = 0; r < shown.size(); ++r) {
         const CoverageReport::Row &row = shown[r];
@@ -168,7 +176,7 @@ void CoverageWindow::saveDocument()
 {
     const QString school = m_planner.state.schoolName;
     if (m_tabs->currentIndex() == 0) {
-        m_sink.deliver(CoverageDocuments::table(m_report, school, m_planner.term()), tr("تقرير التغطية"));
+        m_sink.deliver(CoverageDocuments::table(m_report, school, m_planner.term(), shownRows()), tr("تقرير التغطية"));
     } else {
         const QString specialty = m_specialty->currentIndex() > 0 ? m_specialty->currentText() : QString();
         m_sink.deliver(CoverageDocuments::matrix(m_report, school, m_planner.term(), specialty), tr("من زار من"));
@@ -186,7 +194,7 @@ void CoverageWindow::saveCsv()
     QDir().mkpath(folder);
     const QString path = DesktopDocumentSink::freePath(folder, name);
     QString error;
-    if (!saveWholeFile(path, rows ? m_report.rowsCsv() : m_report.matrixCsv(specialty), error)) {
+    if (!saveWholeFile(path, rows ? m_report.rowsCsv(shownRows()) : m_report.matrixCsv(specialty), error)) {
         Messages::failure(m_ui, tr("لم يُحفظ الملف."), error);
         return;
     }

@@ -25,6 +25,7 @@ public:
     void refresh();
 
 private:
+    CoverageReport::Which shownRows() const; // the rows the window shows, and so saves
     void showRows();
     void showMatrix();
     void saveDocument();

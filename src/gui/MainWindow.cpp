@@ -16,6 +16,7 @@
 #include "gui/SettingsWindow.h"
 #include "gui/SuggestionsWindow.h"
 #include "gui/WeeksWindow.h"
+#include "gui/WindowLook.h"
 #include "gui/WrappingButton.h"
 #include "planning/Messages.h"
 #include "planning/Planner.h"
@@ -435,6 +436,7 @@ void MainWindow::openCheckWindow()
             raise();
             activateWindow();
         };
+        m_checkWindow->bookingsDeleted = [this] { run([this] { m_planner.termAndWeek.weekChange(true); }); };
     }
     m_checkWindow->check(m_planner.term());
     m_checkWindow->show();
@@ -446,6 +448,7 @@ void MainWindow::openSuggestionsWindow()
     if (!m_suggestions) {
         m_suggestions = new SuggestionsWindow(m_planner, this);
         m_suggestions->runInMainWindow = [this](const std::function<void()> &step) { run(step); };
+        placeBeside(m_suggestions, this, teacherListsBottom());
     }
     m_suggestions->show();
     m_suggestions->raise();
@@ -457,9 +460,15 @@ void MainWindow::openCoverageWindow()
     // Made anew each time: the sink may have changed, and the report is read afresh anyway.
     delete m_coverage;
     m_coverage = new CoverageWindow(m_planner, m_ui, *m_sink, this);
+    placeBeside(m_coverage, this, teacherListsBottom());
     m_coverage->refresh();
     m_coverage->show();
     m_coverage->raise();
+}
+
+int MainWindow::teacherListsBottom() const
+{
+    return widget(Control::ThirdVisitorWeekCount)->geometry().bottom() + 8;
 }
 
 void MainWindow::openPlanWindow()
@@ -496,6 +505,7 @@ void MainWindow::showDayCaptions()
 void MainWindow::openSettingsWindow()
 {
     SettingsWindow settings(m_ui, this);
+    settings.editor().shownTerm = m_planner.term();
     if (!settings.isReady() || settings.exec() != QDialog::Accepted)
         return;
     // The grid's rows are renamed at once; bookings keep the day they were made with.
@@ -504,8 +514,7 @@ void MainWindow::openSettingsWindow()
 
 void MainWindow::openBackupsWindow()
 {
-    const QString database = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName();
-    RestoreWindow backups(QFileInfo(database).absolutePath(), m_ui, this);
+    RestoreWindow backups(VisitsDatabase::dataFolder(), m_ui, this);
     // Everything shown came from the database that was replaced.
     backups.restored = [this] { run([this] { m_planner.chooseTerm(m_planner.term()); }); };
     backups.exec();
@@ -523,7 +532,7 @@ bool MainWindow::checkBookingsAtStart()
     if (!problems.isEmpty()
         && Messages::ask(m_ui,
                          tr("تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.\r\nهل تعرضها الآن؟")
-                             .arg(countOf(problems.size(), Counted::bookings()))))
+                             .arg(countOf(bookingsAmong(problems), Counted::bookings()))))
         openCheckWindow();
     return true;
 }

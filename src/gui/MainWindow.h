@@ -86,6 +86,9 @@ private:
     QVector<GridCellWidget *> m_cells;
     QVector<QLabel *> m_dayCaptions;
     SchoolWeek::FirstDay m_captionsFirstDay = SchoolWeek::FirstDay::Saturday;
+    // Where the teacher lists and their counters end: tool windows keep clear of them.
+    int teacherListsBottom() const;
+
     bool m_rendering = false;
     bool m_leavingTypedBox = false; // the term or week box is losing the focus
     int m_handling = 0;           // handlers running (one may wait on a message box)

@@ -2,7 +2,15 @@
 
 #include "gui/WindowLook.h"
 #include "data/Schema.h"
+#include "data/ArabicCount.h"
+#include "data/SchoolSettings.h"
+#include "data/TextDirection.h"
+#include "data/VisitsDatabase.h"
+#include "data/WeekRules.h"
+#include "data/WeeksStore.h"
+#include "planning/CurrentWeek.h"
 #include "planning/Messages.h"
+#include "planning/SafetyBackup.h"
 #include "planning/PlanFigures.h"
 #include "planning/Planner.h"
 
@@ -10,6 +18,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +45,20 @@ QSpinBox *spinBox(int low, int high, int value, const char *name, QWidget *paren
     return box;
 }
 
+// The week a plan starts from by default: the one the school is in, or the
+// next; visits dated in weeks gone by would be of no use.
+int firstWeekToPlan(const Planner &planner)
+{
+    QVector<WeekRecord> weeks;
+    SchoolSettings::Values settings;
+    QString error;
+    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks) || !SchoolSettings::read(settings, error))
+        return 0;
+    weeks.removeIf([&](const WeekRecord &week) { return !WeekRules::sameTerm(week.term, planner.term()); });
+    const int current = CurrentWeek::indexIn(weeks, CurrentWeek::schoolToday(settings.timeZone));
+    return current < 0 ? 0 : std::max(0, int(planner.state.week.items.indexOf(weeks[current].name)));
+}
+
 } // namespace
 
 PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
@@ -46,6 +71,7 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_firstWeek = new QComboBox(this);
     m_firstWeek->setObjectName("PlanFirstWeek");
     m_firstWeek->addItems(weeks);
+    m_firstWeek->setCurrentIndex(firstWeekToPlan(planner));
     m_lastWeek = new QComboBox(this);
     m_lastWeek->setObjectName("PlanLastWeek");
     m_lastWeek->addItems(weeks);
@@ -121,6 +147,10 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
 
     connect(m_propose, &QPushButton::clicked, this, [this] { propose(); });
     connect(m_approve, &QPushButton::clicked, this, &PlanWindow::approve);
+    connect(m_visits, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == 0)
+            showFigures();
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -149,6 +179,11 @@ PlanProblem::Request PlanWindow::request() const
 
 bool PlanWindow::propose()
 {
+    // One proposal at a time: the progress loop lets the window take clicks.
+    if (!m_propose->isEnabled())
+        return false;
+    m_propose->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { m_propose->setEnabled(true); });
     QString error;
     PlanProblem problem;
     if (!problem.load(request(), m_planner.lookups, error)) {
@@ -204,6 +239,7 @@ void PlanWindow::showPlan()
     });
     const QVector<PlanBookings::Booking> bookings =
         PlanBookings::bookings(m_problem, m_result.visits, m_planner.lookups);
+    const QSignalBlocker filling(m_visits); // the figures are shown once, at the end
     m_visits->setRowCount(0);
     m_visits->setRowCount(int(bookings.size()));
     for (int row = 0; row < bookings.size(); ++row) {
@@ -218,17 +254,45 @@ void PlanWindow::showPlan()
         m_visits->setItem(row, 8, new QTableWidgetItem(bookings[row].people.mid(1).join(QStringLiteral("، "))));
     }
     m_visits->resizeColumnsToContents();
-    m_figures->setText(PlanFigures::lines(m_problem, m_result).join('\n'));
+    showFigures();
     m_approve->setEnabled(!bookings.isEmpty());
+}
+
+QVector<PlanVisit> PlanWindow::tickedVisits() const
+{
+    QVector<PlanVisit> ticked;
+    for (int row = 0; row < m_visits->rowCount() && row < m_result.visits.size(); ++row)
+        if (m_visits->item(row, 0) && m_visits->item(row, 0)->checkState() == Qt::Checked)
+            ticked << m_result.visits[row];
+    return ticked;
+}
+
+void PlanWindow::showFigures()
+{
+    // The figures of what "اعتماد" would book; the solver's verdict stays.
+    PlanResult shown = m_result;
+    shown.visits = tickedVisits();
+    PlanSolver::count(m_problem, shown);
+    m_figures->setText(PlanFigures::lines(m_problem, shown).join('\n'));
 }
 
 void PlanWindow::approve()
 {
-    QVector<PlanVisit> ticked;
-    for (int row = 0; row < m_visits->rowCount() && row < m_result.visits.size(); ++row)
-        if (m_visits->item(row, 0)->checkState() == Qt::Checked)
-            ticked << m_result.visits[row];
+    const QVector<PlanVisit> ticked = tickedVisits();
     if (ticked.isEmpty())
+        return;
+    // Many bookings at once: asked first, with a backup to go back to.
+    QStringList weeks;
+    for (const PlanVisit &visit : ticked) {
+        const QString week = m_problem.weeks()[m_problem.candidates()[visit.slot].week].name;
+        if (!weeks.contains(week))
+            weeks << week;
+    }
+    const QString span = weeks.size() == 1 ? weeks.first() : tr("%1 إلى %2").arg(weeks.first(), weeks.last());
+    QString backup;
+    if (!Messages::ask(m_ui, tr("سيُحجز %1 في %2.\r\nهل تعتمد الخطة؟")
+                                 .arg(countOf(ticked.size(), Counted::visits()), span))
+        || !backUpBefore(m_ui, QStringLiteral("plan"), &backup))
         return;
     QStringList clashes;
     QString error;
@@ -242,5 +306,8 @@ void PlanWindow::approve()
     }
     m_booked = true;
     m_approve->setEnabled(false);
-    Messages::information(m_ui, tr("حُجزت زيارات الخطة، وعددها %1.").arg(ticked.size()));
+    Messages::information(m_ui, tr("حُجزت زيارات الخطة، وعددها %1.\r\nللتراجع عنها: استعد النسخة الاحتياطية %2 "
+                                   "من نافذة النسخ الاحتياطية.")
+                                    .arg(ticked.size())
+                                    .arg(isolated(QFileInfo(backup).fileName())));
 }

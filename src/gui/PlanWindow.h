@@ -15,10 +15,11 @@ class QSpinBox;
 class QTableWidget;
 class QTreeWidget;
 
-// "خطة الزيارات المقترحة": the plan's conditions, "اقتراح" (solved in a
-// thread of its own, with progress and cancel), the proposed visits with a
-// tick each and the plan's figures, and "اعتماد", which books the ticked
-// visits in one transaction. Nothing is written before "اعتماد".
+// "خطة الزيارات المقترحة": the plan's conditions (from the current week
+// on, by default), "اقتراح" (solved by the solver's process, with progress
+// and cancel), the proposed visits with a tick each and the figures of the
+// ticked ones, and "اعتماد", which asks, takes a backup and books the
+// ticked visits in one transaction. Nothing is written before "اعتماد".
 class PlanWindow : public QDialog
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
 private:
     PlanProblem::Request request() const;
     void showPlan();
+    QVector<PlanVisit> tickedVisits() const;
+    void showFigures();
 
     Planner &m_planner;
     UserInterface &m_ui;

@@ -75,12 +75,24 @@ void RestoreWindow::restoreRow(int row)
                            tr("ستحل النسخة المحددة محل كل الحجوزات والأسابيع الحالية، بعد أخذ نسخة احتياطية منها.\r\n"
                               "هل تريد الاستعادة؟")))
         return;
+    const QString restoredPath = m_paths[row];
     Backups backups(m_dataDir);
-    if (!backups.restore(m_paths[row])) {
+    if (!backups.restore(restoredPath)) {
         Messages::failure(m_ui, tr("لم تتم الاستعادة، ولم يتغير شيء."), backups.errorMessage());
         return;
     }
+    // The list gains the copy taken before the restore: the highlight
+    // follows the restored file, not its old row.
     fill();
+    m_table->clearSelection();
+    m_table->setCurrentIndex(QModelIndex());
+    if (const int restoredRow = int(m_paths.indexOf(restoredPath)); restoredRow >= 0) {
+        // Through the selection model: selectRow() looks for its first column
+        // at the viewport's edge, which a right-to-left table may not have.
+        const QModelIndex restored = m_table->model()->index(restoredRow, 0);
+        m_table->selectionModel()->setCurrentIndex(
+            restored, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
     if (restored)
         restored();
     Messages::information(m_ui, tr("تمت الاستعادة."));

@@ -50,7 +50,7 @@ void SavedFileNotice::showFor(const QString &path, bool opened)
     // The name apart from its folder: an Arabic file name inside a
     // left-to-right path reads out of order.
     const QFileInfo file(path);
-    const QString name = QChar(0x2068) + file.fileName() + QChar(0x2069); // its own direction
+    const QString name = isolatedFileName(file.fileName());
     m_text->setText(
         opened ? tr("حُفظ «%1» في المجلد %2").arg(name, isolated(file.absolutePath()))
                : tr("حُفظ «%1» في المجلد %2، ولم يُعثر على برنامج يفتحه.").arg(name, isolated(file.absolutePath())));

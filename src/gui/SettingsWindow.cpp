@@ -1,5 +1,7 @@
 #include "gui/SettingsWindow.h"
 
+#include "data/TextDirection.h"
+
 #include "gui/GridCellWidget.h"
 #include "gui/WindowLook.h"
 #include "planning/Colors.h"
@@ -39,7 +41,7 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
 
     m_output = new QComboBox(this);
     m_output->setObjectName("SettingsExportOutput");
-    m_output->addItem(tr("ملف Word (docx.)"), int(ExportFolder::Output::Word));
+    m_output->addItem(tr("ملف Word %1").arg(isolated(QStringLiteral("(.docx)"))), int(ExportFolder::Output::Word));
     m_output->addItem(tr("ملف PDF"), int(ExportFolder::Output::Pdf));
     m_output->addItem(tr("طباعة (بعد المعاينة)"), int(ExportFolder::Output::Print));
     m_output->setCurrentIndex(m_output->findData(int(m_editor.exportOutput)));

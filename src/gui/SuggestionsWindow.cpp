@@ -32,6 +32,7 @@ SuggestionsWindow::SuggestionsWindow(Planner &planner, QWidget *parent)
 {
     giveProgramLook(this, QStringLiteral("SuggestionsWindow"), tr("اقتراح الزوار"));
     resize(860, 560);
+    closeOnEscape(this);
     auto *layout = new QVBoxLayout(this);
     m_caption = new QLabel(this);
     m_caption->setWordWrap(true);

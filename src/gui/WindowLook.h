@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 // A window of the program's own: its name for tools, its title, right to
 // left, in the Arabic face the main window uses.
@@ -30,4 +36,36 @@ inline QTableWidget *rowPickingTable(const QStringList &headers, QWidget *parent
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     return table;
+}
+
+// Escape closes a tool window of its own, as it closes a dialog.
+inline void closeOnEscape(QWidget *window)
+{
+    auto *escape = new QShortcut(QKeySequence::Cancel, window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+// Puts a tool window beside the main window, where the screen has room for
+// it (left of it first: the grid's far side), else over the main window's
+// lower left, below its teacher lists (whose bottom, in the main window's
+// own coordinates, is keepClearTo), inside the screen either way.
+inline void placeBeside(QWidget *tool, const QWidget *main, int keepClearTo)
+{
+    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = main->frameGeometry();
+    const QSize size = tool->frameGeometry().size().expandedTo(tool->size());
+    QPoint at;
+    if (beside.left() - room.left() >= size.width())
+        at = {beside.left() - size.width(), beside.top()};
+    else if (room.right() - beside.right() >= size.width())
+        at = {beside.right() + 1, beside.top()};
+    else
+        at = {beside.left(), main->mapToGlobal(QPoint(0, keepClearTo)).y()};
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    tool->move(at);
 }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,6 +42,7 @@ struct Booking
     QString term, week, day, period, className, subject, visited, names, timetableKey;
     bool hasCell = false;
     int cell = 0;
+    qint64 row = -1;
     Period at;
     int visitedId = 0;
 };
@@ -126,7 +128,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     QVector<Booking> bookings;
     FastRows rows(VisitsDatabase::ConnectionName,
                   QByteArray(R"(SELECT "الفصل_الدراسي", "الاسبوع", "اليوم", "الزمن", "الصف", "المادة",
-        "اسم_المعلم_المزار", "اسماء_الزائرين", "رقم_الحصة", "رقم_الجدول" FROM zearah)")
+        "اسم_المعلم_المزار", "اسماء_الزائرين", "رقم_الحصة", "رقم_الجدول", rowid FROM zearah)")
                       + termCondition + " ORDER BY rowid");
     if (!term.isEmpty())
         rows.bind(1, term);
@@ -143,6 +145,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         booking.hasCell = !rows.isNull(8);
         booking.cell = rows.integer(8);
         booking.timetableKey = rows.text(9);
+        booking.row = rows.integer64(10);
         booking.at = {{idOf(booking.term), idOf(booking.week)}, {booking.cell, idOf(booking.timetableKey)}};
         booking.visitedId = idOf(booking.visited);
         bookings << booking;
@@ -212,9 +215,18 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         const Booking &booking = bookings[b];
         const int order = weekOrder.value({WeekRules::termKey(booking.term), booking.week}, noWeek);
         auto report = [&](const QString &what) {
-            problems << BookingProblem{
-                booking.term,    booking.week, order,           booking.day,          booking.period,
-                booking.visited, booking.cell, booking.hasCell, booking.timetableKey, what};
+            problems << BookingProblem{booking.term,
+                                       booking.week,
+                                       order,
+                                       booking.day,
+                                       booking.period,
+                                       booking.visited,
+                                       booking.cell,
+                                       booking.hasCell,
+                                       booking.timetableKey,
+                                       what,
+                                       booking.row,
+                                       booking.names};
         };
         if (order == noWeek)
             report(lostWeek.arg(booking.week, booking.term));
@@ -266,4 +278,12 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         sorted << std::move(problems[index]);
     problems = std::move(sorted);
     return true;
+}
+
+int bookingsAmong(const QVector<BookingProblem> &problems)
+{
+    QSet<qint64> rows;
+    for (const BookingProblem &problem : problems)
+        rows.insert(problem.row);
+    return int(rows.size());
 }

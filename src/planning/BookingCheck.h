@@ -17,8 +17,13 @@ struct BookingProblem
     int cell = 0;
     bool hasCell = true; // false: the booking names no period
     QString timetableKey;
-    QString what; // in words
+    QString what;         // in words
+    qint64 row = -1;      // the booking's row: several problems may share it
+    QString visitorNames; // the stored names list, or a strategy or follow-up marker
 };
+
+// The number of bookings among the problems (one booking may have several).
+int bookingsAmong(const QVector<BookingProblem> &problems);
 
 // Checks bookings against the loaded timetable and the weeks: the visited
 // teacher still teaches the booked class and subject at that cell, each

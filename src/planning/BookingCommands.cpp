@@ -267,7 +267,7 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation)
 
 void BookingCommands::deleteVisit()
 {
-    if (deleteClickedBooking(tr("سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك")))
+    if (deleteClickedBooking(Messages::deleteQuestion({})))
         m_planner.state.commands.deleteVisit = false;
 }
 
@@ -317,7 +317,7 @@ void BookingCommands::addStrategy()
 
 void BookingCommands::deleteStrategy()
 {
-    if (deleteClickedBooking(tr("سوف يقوم البرنامج بحذف هذه \r\nالاسترتيجية هل أنت متأكد من ذلك")))
+    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::StrategyMarker)))
         m_planner.state.commands.deleteStrategy = false;
 }
 
@@ -364,7 +364,7 @@ void BookingCommands::addFollowUp()
 
 void BookingCommands::deleteFollowUp()
 {
-    if (deleteClickedBooking(tr("سوف يقوم البرنامج بحذف هذه \r\nالمتابعة الادارية هل أنت متأكد من ذلك")))
+    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::FollowUpMarker)))
         m_planner.state.commands.deleteFollowUp = false;
 }
 

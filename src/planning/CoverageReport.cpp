@@ -154,10 +154,21 @@ QStringList CoverageReport::rowHeaders()
             QCoreApplication::translate("CoverageReport", "آخر أسبوع زِير فيه")};
 }
 
-QByteArray CoverageReport::rowsCsv() const
+QVector<CoverageReport::Row> CoverageReport::rows(Which which) const
+{
+    if (which == Which::All)
+        return m_rows;
+    QVector<Row> kept;
+    for (const Row &row : m_rows)
+        if (row.timesVisited == 0)
+            kept << row;
+    return kept;
+}
+
+QByteArray CoverageReport::rowsCsv(Which which) const
 {
     QString text = CsvText::line(rowHeaders());
-    for (const Row &row : m_rows)
+    for (const Row &row : rows(which))
         text +=
             CsvText::line({row.name, row.specialty, QString::number(row.timesVisited), QString::number(row.visitsMade),
                            QString::number(row.strategies), QString::number(row.followUps), row.lastWeekVisited});

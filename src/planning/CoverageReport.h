@@ -34,13 +34,16 @@ public:
     bool load(const QString &term, const QString &timetableKey, QString &error);
 
     const QVector<Row> &rows() const { return m_rows; }
+    // Every teacher's row, or only those not yet visited.
+    enum class Which { All, NotVisited };
+    QVector<Row> rows(Which which) const;
     // Teachers with a visit in either role; only those of one specialty
     // when it is given.
     Matrix matrix(const QString &specialty = {}) const;
     QStringList specialties() const;
 
     // The per-teacher table and the matrix as CSV (UTF-8, a header line).
-    QByteArray rowsCsv() const;
+    QByteArray rowsCsv(Which which = Which::All) const;
     QByteArray matrixCsv(const QString &specialty = {}) const;
     static QStringList rowHeaders();
 

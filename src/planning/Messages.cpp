@@ -1,5 +1,7 @@
 #include "planning/Messages.h"
 
+#include "data/Vocabulary.h"
+
 #include <QCoreApplication>
 
 namespace Messages {
@@ -53,6 +55,16 @@ bool ask(UserInterface &ui, const QString &text)
     return ui.message(
                {title(QT_TRANSLATE_NOOP("Messages", "تحذير")), text, MessageRequest::Warning, MessageRequest::OkCancel})
            == MessageAnswer::Ok;
+}
+
+QString deleteQuestion(const QString &visitorNames)
+{
+    if (visitorNames == Vocabulary::StrategyMarker)
+        return QCoreApplication::translate("Messages", "سوف يقوم البرنامج بحذف هذه \r\nالاسترتيجية هل أنت متأكد من ذلك");
+    if (visitorNames == Vocabulary::FollowUpMarker)
+        return QCoreApplication::translate("Messages",
+                                           "سوف يقوم البرنامج بحذف هذه \r\nالمتابعة الادارية هل أنت متأكد من ذلك");
+    return QCoreApplication::translate("Messages", "سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك");
 }
 
 } // namespace Messages

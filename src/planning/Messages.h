@@ -23,4 +23,8 @@ bool confirmDangerous(UserInterface &ui, const QString &text);
 // A question before a change the user may still want ("تحذير", warning icon).
 bool ask(UserInterface &ui, const QString &text);
 
+// The question before one booking is deleted, by its kind: the visitor
+// names of a visit, or a strategy lesson's or follow-up's marker.
+QString deleteQuestion(const QString &visitorNames);
+
 } // namespace Messages

@@ -255,11 +255,11 @@ struct Model
     }
 };
 
-enum class Round { Solved, NoSolution, Failed, Cancelled };
+enum class Round { Solved, NoSolution, Failed, Stopped, Cancelled };
 
-// One round in the solver process, waited for at most wallSeconds: a
-// crash, a hang past the wait, a refusal or an answer that does not fit the
-// model is a failed round.
+// One round in the solver process, waited for at most wallSeconds (past
+// that it is stopped): a crash, a refusal or an answer that does not fit
+// the model is a failed round.
 Round runSolver(const SolverModel &model, double wallSeconds, const std::atomic<bool> *cancelled,
                 SolverAnswer &answer)
 {
@@ -278,7 +278,7 @@ Round runSolver(const SolverModel &model, double wallSeconds, const std::atomic<
             solver.waitForFinished();
             if (!cancel)
                 qWarning("plan solver stopped after %.1f s", clock.elapsed() / 1000.0);
-            return cancel ? Round::Cancelled : Round::Failed;
+            return cancel ? Round::Cancelled : Round::Stopped;
         }
     }
     const bool answered = solver.exitStatus() == QProcess::NormalExit && solver.exitCode() == 0;
@@ -363,9 +363,9 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     auto remaining = [&] { return 0.85 * timeLimitSeconds - clock.elapsed() / 1000.0; };
     auto round = [&](double seconds, SolverAnswer &answer) {
         programme.seconds = std::max(1.0, seconds);
-        const Round ran = runSolver(programme, programme.seconds * 1.25 + 3, cancelled, answer);
-        if (ran == Round::Failed)
-            ++result.failedRounds;
+        const Round ran = runSolver(programme, programme.seconds * 1.5 + 5, cancelled, answer);
+        result.failedRounds += ran == Round::Failed;
+        result.stoppedRounds += ran == Round::Stopped;
         return ran;
     };
     SolverAnswer answer;
@@ -377,7 +377,7 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
         ran = round(remaining(), answer);
         if (ran != Round::Solved)
-            return greedyStands(result.failedRounds > 0 && ran != Round::Cancelled);
+            return greedyStands(result.failedRounds + result.stoppedRounds > 0 && ran != Round::Cancelled);
     }
     result.seconds = clock.elapsed() / 1000.0;
     result.visits = model.visitsOf(problem, answer.solution);

@@ -30,7 +30,8 @@ struct PlanResult
     int sameSpecialtyPlaces = 0;
     int largestLoad = 0; // most visits one teacher makes in the term, bookings included
     int variables = 0, constraints = 0;
-    int failedRounds = 0;      // solver rounds that crashed, hung or refused
+    int failedRounds = 0;      // solver rounds that crashed or refused
+    int stoppedRounds = 0;     // solver rounds stopped well past their time
     bool solverFailed = false; // the solver failed and the greedy plan stands
 };
 

@@ -53,17 +53,18 @@ void Planner::goToBooking(const BookingProblem &booking)
         selectCell(booking.cell);
 }
 
-bool Planner::startUp()
+bool Planner::startUp(QString *error)
 {
     changedByAnotherCopy();
     state.schoolName = lookups.schoolName;
     SchoolSettings::Values settings;
-    QString error;
-    if (!SchoolSettings::read(settings, error))
+    QString why;
+    if (!SchoolSettings::read(settings, why) || !teachers.fillLists(why)) {
+        if (error)
+            *error = why;
         return false;
+    }
     lookups.firstDay = settings.firstDay;
-    if (!teachers.fillLists())
-        return false;
     termAndWeek.fillWeekList();
     if (!state.timetable.names.isEmpty())
         chooseTimetable(state.timetable.names.first());

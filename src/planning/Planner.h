@@ -27,8 +27,9 @@ public:
     SchoolLookups lookups;
 
     // Start-up once both databases are open: the lists, the week list of
-    // term "1", its first week, the first timetable.
-    bool startUp();
+    // term "1", its first week, the first timetable. error says what could
+    // not be read.
+    bool startUp(QString *error = nullptr);
 
     // Term and week.
     void typeTerm(const QString &text) { termAndWeek.typeTerm(text); }

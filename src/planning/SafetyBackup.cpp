@@ -5,14 +5,11 @@
 #include "planning/Messages.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSqlDatabase>
 
-bool backUpBefore(UserInterface &ui, const QString &reason)
+bool backUpBefore(UserInterface &ui, const QString &reason, QString *made)
 {
-    const QString database = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName();
-    Backups backups(QFileInfo(database).absolutePath());
-    if (backups.make(reason))
+    Backups backups(VisitsDatabase::dataFolder());
+    if (backups.make(reason, made))
         return true;
     Messages::failure(ui,
                       QCoreApplication::translate(

@@ -6,5 +6,5 @@ class UserInterface;
 
 // A backup of our database before a command that deletes or replaces many
 // rows. False (after saying why) when it could not be made: the command
-// must then change nothing.
-bool backUpBefore(UserInterface &ui, const QString &reason);
+// must then change nothing. made, when given, receives the backup's path.
+bool backUpBefore(UserInterface &ui, const QString &reason, QString *made = nullptr);

@@ -1,6 +1,10 @@
 #include "planning/SettingsEditor.h"
 
+#include "data/ArabicCount.h"
 #include "data/ExportFolder.h"
+#include "data/VisitsDatabase.h"
+#include "data/WeekRules.h"
+#include "data/WeeksStore.h"
 #include "data/ServerAddress.h"
 #include "planning/Messages.h"
 
@@ -23,7 +27,25 @@ bool SettingsEditor::load()
         Messages::notice(m_ui, error);
         return false;
     }
+    m_storedFirstDay = school.firstDay;
     return true;
+}
+
+int SettingsEditor::weeksStartingOnAnotherDay() const
+{
+    QVector<WeekRecord> weeks;
+    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks))
+        return -1;
+    int other = 0;
+    for (const WeekRecord &week : weeks) {
+        if (!WeekRules::sameTerm(week.term, shownTerm))
+            continue;
+        const std::optional<HijriDate> start = WeekRules::hijriDate(week, true);
+        const std::optional<QDate> day = start ? HijriCalendar::toGregorian(*start) : std::nullopt;
+        if (day && day->dayOfWeek() != SchoolWeek::weekday(school.firstDay))
+            ++other;
+    }
+    return other;
 }
 
 QString SettingsEditor::problem() const
@@ -58,6 +80,24 @@ bool SettingsEditor::save()
     if (!refused.isEmpty()) {
         Messages::notice(m_ui, refused);
         return false;
+    }
+    // The grid's rows and the day of new bookings follow the first day at
+    // once: weeks stored for the other day would be read under wrong names.
+    if (school.firstDay != m_storedFirstDay && !shownTerm.isEmpty()) {
+        const int other = weeksStartingOnAnotherDay();
+        if (other < 0) {
+            Messages::notice(m_ui, QCoreApplication::translate(
+                                       "SettingsEditor", "تعذرت قراءة أسابيع الفصل، فلم تُحفظ الإعدادات."));
+            return false;
+        }
+        if (other > 0
+            && !Messages::ask(
+                m_ui, QCoreApplication::translate(
+                          "SettingsEditor",
+                          "لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة "
+                          "بأسماء غير أسمائها، ولا تتغير تواريخها.\r\nهل تحفظ الإعدادات؟")
+                          .arg(countOf(other, Counted::weeks()), shownTerm, SchoolWeek::firstDayName(school.firstDay))))
+            return false;
     }
     school.timeZone = school.timeZone.trimmed();
     QString error;

@@ -26,6 +26,9 @@ public:
     // local file) and the school's name on it. Taken at the next start.
     QString serverUrl;
     QString serverSchool;
+    // The term the main window shows: its weeks are checked against a
+    // changed first school day.
+    QString shownTerm;
 
     // The first problem of the values, in Arabic; empty when they can be saved.
     QString problem() const;
@@ -35,9 +38,15 @@ public:
     // The time zones the system knows, the school's own first.
     static QStringList timeZones();
 
+    // The weeks of the shown term whose first day is not the chosen first
+    // school day (weeks without a date are not counted); -1 when the weeks
+    // cannot be read.
+    int weeksStartingOnAnotherDay() const;
+
 private:
     // The store chosen in the fields; the problem with them, or nothing.
     QString chosenStore(ServerAddress &address) const;
 
     UserInterface &m_ui;
+    SchoolWeek::FirstDay m_storedFirstDay = SchoolWeek::FirstDay::Saturday;
 };

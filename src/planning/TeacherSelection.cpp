@@ -39,11 +39,10 @@ TeacherChoice &TeacherSelection::choice(TeacherRole role)
     return role == TeacherRole::Visited ? state.visited : state.visitors[int(role) - 1];
 }
 
-bool TeacherSelection::fillLists()
+bool TeacherSelection::fillLists(QString &error)
 {
     PlanningState &state = m_planner.state;
     QVector<TimetableQueries::Named> timetables, teachers;
-    QString error;
     if (!TimetableQueries::timetables(timetables, error) || !TimetableQueries::teachers(teachers, error))
         return false;
     state.timetable = BoundList{};

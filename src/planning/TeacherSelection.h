@@ -16,7 +16,7 @@ public:
     explicit TeacherSelection(Planner &planner) : m_planner(planner) {}
 
     // Fills the lists from the timetable; false when it cannot be read.
-    bool fillLists();
+    bool fillLists(QString &error);
 
     // By text (the first entry of that text) or by the entry's position.
     void chooseTimetable(const QString &name);

@@ -109,9 +109,11 @@ void TermAndWeek::weekChange(bool clearDetails)
     const QString weekName = m_planner.week().trimmed();
     DataSource &source = m_planner.sources.weeks;
     // The dates are written only from a week of that name: a name that
-    // matches none leaves their places in the caption empty.
+    // matches none leaves their places in the caption empty and gives its
+    // days no date. (The caption still asks whether the last dates found
+    // were complete, as it always has.)
     QString start, end;
-    m_weekFound = false;
+    weekDates = {};
     if (termNumber(term)) {
         if (!source.refresh())
             Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), source.lastError());
@@ -123,12 +125,12 @@ void TermAndWeek::weekChange(bool clearDetails)
                 weekDates[part] = source.field(3 + part);
             start = datePart(weekDates[0]) + " / " + datePart(weekDates[1]) + " / " + datePart(weekDates[2]);
             end = datePart(weekDates[3]) + " / " + datePart(weekDates[4]) + " / " + datePart(weekDates[5]);
-            m_weekFound = true;
+            m_lastDatesFound = weekDates;
         }
     }
     if (state.week.items.isEmpty())
         state.caption = tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
-    else if (weekDatesComplete())
+    else if (lastDatesComplete())
         state.caption = tr("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ ") + start + tr(" وحتى تاريخ ") + end;
     else
         state.caption = tr(" لم تسجل تاريخ هذا الاسبوع فى معارف ");
@@ -140,9 +142,9 @@ void TermAndWeek::weekChange(bool clearDetails)
         m_planner.weekView.show();
 }
 
-bool TermAndWeek::weekDatesComplete() const
+bool TermAndWeek::lastDatesComplete() const
 {
-    for (const QVariant &part : weekDates)
+    for (const QVariant &part : m_lastDatesFound)
         if (part.isNull() || part.toString().isEmpty())
             return false;
     return true;
@@ -150,8 +152,7 @@ bool TermAndWeek::weekDatesComplete() const
 
 QString TermAndWeek::cellDate(int selectedDay) const
 {
-    // The dates kept from an earlier week are not this one's.
-    return m_weekFound ? dateOfDay(weekDates, selectedDay) : QString();
+    return dateOfDay(weekDates, selectedDay);
 }
 
 QString TermAndWeek::dateOfDay(const std::array<QVariant, 6> &weekDates, int selectedDay)

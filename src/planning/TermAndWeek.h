@@ -35,12 +35,13 @@ public:
     // The same for any week's six date parts.
     static QString dateOfDay(const std::array<QVariant, 6> &weekDates, int day);
 
-    // start day, month, year, end day, month, year; each may be null.
+    // The shown week's start day, month, year, end day, month, year; each
+    // may be null, all are when the week box names no week of the term.
     std::array<QVariant, 6> weekDates;
 
 private:
-    bool weekDatesComplete() const;
+    bool lastDatesComplete() const;
 
     Planner &m_planner;
-    bool m_weekFound = false; // the week box names a week of the term
+    std::array<QVariant, 6> m_lastDatesFound; // of the last week the box named
 };

@@ -14,24 +14,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace {
-
-std::optional<HijriDate> datePart(const WeekRecord &row, bool first)
-{
-    const int base = first ? 0 : 3;
-    int parts[3];
-    for (int i = 0; i < 3; ++i) {
-        const WeekField field = WeekField(int(WeekField::StartDay) + base + i);
-        const QString text = WeekRules::normalised(row.dates[base + i]);
-        if (text.isEmpty() || !WeekRules::fieldError(field, text).isEmpty())
-            return std::nullopt;
-        parts[i] = text.toInt();
-    }
-    return HijriDate{parts[2], parts[1], parts[0]};
-}
-
-} // namespace
-
 WeeksEditor::WeeksEditor(UserInterface &ui, const QString &connectionName) : m_ui(ui), m_connection(connectionName) {}
 
 bool WeeksEditor::load()
@@ -100,8 +82,8 @@ int WeeksEditor::addWeek()
     if (!shown.isEmpty()) {
         // The next school week: seven days on from the last one's ends.
         const WeekRecord &last = m_rows[shown.last()];
-        const std::optional<HijriDate> first = datePart(last, true);
-        const std::optional<HijriDate> end = datePart(last, false);
+        const std::optional<HijriDate> first = WeekRules::hijriDate(last, true);
+        const std::optional<HijriDate> end = WeekRules::hijriDate(last, false);
         const std::optional<HijriDate> nextFirst = first ? HijriCalendar::addDays(*first, 7) : std::nullopt;
         const std::optional<HijriDate> nextEnd = end ? HijriCalendar::addDays(*end, 7) : std::nullopt;
         if (nextFirst && nextEnd) {
@@ -329,7 +311,7 @@ void WeeksEditor::offerFirstDay()
     const SchoolWeek::FirstDay other =
         m_firstDay == SchoolWeek::FirstDay::Saturday ? SchoolWeek::FirstDay::Sunday : SchoolWeek::FirstDay::Saturday;
     for (int row : shown) {
-        const std::optional<HijriDate> start = datePart(m_rows[row], true);
+        const std::optional<HijriDate> start = WeekRules::hijriDate(m_rows[row], true);
         const std::optional<QDate> gregorian = start ? HijriCalendar::toGregorian(*start) : std::nullopt;
         if (!gregorian || gregorian->dayOfWeek() != SchoolWeek::weekday(other))
             return;
@@ -357,7 +339,7 @@ void WeeksEditor::offerFirstDay()
 QString WeeksEditor::gregorian(int row, bool first) const
 {
     const WeekRecord &week = m_rows[row];
-    const std::optional<HijriDate> date = datePart(week, first);
+    const std::optional<HijriDate> date = WeekRules::hijriDate(week, first);
     if (!date)
         return {};
     const QString text = WeekGenerator::gregorianText(*date);

@@ -3,7 +3,28 @@
 #include "data/ArabicCount.h"
 #include "data/ArabicSearch.h"
 
+#include "data/TextDirection.h"
+
 #include <QtTest>
+#include <unicode/ubidi.h>
+
+namespace {
+
+// What a right-to-left line shows, read from the left of the screen.
+QString visualOrder(const QString &text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDi *bidi = ubidi_open();
+    ubidi_setPara(bidi, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()), UBIDI_RTL, nullptr,
+                  &status);
+    QString shown(text.size(), QChar());
+    const int32_t length = ubidi_writeReordered(bidi, reinterpret_cast<UChar *>(shown.data()), int32_t(shown.size()),
+                                                UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    ubidi_close(bidi);
+    return U_SUCCESS(status) ? shown.left(length) : QString();
+}
+
+} // namespace
 
 class ArabicTextTest : public QObject
 {
@@ -61,6 +82,28 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, phrase);
         QCOMPARE(countOf(count, Counted::records()), phrase);
+    }
+
+    // A file name or path inside an Arabic message keeps its date, time and
+    // extension in their order on screen, and its Arabic words whole.
+    void fileNamesKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("ending");
+        const QString name = QStringLiteral("جداول المعلمين 2026-12-17 13.59.docx");
+        QTest::newRow("file name") << isolatedFileName(name) << "2026-12-17 13.59.docx";
+        QTest::newRow("path") << isolated("/home/u/Documents/Talvoris/" + name) << "2026-12-17 13.59.docx";
+        QTest::newRow("Latin path") << isolated("/home/u/backups/talvoris-2026.sqlite") << "/home/u/backups/talvoris-2026.sqlite";
+        QTest::newRow("extension") << isolated("(.docx)") << "(.docx)";
+    }
+    void fileNamesKeepTheirOrder()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, ending);
+        const QString line = visualOrder(QStringLiteral("حُفظ «%1» في المجلد").arg(shown));
+        QVERIFY2(line.contains(ending), qPrintable(line));
+        if (shown.contains(QStringLiteral("جداول")))
+            QVERIFY2(line.contains(QStringLiteral("نيملعملا لوادج")), qPrintable(line)); // whole, right to left
     }
 };
 

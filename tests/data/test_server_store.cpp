@@ -349,6 +349,28 @@ private slots:
         QCOMPARE(dump(VisitsDatabase::ConnectionName), before);
     }
 
+    // On a server, safety backups go to this computer's data folder, from
+    // the window and from a command alike, never to the working folder.
+    void safetyBackupsOfAServerGoToTheDataFolder()
+    {
+        const ServerAddress address = freshSchool();
+        StoreChoice::set(address);
+        School school;
+        school.p().deleteAllBookings();
+        QCOMPARE(Backups(school.folder.path()).list().size(), 1);
+
+        QTemporaryDir working, data;
+        QProcess process;
+        process.setWorkingDirectory(working.path());
+        process.start(TALVORIS_APP_PATH,
+                      {"weeks", "generate", "--term", "1", "--start", "1447/03/07", "--count", "4", "--replace",
+                       "--data-dir", data.path(), "--database", address.url(), "--school", address.school});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QVERIFY(QDir(working.path()).isEmpty());
+        QCOMPARE(Backups(data.path()).list().size(), 1);
+    }
+
     void twoUsersBookingOneVisitorIntoOneCell()
     {
         const ServerAddress address = freshSchool();

@@ -96,6 +96,27 @@ private slots:
         QVERIFY(lookups.leftOut.join(' ').contains("950"));
     }
 
+    // A table that cannot be read is named, with the engine's words, never
+    // taken for an empty one.
+    void unreadableTableIsNamed_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("periods") << "SDBCLBLC";
+        QTest::newRow("subjects") << "SDBSBBDD";
+        QTest::newRow("classes") << "SQD";
+    }
+    void unreadableTableIsNamed()
+    {
+        QFETCH(QString, table);
+        TimetableDatabase db;
+        QVERIFY(db.load(fixture("sample/vbwintbl.mdb")));
+        QVERIFY(QSqlQuery(QSqlDatabase::database(TimetableDatabase::ConnectionName)).exec("DROP TABLE " + table));
+        SchoolLookups lookups;
+        QString error;
+        QVERIFY(!lookups.build(&error));
+        QVERIFY2(error.contains(table) && error.contains("no such table"), qPrintable(error));
+    }
+
     void noPeriods()
     {
         TimetableDatabase db;

@@ -15,6 +15,11 @@
 #include "gui/SettingsWindow.h"
 #include "gui/Translations.h"
 #include "documents/ExportCommands.h"
+#include "data/Backups.h"
+#include "data/HijriCalendar.h"
+#include "data/WeekRules.h"
+#include "data/WeeksStore.h"
+#include "planning/CurrentWeek.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +36,7 @@
 #include <QTreeWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QApplication>
@@ -62,7 +68,16 @@ struct KeptNames : DocumentSink
 {
     QStringList names;
     QVector<QByteArray> calendars;
-    void deliver(const Docx::Document &, const QString &name) override { names << name; }
+    QVector<int> tableRows; // of each document's first table
+    void deliver(const Docx::Document &document, const QString &name) override
+    {
+        names << name;
+        for (const Docx::Block &block : document.blocks)
+            if (const auto *table = std::get_if<Docx::Table>(&block)) {
+                tableRows << table->rowCount();
+                break;
+            }
+    }
     std::function<bool(int, int)> progress(const QString &) override { return {}; }
     void deliverCalendar(const QByteArray &ics, const QString &name) override
     {
@@ -285,6 +300,21 @@ private slots:
         QCOMPARE(p.visitedTeacher(), table->item(0, 3)->text());
         QVERIFY(p.state.commands.deleteVisit);
         checkWindow->grab().save(QDir::temp().filePath("talvoris-check-window.png"));
+
+        // The listed booking goes from the check window itself, asked as the
+        // delete command asks, its visitor rows with it.
+        const int bookings = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        const int visitorRows = countRows(VisitsDatabase::ConnectionName, "zearah1", {});
+        // (selectRow() finds no column to start from in a right-to-left table offscreen.)
+        table->selectionModel()->select(table->model()->index(0, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        school.ui.messages.clear();
+        QTest::mouseClick(checkWindow->findChild<QPushButton *>("DeleteCheckedBookings"), Qt::LeftButton);
+        QCOMPARE(school.ui.messages.size(), 1);
+        QCOMPARE(school.ui.messages[0].text, QStringLiteral("سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك"));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), bookings - 1);
+        QVERIFY(countRows(VisitsDatabase::ConnectionName, "zearah1", {}) < visitorRows);
+        QCOMPARE(table->rowCount(), 0); // the other booking clashes no more
     }
 
     // What the eye can catch: a numbered badge per free visitor, a tooltip
@@ -569,8 +599,16 @@ private slots:
         for (int row = 0; row < rows->rowCount(); ++row)
             QCOMPARE(rows->item(row, 2)->data(Qt::DisplayRole).toInt(), 0);
         QVERIFY(report->findChild<QTableWidget *>("CoverageMatrix")->rowCount() > 0);
-        QTest::mouseClick(report->findChild<QPushButton *>("CoverageSaveDocument"), Qt::LeftButton);
+        // The button says what it will do, and the document holds the rows shown.
+        auto *save = report->findChild<QPushButton *>("CoverageSaveDocument");
+        QCOMPARE(save->text(), QStringLiteral("حفظ مستند Word"));
+        QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(sink.names, QStringList{QStringLiteral("تقرير التغطية")});
+        QCOMPARE(sink.tableRows, QVector<int>{rows->rowCount() + 1}); // and its header row
+        // Escape closes it, as it closes the other windows.
+        QApplication::setActiveWindow(report);
+        QTest::keyClick(report, Qt::Key_Escape);
+        QVERIFY(!report->isVisible());
     }
 
     // Qt's own texts (standard buttons, file dialogs) speak Arabic.
@@ -598,7 +636,8 @@ private slots:
         QVERIFY(notice && notice->isVisible());
         const QStringList saved = QDir(exports.path()).entryList({"*.docx"});
         QCOMPARE(saved.size(), 1);
-        const QString shown = notice->findChild<QLabel *>()->text();
+        QString shown = notice->findChild<QLabel *>()->text();
+        shown.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]"))); // the isolates around names and paths
         QVERIFY2(shown.contains(saved.first()) && shown.contains(exports.path()), qPrintable(shown));
         QVERIFY(notice->findChild<QPushButton *>("SavedFileOpen")
                 && notice->findChild<QPushButton *>("SavedFileFolder"));
@@ -733,15 +772,56 @@ private slots:
 
         QVERIFY(plan.propose());
         QVERIFY(visits->rowCount() > 1);
-        QVERIFY(plan.findChild<QLabel *>("PlanFigures")->text().contains(QStringLiteral("المعلمون الذين اكتملت")));
+        auto *figures = plan.findChild<QLabel *>("PlanFigures");
+        QVERIFY(figures->text().contains(QStringLiteral("المعلمون الذين اكتملت")));
         plan.grab().save(QDir::temp().filePath("talvoris-plan.png"));
         const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
         for (int row = 1; row < visits->rowCount(); ++row)
             visits->item(row, 0)->setCheckState(Qt::Unchecked);
+        // The figures follow the ticks.
+        QVERIFY2(figures->text().contains(QStringLiteral("الزيارات المقترحة: 1 من")), qPrintable(figures->text()));
+        // Asked first: "no" books nothing and takes no backup.
+        school.ui.answers << MessageAnswer::Cancel;
+        QTest::mouseClick(plan.findChild<QPushButton *>("PlanApprove"), Qt::LeftButton);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before);
+        QVERIFY(school.ui.messages.last().text.contains(QStringLiteral("زيارة واحدة")));
+        QCOMPARE(Backups(school.folder.path()).list().size(), 0);
         QTest::mouseClick(plan.findChild<QPushButton *>("PlanApprove"), Qt::LeftButton);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
         QVERIFY(plan.booked());
         QVERIFY(!plan.findChild<QPushButton *>("PlanApprove")->isEnabled());
+        // The way back: the backup taken before, named in the notice.
+        const QVector<Backups::BackupInfo> backups = Backups(school.folder.path()).list();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(backups.first().bookings, before);
+        QVERIFY2(school.ui.messages.last().text.contains(QFileInfo(backups.first().path).fileName()),
+                 qPrintable(school.ui.messages.last().text));
+    }
+
+    // The plan starts by default at the week the school is in (or the next
+    // one), never at weeks gone by.
+    void planStartsAtTheCurrentWeek()
+    {
+        School school;
+        Planner &p = school.p();
+        // Today's week as the third week of term 1, dated around today.
+        const QDate today = CurrentWeek::schoolToday(QStringLiteral("Asia/Riyadh"));
+        QVector<WeekRecord> weeks;
+        WeeksStore store(VisitsDatabase::ConnectionName);
+        QVERIFY(store.load(weeks));
+        int third = -1;
+        for (int i = 0; i < weeks.size(); ++i)
+            if (WeekRules::sameTerm(weeks[i].term, "1") && weeks[i].name == Weeks::Third)
+                third = i;
+        QVERIFY(third >= 0);
+        const std::optional<HijriDate> start = HijriCalendar::fromGregorian(today.addDays(-1));
+        const std::optional<HijriDate> end = HijriCalendar::fromGregorian(today.addDays(3));
+        QVERIFY(start && end);
+        weeks[third].dates = {QString::number(start->day), QString::number(start->month), QString::number(start->year),
+                              QString::number(end->day),   QString::number(end->month),   QString::number(end->year)};
+        QVERIFY2(store.save(weeks), qPrintable(store.errorMessage()));
+        PlanWindow plan(p, school.ui);
+        QCOMPARE(plan.findChild<QComboBox *>("PlanFirstWeek")->currentText(), Weeks::Third);
     }
 
     // Every pixel of a control answers a click on it: captions lying over

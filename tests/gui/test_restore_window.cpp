@@ -5,6 +5,7 @@
 #include "data/Backups.h"
 #include "gui/RestoreWindow.h"
 
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -37,7 +38,25 @@ private slots:
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), 25);
         QVERIFY(reloaded);
         QCOMPARE(table->rowCount(), 3); // the state before the restore, kept
+        // The highlight follows the restored backup, now a row further down.
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 2);
         window.grab().save(QDir::temp().filePath("talvoris-backups-window.png"));
+    }
+
+    // Where the timetable database lies is this computer's setting: a
+    // backup made before it was stored does not take it away.
+    void restoreKeepsTheTimetableLocation()
+    {
+        School school;
+        QVERIFY(QSqlQuery(QSqlDatabase::database(VisitsDatabase::ConnectionName)).exec("DELETE FROM prt"));
+        Backups backups(school.folder.path());
+        QString made;
+        QVERIFY(backups.make(QStringLiteral("manual"), &made));
+        const QString location = school.folder.filePath("school/vbwintbl.mdb");
+        QVERIFY(school.visits.replaceLocation(location));
+        QVERIFY2(backups.restore(made), qPrintable(backups.errorMessage()));
+        QCOMPARE(school.visits.location(), location);
     }
 };
 

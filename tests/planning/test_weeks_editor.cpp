@@ -5,6 +5,8 @@
 #include "data/SchoolSettings.h"
 
 #include "data/Backups.h"
+#include "data/ArabicCount.h"
+#include "planning/SettingsEditor.h"
 #include "planning/WeeksEditor.h"
 #include "data/Schema.h"
 #include "data/WeeksCsv.h"
@@ -47,6 +49,34 @@ class WeeksEditorTest : public QObject
     }
 
 private slots:
+    // Another first school day relabels the grid's rows at once: the
+    // settings ask first when the shown term's weeks start on another day,
+    // and "no" stores nothing.
+    void changedFirstDayAsksFirst()
+    {
+        School school;
+        SettingsEditor editor(school.ui);
+        QVERIFY(editor.load());
+        const SchoolWeek::FirstDay before = editor.school.firstDay;
+        editor.shownTerm = "1";
+        editor.school.firstDay =
+            before == SchoolWeek::FirstDay::Saturday ? SchoolWeek::FirstDay::Sunday : SchoolWeek::FirstDay::Saturday;
+        const int other = editor.weeksStartingOnAnotherDay();
+        QVERIFY(other > 0);
+        school.ui.answers << MessageAnswer::Cancel;
+        QVERIFY(!editor.save());
+        QCOMPARE(school.ui.messages.size(), 1);
+        QVERIFY2(school.ui.messages[0].text.contains(countOf(other, Counted::weeks())),
+                 qPrintable(school.ui.messages[0].text));
+        SchoolSettings::Values stored;
+        QString error;
+        QVERIFY(SchoolSettings::read(stored, error));
+        QCOMPARE(stored.firstDay, before);
+        QVERIFY(editor.save());
+        QVERIFY(SchoolSettings::read(stored, error));
+        QCOMPARE(stored.firstDay, editor.school.firstDay);
+    }
+
     void refusedValuesSaveNothing_data()
     {
         QTest::addColumn<int>("field");
