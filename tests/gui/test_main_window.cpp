@@ -643,6 +643,7 @@ private slots:
                 && notice->findChild<QPushButton *>("SavedFileFolder"));
         QVERIFY(school.ui.messages.isEmpty()); // nothing to dismiss
         window.grab().save(QDir::temp().filePath("talvoris-saved-notice.png"));
+        window.grab().save(QDir::temp().filePath("talvoris-saved-notice.png"));
         QSettings().remove("exportFolder");
     }
 
