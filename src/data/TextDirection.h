@@ -8,6 +8,10 @@
 // screen only inside an isolate.
 namespace TextDirection {
 
+inline constexpr QChar LeftToRightIsolate = QChar(0x2066);
+inline constexpr QChar RightToLeftIsolate = QChar(0x2067);
+inline constexpr QChar PopIsolate = QChar(0x2069);
+
 inline bool isRightToLeft(QChar c)
 {
     const QChar::Direction direction = c.direction();
@@ -26,9 +30,10 @@ inline QString isolatedFileName(const QString &name)
         --tail;
     while (tail < name.size() && name[tail].isSpace())
         ++tail;
+    using namespace TextDirection;
     const QString ending = name.mid(tail);
-    return QChar(0x2067) + name.left(tail)
-           + (ending.isEmpty() ? QString() : QChar(0x2066) + ending + QChar(0x2069)) + QChar(0x2069);
+    return RightToLeftIsolate + name.left(tail)
+           + (ending.isEmpty() ? QString() : LeftToRightIsolate + ending + PopIsolate) + PopIsolate;
 }
 
 // A path or other left-to-right text set inside a right-to-left message:
@@ -36,10 +41,11 @@ inline QString isolatedFileName(const QString &name)
 // path's last part that holds Arabic is a file name of its own reading.
 inline QString isolated(const QString &text)
 {
+    using namespace TextDirection;
     const qsizetype slash = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
     const QString last = text.mid(slash + 1);
     for (const QChar c : last)
-        if (TextDirection::isRightToLeft(c))
-            return QChar(0x2066) + text.left(slash + 1) + isolatedFileName(last) + QChar(0x2069);
-    return QChar(0x2066) + text + QChar(0x2069); // left-to-right isolate .. pop
+        if (isRightToLeft(c))
+            return LeftToRightIsolate + text.left(slash + 1) + isolatedFileName(last) + PopIsolate;
+    return LeftToRightIsolate + text + PopIsolate;
 }
