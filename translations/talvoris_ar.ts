@@ -86,6 +86,50 @@
         <source>سجلين</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>مشكلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مشكلتان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مشكلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>واحدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أسبوعين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أسابيع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أسبوعا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارتين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -182,6 +226,15 @@
         <source>تعذرت قراءة الملف: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة مكان قاعدة بيانات المدرسة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استُعيدت النسخة، لكن تعذر حفظ مكان قاعدة بيانات المدرسة فيها: %1<byte value="xd"/>
+اختره من جديد عند التشغيل التالي.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingCheck</name>
@@ -275,11 +328,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>حجوزات لم تعد توافق جدول المدرسة: %1. انقر مرتين على أحدها لتنتقل إليه، ثم احذفه أو احجزه من جديد.</source>
+        <source>%1 (الفصل %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (الفصل %2)</source>
+        <source>حذف الحجز المحدد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سوف يقوم البرنامج بحذف %1 هل أنت متأكد من ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حذف الحجوزات، ولم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجوزات لم تعد توافق جدول المدرسة: %1، فيها %2. انقر مرتين على أحدها لتنتقل إليه، أو حدد ما تريد حذفه واضغط «حذف الحجز المحدد».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -290,18 +355,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
-الزيـارة هل أنت متأكد من ذلك</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>سوف يقوم البرنامج بحذف جميع <byte value="xd"/>
 الزيـارات هل أنت متأكد من ذلك</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
-الاسترتيجية هل أنت متأكد من ذلك</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -325,11 +380,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
-المتابعة الادارية هل أنت متأكد من ذلك</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.<byte value="xd"/>
 اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.</source>
         <translation type="unfinished"></translation>
@@ -350,6 +400,18 @@
     </message>
     <message>
         <source>حجز زميل لك هذه الحصة قبل لحظات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (مشغول في زيارة الاستاذ/ %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُجزت الزيارة دون: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -517,6 +579,14 @@
     <message>
         <source>حُفظ الملف في:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>طباعة التقرير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ ملف PDF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1196,6 +1266,21 @@
         <source>تحذير</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
+الاسترتيجية هل أنت متأكد من ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
+المتابعة الادارية هل أنت متأكد من ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
+الزيـارة هل أنت متأكد من ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Overlays</name>
@@ -1261,6 +1346,10 @@
     </message>
     <message>
         <source>لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1423,7 +1512,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>حُجزت زيارات الخطة، وعددها %1.</source>
+        <source>%1 إلى %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سيُحجز %1 في %2.<byte value="xd"/>
+هل تعتمد الخطة؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُجزت زيارات الخطة، وعددها %1.<byte value="xd"/>
+للتراجع عنها: استعد النسخة الاحتياطية %2 من نافذة النسخ الاحتياطية.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1443,10 +1542,6 @@
     </message>
     <message>
         <source>لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذرت قراءة بيانات المدرسة</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1477,6 +1572,11 @@
     </message>
     <message>
         <source>تم استيراد %1 من البيانات القديمة (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة بيانات المدرسة:<byte value="xd"/>
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1595,7 +1695,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذرت قراءة بيانات المدرسة</source>
+        <source>تعذرت قراءة بيانات المدرسة:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1619,6 +1720,10 @@
     </message>
     <message>
         <source>حصص في مواضع خارج أيام الأسبوع لم تُعرض: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الجدول %1 من جدول المدرسة: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1730,6 +1835,15 @@
         <source>سيعمل البرنامج على قاعدة البيانات الجديدة من تشغيله التالي.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة أسابيع الفصل، فلم تُحفظ الإعدادات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة بأسماء غير أسمائها، ولا تتغير تواريخها.<byte value="xd"/>
+هل تحفظ الإعدادات؟</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1766,10 +1880,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ملف Word (docx.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ملف PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1792,6 +1902,10 @@
     <message>
         <source>أيام الأسبوع تسمي صفوف الجدول، واليوم الذي يكتب في كل حجز جديد، وأيام جداول الحصص المطبوعة؛ تواريخ الأسابيع المحفوظة لا تتغير.
 خادم قاعدة البيانات يجمع حجوزات عدة أجهزة في مكان واحد؛ اتركه فارغا ليبقى الحجز في ملف هذا الجهاز. تُقرأ كلمة المرور من ملف كلمات المرور pgpass في مجلد المستخدم، ولا تُحفظ هنا.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملف Word %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
