@@ -496,6 +496,33 @@
     </message>
 </context>
 <context>
+    <name>CoverageDocuments</name>
+    <message>
+        <source>مدرسة %1، الفصل الدراسي %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقرير التغطية: من زِير ومن زار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من زار من</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من زار من: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا زيارات في هذا الفصل.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار \ الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CoverageReport</name>
     <message>
         <source>المعلم</source>
@@ -602,6 +629,46 @@
     </message>
     <message>
         <source>انقطع الاتصال بقاعدة بيانات الزيارات. أعد المحاولة حين يعود.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbCommand</name>
+    <message>
+        <source>الملف غير موجود: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر فتح الملف %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب الأمر هكذا: talvoris db copy --from مصدر --to هدف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المصدر والهدف شيء واحد: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الهدف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ⁦--replace⁩ لاستبدالها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر النسخ، ولم يتغير الهدف:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نُسخ %1 من %2 إلى %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -750,33 +817,6 @@
     </message>
 </context>
 <context>
-    <name>Docx</name>
-    <message>
-        <source>مدرسة %1، الفصل الدراسي %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تقرير التغطية: من زِير ومن زار</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>من زار من</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>من زار من: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لا زيارات في هذا الفصل.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>المعلم المزار \ الزائر</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DocxWriter</name>
     <message>
         <source>تعذر تكوين المستند</source>
@@ -796,21 +836,6 @@
     </message>
     <message>
         <source>لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Endpoint</name>
-    <message>
-        <source>الملف غير موجود: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذر فتح الملف %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1013,6 +1038,10 @@
     </message>
     <message>
         <source>موافق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر ملف قاعدة البيانات لبرنامج Brenvik</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +1348,42 @@
     </message>
 </context>
 <context>
+    <name>PlanCommand</name>
+    <message>
+        <source>الخياران --term و--weeks مطلوبان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب الأسابيع هكذا: --weeks &quot;الاسبوع الاول..الاسبوع الخامس&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيمة عددية غير صحيحة: --visits-per-teacher من 1 إلى 20، --visitors من 1 إلى 3، --max-per-week من 1 إلى 20، --time-limit من 1 إلى 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخيار --specialty يأخذ required أو preferred أو ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدرسة جدول بالرقم %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحجز شيء: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحجز شيء؛ حجوزات تتعارض مع الخطة:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الزيارات المحجوزة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanFigures</name>
     <message>
         <source>المعلمون الذين اكتملت زياراتهم: %1 من %2</source>
@@ -1523,6 +1588,54 @@
     <message>
         <source>حُجزت زيارات الخطة، وعددها %1.<byte value="xd"/>
 للتراجع عنها: استعد النسخة الاحتياطية %2 من نافذة النسخ الاحتياطية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanningAidCommands</name>
+    <message>
+        <source>الخيار --%1 مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رقم الحصة غير صحيح: %1 (من 0 إلى %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدرسة جدول بالرقم %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في الفصل %1 أسبوع باسم: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد معلم بالاسم: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ليست الحصة %1 من حصص %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التقرير المتاح: coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخياران --term و--output مطلوبان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صيغة غير معروفة: %1 (المتاح: docx, pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>امتداد الملف يكون .docx أو .pdf أو .csv: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف موجود: %1
+لم يُستبدل؛ أضف الخيار --force لاستبداله.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2652,6 +2765,54 @@
     </message>
     <message>
         <source>قائمة الأسابيع في البرنامج بهذا الترتيب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يوم
+البداية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهر
+البداية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سنة
+البداية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البداية
+(ميلادي)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يوم
+النهاية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهر
+النهاية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سنة
+النهاية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>النهاية
+(ميلادي)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

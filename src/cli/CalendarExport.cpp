@@ -17,22 +17,25 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct CalendarExportText
 {
-    return QCoreApplication::translate("CalendarExport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CalendarExport)
+};
 
 } // namespace
 
 int CalendarExport::run() const
 {
     if (allTeachers && output.isEmpty())
-        return printError(tr("حدد المجلد الذي تكتب فيه ملفات المعلمين بالخيار --output"), 2);
+        return printError(CalendarExportText::tr("حدد المجلد الذي تكتب فيه ملفات المعلمين بالخيار --output"), 2);
     if (!allTeachers && teacher.isEmpty())
-        return printError(tr("حدد اسم المعلم بالخيار --teacher، أو اكتب تقاويم المعلمين كلهم بالخيار --all-teachers"),
+        return printError(CalendarExportText::tr(
+                              "حدد اسم المعلم بالخيار --teacher، أو اكتب تقاويم المعلمين كلهم بالخيار --all-teachers"),
                           2);
     if (!allTeachers && !output.isEmpty() && QFileInfo::exists(output) && !force)
-        return printError(tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.").arg(isolated(output)));
+        return printError(
+            CalendarExportText::tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.").arg(isolated(output)));
 
     SchoolData school;
     QString error;
@@ -40,13 +43,13 @@ int CalendarExport::run() const
         return printError(error);
     const QString key = SchoolData::timetableKey(timetable);
     if (key.isEmpty())
-        return printError(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(timetable));
+        return printError(CalendarExportText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(timetable));
     SchoolSettings::Values settings;
     if (!SchoolSettings::read(settings, error))
         return printError(error);
     const QTimeZone zone(settings.timeZone.toUtf8());
     if (!zone.isValid())
-        return printError(tr("المنطقة الزمنية للمدرسة غير معروفة: %1").arg(settings.timeZone));
+        return printError(CalendarExportText::tr("المنطقة الزمنية للمدرسة غير معروفة: %1").arg(settings.timeZone));
 
     QStringList teachers{teacher};
     if (allTeachers) {
@@ -54,9 +57,9 @@ int CalendarExport::run() const
         if (!VisitCalendar::teachersWithBookings(term, key, teachers, error))
             return printError(error);
         if (!QDir().mkpath(output))
-            return printError(tr("تعذر إنشاء المجلد %1").arg(isolated(output)));
+            return printError(CalendarExportText::tr("تعذر إنشاء المجلد %1").arg(isolated(output)));
     } else if (SchoolData::teacherCode(teacher).isEmpty()) {
-        return printError(tr("لا يوجد معلم بالاسم: %1").arg(teacher));
+        return printError(CalendarExportText::tr("لا يوجد معلم بالاسم: %1").arg(teacher));
     }
 
     const QDateTime stamp = QDateTime::currentDateTimeUtc();
@@ -80,9 +83,9 @@ int CalendarExport::run() const
     }
     if (!skipped.isEmpty()) {
         skipped.removeDuplicates();
-        printError(tr("حجوزات لم تُكتب في التقويم:\n%1").arg(skipped.join(QLatin1Char('\n'))), 0);
+        printError(CalendarExportText::tr("حجوزات لم تُكتب في التقويم:\n%1").arg(skipped.join(QLatin1Char('\n'))), 0);
     }
     if (written == 0)
-        printError(tr("تنبيه: لا حجوزات في الفصل %1 لهذا المعلم؛ التقويم فارغ.").arg(term), 0);
+        printError(CalendarExportText::tr("تنبيه: لا حجوزات في الفصل %1 لهذا المعلم؛ التقويم فارغ.").arg(term), 0);
     return 0;
 }

@@ -17,10 +17,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct DbCommandText
 {
-    return QCoreApplication::translate("DbCommand", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbCommand)
+};
 
 // One side of a copy, opened under a connection of its own.
 class Endpoint
@@ -50,11 +51,11 @@ public:
         m_shown = isolated(file.absoluteFilePath());
         const bool exists = file.exists() && file.size() > 0;
         if (!exists && !target) {
-            error = tr("الملف غير موجود: %1").arg(m_shown);
+            error = DbCommandText::tr("الملف غير موجود: %1").arg(m_shown);
             return false;
         }
         if (exists && !VisitsDatabase::isFinished(file.absoluteFilePath())) {
-            error = tr("الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1").arg(m_shown);
+            error = DbCommandText::tr("الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1").arg(m_shown);
             return false;
         }
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
@@ -62,7 +63,7 @@ public:
         if (!exists)
             m_madeFile = file.absoluteFilePath();
         if (!db.open() || (!exists && !VisitsDatabase::makeTablesIn(m_connection))) {
-            error = tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text());
+            error = DbCommandText::tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text());
             return false;
         }
         return true;
@@ -102,7 +103,7 @@ int runDbCommand(const QStringList &arguments)
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
     if (parser.positionalArguments() != QStringList{"db", "copy"} || !parser.isSet(from) || !parser.isSet(to))
-        return printError(tr("اكتب الأمر هكذا: talvoris db copy --from مصدر --to هدف"), 2);
+        return printError(DbCommandText::tr("اكتب الأمر هكذا: talvoris db copy --from مصدر --to هدف"), 2);
 
     Endpoint source("db-copy-from"), target("db-copy-to");
     QString error;
@@ -111,23 +112,22 @@ int runDbCommand(const QStringList &arguments)
         return printError(error);
     }
     if (source.shown() == target.shown())
-        return printError(tr("المصدر والهدف شيء واحد: %1").arg(source.shown()), 2);
+        return printError(DbCommandText::tr("المصدر والهدف شيء واحد: %1").arg(source.shown()), 2);
     const qint64 present = StoreCopy::bookingAndWeekRows(target.connection());
     if (present < 0)
-        return printError(tr("تعذرت قراءة الهدف: %1").arg(target.shown()));
+        return printError(DbCommandText::tr("تعذرت قراءة الهدف: %1").arg(target.shown()));
     if (present > 0 && !parser.isSet(replace))
         return printError(
-            tr("في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ⁦--replace⁩ "
-               "لاستبدالها.")
+            DbCommandText::tr(
+                "في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ⁦--replace⁩ "
+                "لاستبدالها.")
                 .arg(target.shown()));
     const StoreCopy::Result result = StoreCopy::copy(source.connection(), target.connection());
     if (!result.copied) {
         target.removeMadeFile();
-        return printError(tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(result.error));
+        return printError(DbCommandText::tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(result.error));
     }
-    std::printf(
-        "%s\n",
-        qPrintable(
-            tr("نُسخ %1 من %2 إلى %3").arg(countOf(result.rows, Counted::records()), source.shown(), target.shown())));
+    std::printf("%s\n", qPrintable(DbCommandText::tr("نُسخ %1 من %2 إلى %3")
+                                       .arg(countOf(result.rows, Counted::records()), source.shown(), target.shown())));
     return 0;
 }

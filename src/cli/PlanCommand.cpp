@@ -15,10 +15,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct PlanCommandText
 {
-    return QCoreApplication::translate("PlanCommand", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlanCommand)
+};
 
 // A whole number from low to high, or nothing.
 std::optional<int> number(const QString &text, int low, int high)
@@ -52,10 +53,10 @@ int runPlanCommand(const QStringList &arguments)
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
     if (!parser.isSet(term) || !parser.isSet(weeks))
-        return printError(tr("الخياران --term و--weeks مطلوبان"), 2);
+        return printError(PlanCommandText::tr("الخياران --term و--weeks مطلوبان"), 2);
     const QStringList range = parser.value(weeks).split(QStringLiteral(".."));
     if (range.size() != 2 || range[0].trimmed().isEmpty() || range[1].trimmed().isEmpty())
-        return printError(tr("اكتب الأسابيع هكذا: --weeks \"الاسبوع الاول..الاسبوع الخامس\""), 2);
+        return printError(PlanCommandText::tr("اكتب الأسابيع هكذا: --weeks \"الاسبوع الاول..الاسبوع الخامس\""), 2);
 
     PlanProblem::Request request;
     request.term = parser.value(term).trimmed();
@@ -65,9 +66,10 @@ int runPlanCommand(const QStringList &arguments)
                              v = number(parser.value(perWeek), 1, 20),
                              seconds = number(parser.value(timeLimit), 1, 3600);
     if (!k || !n || !v || !seconds)
-        return printError(tr("قيمة عددية غير صحيحة: --visits-per-teacher من 1 إلى 20، --visitors من 1 إلى 3، "
-                             "--max-per-week من 1 إلى 20، --time-limit من 1 إلى 3600"),
-                          2);
+        return printError(
+            PlanCommandText::tr("قيمة عددية غير صحيحة: --visits-per-teacher من 1 إلى 20، --visitors من 1 إلى 3، "
+                                "--max-per-week من 1 إلى 20، --time-limit من 1 إلى 3600"),
+            2);
     request.visitsPerTeacher = *k;
     request.visitorsPerVisit = *n;
     request.maxVisitsPerWeek = *v;
@@ -77,7 +79,7 @@ int runPlanCommand(const QStringList &arguments)
     else if (rule == "ignored")
         request.specialty = PlanProblem::Specialty::Ignored;
     else if (rule != "preferred")
-        return printError(tr("الخيار --specialty يأخذ required أو preferred أو ignored"), 2);
+        return printError(PlanCommandText::tr("الخيار --specialty يأخذ required أو preferred أو ignored"), 2);
     request.reservePeriodsFree = !parser.isSet(noReserve);
     request.administrator =
         parser.isSet(administrator) ? parser.value(administrator) : Vocabulary::administrators().first();
@@ -88,7 +90,7 @@ int runPlanCommand(const QStringList &arguments)
         return printError(error, 1);
     request.timetableKey = SchoolData::timetableKey(parser.value(timetable));
     if (request.timetableKey.isEmpty())
-        return printError(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
+        return printError(PlanCommandText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
 
     PlanProblem problem;
     if (!problem.load(request, school.lookups, error))
@@ -106,10 +108,11 @@ int runPlanCommand(const QStringList &arguments)
     if (parser.isSet(apply)) {
         QStringList clashes;
         if (!PlanBookings::apply(bookings, clashes, error))
-            return printError(clashes.isEmpty() ? tr("لم يُحجز شيء: ") + error
-                                                : tr("لم يُحجز شيء؛ حجوزات تتعارض مع الخطة:\n") + clashes.join('\n'),
+            return printError(clashes.isEmpty()
+                                  ? PlanCommandText::tr("لم يُحجز شيء: ") + error
+                                  : PlanCommandText::tr("لم يُحجز شيء؛ حجوزات تتعارض مع الخطة:\n") + clashes.join('\n'),
                               1);
-        std::printf("%s\n", qPrintable(tr("عدد الزيارات المحجوزة: %1").arg(bookings.size())));
+        std::printf("%s\n", qPrintable(PlanCommandText::tr("عدد الزيارات المحجوزة: %1").arg(bookings.size())));
     }
     return 0;
 }

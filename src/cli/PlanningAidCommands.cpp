@@ -27,10 +27,11 @@ int fail(const QString &text, int status)
     return printError(text, status);
 }
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct PlanningAidCommandsText
 {
-    return QCoreApplication::translate("PlanningAidCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlanningAidCommands)
+};
 
 // Whether the term has a week of that name in our weeks table; a failed
 // read sets error.
@@ -66,11 +67,14 @@ int runSuggestCommand(const QStringList &arguments)
         return *status;
     for (const QCommandLineOption &required : {term, week, teacher, cell})
         if (!parser.isSet(required))
-            return fail(tr("الخيار --%1 مطلوب").arg(required.names().first()), 2);
+            return fail(PlanningAidCommandsText::tr("الخيار --%1 مطلوب").arg(required.names().first()), 2);
     bool number = false;
     const int gridCell = parser.value(cell).toInt(&number);
     if (!number || gridCell < 0 || gridCell >= WeekGrid::CellCount)
-        return fail(tr("رقم الحصة غير صحيح: %1 (من 0 إلى %2)").arg(parser.value(cell)).arg(WeekGrid::CellCount - 1), 2);
+        return fail(PlanningAidCommandsText::tr("رقم الحصة غير صحيح: %1 (من 0 إلى %2)")
+                        .arg(parser.value(cell))
+                        .arg(WeekGrid::CellCount - 1),
+                    2);
 
     SchoolData school;
     QString error;
@@ -78,12 +82,14 @@ int runSuggestCommand(const QStringList &arguments)
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
-        return fail(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
+        return fail(PlanningAidCommandsText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
     const bool known = weekExists(parser.value(term), parser.value(week), error);
     if (!error.isEmpty())
         return fail(error, 1);
     if (!known)
-        return fail(tr("لا يوجد في الفصل %1 أسبوع باسم: %2").arg(parser.value(term), parser.value(week)), 2);
+        return fail(PlanningAidCommandsText::tr("لا يوجد في الفصل %1 أسبوع باسم: %2")
+                        .arg(parser.value(term), parser.value(week)),
+                    2);
     QVector<TimetableQueries::Named> teachers;
     if (!TimetableQueries::teachers(teachers, error))
         return fail(error, 1);
@@ -92,14 +98,14 @@ int runSuggestCommand(const QStringList &arguments)
         if (teachers[i].name == parser.value(teacher))
             visited = i;
     if (visited < 0)
-        return fail(tr("لا يوجد معلم بالاسم: %1").arg(parser.value(teacher)), 2);
+        return fail(PlanningAidCommandsText::tr("لا يوجد معلم بالاسم: %1").arg(parser.value(teacher)), 2);
 
     VisitorSuggestions suggestions;
     if (!suggestions.load({parser.value(term), parser.value(week), key, visited, !parser.isSet(noReserve)},
                           school.lookups, error))
         return fail(error, 1);
     if (!suggestions.visitedLessons().contains(gridCell))
-        return fail(tr("ليست الحصة %1 من حصص %2").arg(gridCell).arg(parser.value(teacher)), 2);
+        return fail(PlanningAidCommandsText::tr("ليست الحصة %1 من حصص %2").arg(gridCell).arg(parser.value(teacher)), 2);
     for (const VisitorSuggestions::Candidate &candidate : suggestions.candidates(gridCell))
         std::printf("%s\n", qPrintable((QStringList{candidate.name} + candidate.reasons).join('\t')));
     return 0;
@@ -121,20 +127,23 @@ int runReportCommand(const QStringList &arguments)
         return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2 || positional[1] != "coverage")
-        return fail(tr("التقرير المتاح: coverage"), 2);
+        return fail(PlanningAidCommandsText::tr("التقرير المتاح: coverage"), 2);
     if (!parser.isSet(term) || !parser.isSet(output))
-        return fail(tr("الخياران --term و--output مطلوبان"), 2);
+        return fail(PlanningAidCommandsText::tr("الخياران --term و--output مطلوبان"), 2);
     const QString path = parser.value(output);
     const bool csv = !parser.isSet(format) && path.endsWith(".csv", Qt::CaseInsensitive);
     const std::optional<DocumentFormat> documentFormat =
         parser.isSet(format) ? documentFormatNamed(parser.value(format)) : documentFormatOf(path);
     if (!documentFormat)
-        return fail(tr("صيغة غير معروفة: %1 (المتاح: docx, pdf)").arg(parser.value(format)), 2);
+        return fail(PlanningAidCommandsText::tr("صيغة غير معروفة: %1 (المتاح: docx, pdf)").arg(parser.value(format)),
+                    2);
     if (!parser.isSet(format) && !csv && !path.endsWith(".docx", Qt::CaseInsensitive)
         && !path.endsWith(".pdf", Qt::CaseInsensitive))
-        return fail(tr("امتداد الملف يكون .docx أو .pdf أو .csv: %1").arg(isolated(path)), 2);
+        return fail(PlanningAidCommandsText::tr("امتداد الملف يكون .docx أو .pdf أو .csv: %1").arg(isolated(path)), 2);
     if (QFileInfo::exists(path) && !parser.isSet(force))
-        return fail(tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.").arg(isolated(path)), 1);
+        return fail(PlanningAidCommandsText::tr("الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.")
+                        .arg(isolated(path)),
+                    1);
 
     SchoolData school;
     QString error;
@@ -142,7 +151,7 @@ int runReportCommand(const QStringList &arguments)
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
-        return fail(tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
+        return fail(PlanningAidCommandsText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
     CoverageReport report;
     if (!report.load(parser.value(term), key, error))
         return fail(error, 1);

@@ -433,7 +433,8 @@ bool Backups::restore(const QString &file)
     }
     if (!locations.isEmpty() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
             QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-            if (!query.exec(QStringLiteral("DELETE FROM prt")) || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)")))
+            if (!query.exec(QStringLiteral("DELETE FROM prt"))
+                || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)")))
                 return false;
             for (const QString &location : std::as_const(locations)) {
                 query.addBindValue(location);
@@ -442,10 +443,10 @@ bool Backups::restore(const QString &file)
             }
             return true;
         })) {
-        m_error = QCoreApplication::translate("Backups",
-                                              "استُعيدت النسخة، لكن تعذر حفظ مكان قاعدة بيانات المدرسة فيها: %1\r\n"
-                                              "اختره من جديد عند التشغيل التالي.")
-                      .arg(isolated(locations.first()));
+        m_error =
+            QCoreApplication::translate("Backups", "استُعيدت النسخة، لكن تعذر حفظ مكان قاعدة بيانات المدرسة فيها: %1\r\n"
+                                                   "اختره من جديد عند التشغيل التالي.")
+                .arg(isolated(locations.first()));
         prune();
         return false;
     }

@@ -8,8 +8,8 @@
 // of the machine that built it is kept.
 namespace InstalledPaths {
 
-QString reader();      // the Access reader program
-QString planSolver();  // the term plan's solver program
-QString samples(); // the folder of the sample school
+QString reader();     // the Access reader program
+QString planSolver(); // the term plan's solver program
+QString samples();    // the folder of the sample school
 
 } // namespace InstalledPaths

@@ -7,10 +7,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct ServerAddressText
 {
-    return QCoreApplication::translate("ServerAddress", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ServerAddress)
+};
 
 const QString UrlKey = QStringLiteral("database/url");
 const QString SchoolKey = QStringLiteral("database/school");
@@ -55,7 +56,8 @@ bool ServerAddress::isValidSchool(const QString &school, QString &error)
     // server's own (pg_*).
     if (school.trimmed().isEmpty() || school.toUtf8().size() > 63 || school.startsWith(QLatin1String("pg_"))
         || school.contains(QChar(0))) {
-        error = tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school);
+        error =
+            ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school);
         return false;
     }
     return true;
@@ -65,15 +67,16 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString &
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!isServerUrl(text.trimmed()) || !url.isValid() || url.path().size() < 2) {
-        error = tr("عنوان قاعدة البيانات غير صالح: %1\r\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة")
+        error = ServerAddressText::tr(
+                    "عنوان قاعدة البيانات غير صالح: %1\r\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة")
                     .arg(url.toString(QUrl::RemovePassword));
         return false;
     }
     if (!url.password().isEmpty()) {
-        error = tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
-                   "⁦~/.pgpass⁩ "
-                   "لدى "
-                   "المستخدم.");
+        error = ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
+                                      "⁦~/.pgpass⁩ "
+                                      "لدى "
+                                      "المستخدم.");
         return false;
     }
     ServerAddress parsed;
@@ -83,7 +86,7 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString &
     parsed.database = url.path().mid(1);
     parsed.school = address.school;
     if (parsed.database.contains(QLatin1Char('/'))) {
-        error = tr("عنوان قاعدة البيانات غير صالح: %1").arg(url.toString());
+        error = ServerAddressText::tr("عنوان قاعدة البيانات غير صالح: %1").arg(url.toString());
         return false;
     }
     address = parsed;

@@ -13,10 +13,11 @@
 namespace ServerStore {
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct ServerStoreText
 {
-    return QCoreApplication::translate("ServerStore", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ServerStore)
+};
 
 // Text compares byte by byte, as in the file, whatever the server's
 // language: lists and documents come out in the same order.
@@ -131,7 +132,8 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
     QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
                                                              : QSqlDatabase::addDatabase("QPSQL", connectionName);
     if (!db.isValid()) {
-        error = tr("لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.");
+        error = ServerStoreText::tr(
+            "لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.");
         return false;
     }
     QString schoolError;
@@ -147,12 +149,14 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
     db.setDatabaseName(address.database);
     db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris"));
     if (!db.open()) {
-        error = tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2").arg(address.url(), db.lastError().text());
+        error = ServerStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
+                    .arg(address.url(), db.lastError().text());
         return false;
     }
     QString why;
     if (!makeSchema(db, address.school, why)) {
-        error = tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3").arg(address.school, address.url(), why);
+        error = ServerStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
+                    .arg(address.school, address.url(), why);
         db.close();
         return false;
     }

@@ -13,10 +13,11 @@
 namespace StoreCopy {
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct StoreCopyText
 {
-    return QCoreApplication::translate("StoreCopy", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StoreCopy)
+};
 
 // Rows per INSERT: few statements, well under either engine's limit of
 // parameters.
@@ -26,7 +27,7 @@ bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnec
 {
     const QStringList columns = tableColumns(from.connectionName(), table);
     if (columns.isEmpty() || columns != tableColumns(toConnection, table)) {
-        error = tr("الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.").arg(table);
+        error = StoreCopyText::tr("الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.").arg(table);
         return false;
     }
     QStringList quoted;

@@ -2,20 +2,25 @@
 
 #include <QCoreApplication>
 
-namespace CoverageDocuments {
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct CoverageDocumentsText
 {
-    return QCoreApplication::translate("CoverageDocuments", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoverageDocuments)
+};
+
+} // namespace
+
+namespace CoverageDocuments {
+namespace {
 
 Docx::Document landscape(const QString &title, const QString &schoolName, const QString &term)
 {
     Docx::Document document;
     document.page = {true, 40, 30, 30, 40};
     document.appendParagraph(title, 20, Docx::Align::Centre);
-    document.appendParagraph(tr("مدرسة %1، الفصل الدراسي %2").arg(schoolName, term), 13);
+    document.appendParagraph(CoverageDocumentsText::tr("مدرسة %1، الفصل الدراسي %2").arg(schoolName, term), 13);
     document.appendParagraph();
     return document;
 }
@@ -43,7 +48,7 @@ void dressTable(Docx::Table &table, const QStringList &headers, double textWidth
 Docx::Document table(const CoverageReport &report, const QString &schoolName, const QString &term,
                      CoverageReport::Which which)
 {
-    Docx::Document document = landscape(tr("تقرير التغطية: من زِير ومن زار"), schoolName, term);
+    Docx::Document document = landscape(CoverageDocumentsText::tr("تقرير التغطية: من زِير ومن زار"), schoolName, term);
     const QVector<CoverageReport::Row> rows = report.rows(which);
     Docx::Table &table = document.appendTable(int(rows.size()) + 1, 7);
     const double widths[] = {170, 120, 70, 70, 80, 80, 150};
@@ -75,11 +80,12 @@ Docx::Document table(const CoverageReport &report, const QString &schoolName, co
 Docx::Document matrix(const CoverageReport &report, const QString &schoolName, const QString &term,
                       const QString &specialty)
 {
-    Docx::Document document =
-        landscape(specialty.isEmpty() ? tr("من زار من") : tr("من زار من: %1").arg(specialty), schoolName, term);
+    Docx::Document document = landscape(specialty.isEmpty() ? CoverageDocumentsText::tr("من زار من")
+                                                            : CoverageDocumentsText::tr("من زار من: %1").arg(specialty),
+                                        schoolName, term);
     const CoverageReport::Matrix matrix = report.matrix(specialty);
     if (matrix.visited.isEmpty()) {
-        document.appendParagraph(tr("لا زيارات في هذا الفصل."), 13);
+        document.appendParagraph(CoverageDocumentsText::tr("لا زيارات في هذا الفصل."), 13);
         return document;
     }
     const int columns = int(matrix.visitors.size()) + 1;
@@ -97,7 +103,7 @@ Docx::Document matrix(const CoverageReport &report, const QString &schoolName, c
             cell.centred = true;
         }
     }
-    QStringList headers{tr("المعلم المزار \\ الزائر")};
+    QStringList headers{CoverageDocumentsText::tr("المعلم المزار \\ الزائر")};
     headers += matrix.visitors;
     dressTable(table, headers, document.page.textWidth());
     for (int column = 2; column <= columns; ++column)

@@ -17,10 +17,11 @@ namespace {
 constexpr int LastPeriodMinutes = 45;
 constexpr int GridPeriods = 8; // cell = day × 8 + period − 1
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct VisitCalendarText
 {
-    return QCoreApplication::translate("VisitCalendar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VisitCalendar)
+};
 
 struct Booking
 {
@@ -40,7 +41,7 @@ bool readBookings(const QString &term, const QString &timetableKey, QVector<Book
     query.addBindValue(term);
     query.addBindValue(timetableKey);
     if (!query.exec()) {
-        error = tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
+        error = VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
         return false;
     }
     while (query.next()) {
@@ -60,7 +61,7 @@ bool readBookings(const QString &term, const QString &timetableKey, QVector<Book
         bookings << booking;
     }
     if (query.lastError().isValid()) {
-        error = tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
+        error = VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
         return false;
     }
     return true;
@@ -74,22 +75,22 @@ bool isMarker(const QStringList &visitors)
 
 QString summaryOf(const Booking &booking)
 {
-    const QString where = tr("الصف %1 المادة %2").arg(booking.className, booking.subject);
+    const QString where = VisitCalendarText::tr("الصف %1 المادة %2").arg(booking.className, booking.subject);
     if (booking.visitors.value(0) == Vocabulary::StrategyMarker)
-        return tr("درس في الاستراتيجيات: %1").arg(where);
+        return VisitCalendarText::tr("درس في الاستراتيجيات: %1").arg(where);
     if (booking.visitors.value(0) == Vocabulary::FollowUpMarker)
-        return tr("متابعة إدارية: %1").arg(where);
-    return tr("زيارة صفية: %1").arg(where);
+        return VisitCalendarText::tr("متابعة إدارية: %1").arg(where);
+    return VisitCalendarText::tr("زيارة صفية: %1").arg(where);
 }
 
 QString descriptionOf(const Booking &booking)
 {
-    QStringList lines{tr("المعلم المزار: %1").arg(booking.visited)};
+    QStringList lines{VisitCalendarText::tr("المعلم المزار: %1").arg(booking.visited)};
     if (isMarker(booking.visitors))
-        lines << tr("الإداري المتابع: %1").arg(booking.administrator);
+        lines << VisitCalendarText::tr("الإداري المتابع: %1").arg(booking.administrator);
     else
-        lines << tr("الزائرون: %1").arg(booking.visitors.join(tr("، ")));
-    lines << tr("%1، %2").arg(booking.week, booking.periodCaption);
+        lines << VisitCalendarText::tr("الزائرون: %1").arg(booking.visitors.join(VisitCalendarText::tr("، ")));
+    lines << VisitCalendarText::tr("%1، %2").arg(booking.week, booking.periodCaption);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -110,7 +111,8 @@ bool periodStarts(QHash<int, QTime> &starts, QString &error)
     QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT LSNNBR, LSNTIM FROM SDBCLBLC"))) {
-        error = tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text());
+        error =
+            VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text());
         return false;
     }
     while (query.next()) {
@@ -135,17 +137,17 @@ bool build(const QString &term, const QString &timetableKey, const QString &teac
     for (const Booking &booking : std::as_const(bookings)) {
         if (booking.visited != name && !(booking.visitors.contains(name) && !isMarker(booking.visitors)))
             continue;
-        const QString which =
-            tr("%1، %2، %3 (%4)").arg(booking.week, booking.day, booking.periodCaption, booking.visited);
+        const QString which = VisitCalendarText::tr("%1، %2، %3 (%4)")
+                                  .arg(booking.week, booking.day, booking.periodCaption, booking.visited);
         const std::optional<HijriDate> hijri = HijriCalendar::parse(booking.date);
         const std::optional<QDate> day = hijri ? HijriCalendar::toGregorian(*hijri) : std::nullopt;
         if (!day) {
-            calendar.skipped << tr("%1: التاريخ غير صالح \"%2\"").arg(which, booking.date);
+            calendar.skipped << VisitCalendarText::tr("%1: التاريخ غير صالح \"%2\"").arg(which, booking.date);
             continue;
         }
         const int period = booking.cell % GridPeriods + 1;
         if (!starts.contains(period)) {
-            calendar.skipped << tr("%1: لا وقت للحصة %2 في جدول المدرسة").arg(which).arg(period);
+            calendar.skipped << VisitCalendarText::tr("%1: لا وقت للحصة %2 في جدول المدرسة").arg(which).arg(period);
             continue;
         }
         ICalendar::Event event;

@@ -87,8 +87,9 @@ void BookingCheckWindow::deleteChosen()
         if (!Messages::confirm(m_ui, Messages::deleteQuestion(chosen.first().visitorNames)))
             return;
     } else {
-        if (!Messages::confirmDangerous(m_ui, tr("سوف يقوم البرنامج بحذف %1 هل أنت متأكد من ذلك")
-                                                  .arg(countOf(chosen.size(), Counted::bookings())))
+        if (!Messages::confirmDangerous(
+                m_ui,
+                tr("سوف يقوم البرنامج بحذف %1 هل أنت متأكد من ذلك").arg(countOf(chosen.size(), Counted::bookings())))
             || !backUpBefore(m_ui, QStringLiteral("check-delete")))
             return;
     }

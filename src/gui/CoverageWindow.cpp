@@ -77,7 +77,7 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
     const ExportFolder::Output output = ExportFolder::output();
     auto *saveDocument = new QPushButton(output == ExportFolder::Output::Print ? tr("طباعة التقرير")
                                          : output == ExportFolder::Output::Pdf ? tr("حفظ ملف PDF")
-                                                                                : tr("حفظ مستند Word"),
+                                                                               : tr("حفظ مستند Word"),
                                          this);
     saveDocument->setObjectName(QStringLiteral("CoverageSaveDocument"));
     auto *saveCsv = new QPushButton(tr("حفظ ملف CSV"), this);

@@ -15,7 +15,7 @@ LocationDialog::LocationDialog(QWidget *parent) : QDialog(parent)
 {
     using MainForm::twipsToPixels;
     setObjectName(LocationForm::ObjectName);
-    setWindowTitle(LocationForm::Caption);
+    setWindowTitle(QCoreApplication::translate("LocationDialog", LocationForm::Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(twipsToPixels(LocationForm::ClientWidth), twipsToPixels(LocationForm::ClientHeight));
@@ -40,7 +40,7 @@ LocationDialog::LocationDialog(QWidget *parent) : QDialog(parent)
 void LocationDialog::choose()
 {
     const QString chosen =
-        QFileDialog::getOpenFileName(this, LocationForm::Caption, initialFolder,
+        QFileDialog::getOpenFileName(this, windowTitle(), initialFolder,
                                      QStringLiteral("vbwintbl.mdb (vbwintbl.mdb VBWINTBL.MDB Vbwintbl.mdb *.mdb)"));
     if (chosen.isEmpty())
         return; // cancelled: keep waiting, nothing stored

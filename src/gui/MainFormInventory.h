@@ -130,7 +130,8 @@ inline constexpr int twipsToPixels(int twips)
 
 namespace LocationForm {
 
-inline const QString Caption = QStringLiteral("اختر ملف قاعدة البيانات لبرنامج Brenvik");
+// The window's title, translated where it is shown.
+inline constexpr const char *Caption = QT_TRANSLATE_NOOP("LocationDialog", "اختر ملف قاعدة البيانات لبرنامج Brenvik");
 inline const QString ObjectName = QStringLiteral("Form2");
 inline const QString PathBox = QStringLiteral("Text1");
 inline const QString ChooseButton = QStringLiteral("Command1");

@@ -549,7 +549,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // The activation Qt sends as the box ends its editing is no choice.
         // The flag falls once this event is done.
         m_leavingTypedBox = true;
-        QMetaObject::invokeMethod(this, [this] { m_leavingTypedBox = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_leavingTypedBox = false; }, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::KeyPress && watched == widget(Control::VisitorNames)) {
         const auto *key = static_cast<QKeyEvent *>(event);

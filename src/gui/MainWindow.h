@@ -91,8 +91,8 @@ private:
 
     bool m_rendering = false;
     bool m_leavingTypedBox = false; // the term or week box is losing the focus
-    int m_handling = 0;           // handlers running (one may wait on a message box)
-    bool m_othersChanged = false; // another user's change came meanwhile
+    int m_handling = 0;             // handlers running (one may wait on a message box)
+    bool m_othersChanged = false;   // another user's change came meanwhile
     ChangeNotices *m_notices = nullptr;
     bool m_exporting = false;
     BookingCheckWindow *m_checkWindow = nullptr;

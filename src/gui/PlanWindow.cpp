@@ -290,8 +290,8 @@ void PlanWindow::approve()
     }
     const QString span = weeks.size() == 1 ? weeks.first() : tr("%1 إلى %2").arg(weeks.first(), weeks.last());
     QString backup;
-    if (!Messages::ask(m_ui, tr("سيُحجز %1 في %2.\r\nهل تعتمد الخطة؟")
-                                 .arg(countOf(ticked.size(), Counted::visits()), span))
+    if (!Messages::ask(m_ui,
+                       tr("سيُحجز %1 في %2.\r\nهل تعتمد الخطة؟").arg(countOf(ticked.size(), Counted::visits()), span))
         || !backUpBefore(m_ui, QStringLiteral("plan"), &backup))
         return;
     QStringList clashes;

@@ -90,8 +90,8 @@ void RestoreWindow::restoreRow(int row)
         // Through the selection model: selectRow() looks for its first column
         // at the viewport's edge, which a right-to-left table may not have.
         const QModelIndex restored = m_table->model()->index(restoredRow, 0);
-        m_table->selectionModel()->setCurrentIndex(
-            restored, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_table->selectionModel()->setCurrentIndex(restored,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     if (restored)
         restored();

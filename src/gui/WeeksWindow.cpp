@@ -23,8 +23,13 @@ namespace {
 
 // Two-line captions keep the date-part columns narrow, leaving the room to
 // the problem column.
-const QStringList kHeaders{"اسم الأسبوع",  "يوم\nالبداية", "شهر\nالبداية", "سنة\nالبداية",      "البداية\n(ميلادي)",
-                           "يوم\nالنهاية", "شهر\nالنهاية", "سنة\nالنهاية", "النهاية\n(ميلادي)", "ملاحظة"};
+QStringList headers()
+{
+    return {WeeksWindow::tr("اسم الأسبوع"),  WeeksWindow::tr("يوم\nالبداية"),      WeeksWindow::tr("شهر\nالبداية"),
+            WeeksWindow::tr("سنة\nالبداية"), WeeksWindow::tr("البداية\n(ميلادي)"), WeeksWindow::tr("يوم\nالنهاية"),
+            WeeksWindow::tr("شهر\nالنهاية"), WeeksWindow::tr("سنة\nالنهاية"),      WeeksWindow::tr("النهاية\n(ميلادي)"),
+            WeeksWindow::tr("ملاحظة")};
+}
 
 QPushButton *makeButton(const QString &caption, const char *name, QWidget *parent)
 {
@@ -54,9 +59,9 @@ WeeksWindow::WeeksWindow(UserInterface &ui, const QString &connectionName, const
                               this),
                    1);
 
-    m_table = new QTableWidget(0, int(kHeaders.size()), this);
+    m_table = new QTableWidget(0, int(headers().size()), this);
     m_table->setObjectName("WeeksTable");
-    m_table->setHorizontalHeaderLabels(kHeaders);
+    m_table->setHorizontalHeaderLabels(headers());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->setVisible(false);
@@ -171,7 +176,7 @@ void WeeksWindow::buildRows()
     m_table->clearContents();
     m_table->setRowCount(int(shown.size()));
     for (int line = 0; line < shown.size(); ++line) {
-        for (int column = 0; column < kHeaders.size(); ++column) {
+        for (int column = 0; column < m_table->columnCount(); ++column) {
             auto *item = new QTableWidgetItem;
             item->setData(Qt::UserRole, shown[line]); // the index in the editor's rows
             if (column == StartGregorianColumn || column == EndGregorianColumn || column == ProblemColumn)

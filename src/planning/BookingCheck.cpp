@@ -19,10 +19,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct BookingCheckText
 {
-    return QCoreApplication::translate("BookingCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BookingCheck)
+};
 
 // What the timetable holds at one cell for one teacher.
 struct Slot
@@ -61,7 +62,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     QSqlQuery query(db);
     query.setForwardOnly(true);
     auto failed = [&](const QSqlQuery &failedQuery) {
-        error = tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text();
+        error = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text();
         return false;
     };
 
@@ -151,7 +152,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         bookings << booking;
     }
     if (rows.failed()) {
-        error = tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.error();
+        error = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.error();
         return false;
     }
 
@@ -176,7 +177,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
             visitors << visitorId;
     }
     if (visitorRows.failed()) {
-        error = tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.error();
+        error = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.error();
         return false;
     }
     QVector<QString> textOf(ids.size());
@@ -201,32 +202,24 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     }
 
     // The words, translated once.
-    const QString lostWeek = tr("الأسبوع «%1» لم يعد في أسابيع الفصل %2");
-    const QString noCell = tr("لا يذكر الحجز حصته");
-    const QString visitedGone = tr("المعلم المزار لم يعد في جدول المدرسة");
-    const QString noLesson = tr("لم تعد للمعلم المزار حصة في هذا الموعد");
-    const QString lessonChanged = tr("تغير الدرس: كان «%1، %2» وأصبح «%3، %4»");
-    const QString visitorGone = tr("الزائر %1 لم يعد في جدول المدرسة");
-    const QString visitorBusy = tr("للزائر %1 حصة في هذا الموعد");
-    const QString bookedTwice = tr("%1 في حجزين في هذه الحصة");
+    const QString lostWeek = BookingCheckText::tr("الأسبوع «%1» لم يعد في أسابيع الفصل %2");
+    const QString noCell = BookingCheckText::tr("لا يذكر الحجز حصته");
+    const QString visitedGone = BookingCheckText::tr("المعلم المزار لم يعد في جدول المدرسة");
+    const QString noLesson = BookingCheckText::tr("لم تعد للمعلم المزار حصة في هذا الموعد");
+    const QString lessonChanged = BookingCheckText::tr("تغير الدرس: كان «%1، %2» وأصبح «%3، %4»");
+    const QString visitorGone = BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة");
+    const QString visitorBusy = BookingCheckText::tr("للزائر %1 حصة في هذا الموعد");
+    const QString bookedTwice = BookingCheckText::tr("%1 في حجزين في هذه الحصة");
 
     const int noWeek = weekOrder.size() + 1;
     for (int b = 0; b < bookings.size(); ++b) {
         const Booking &booking = bookings[b];
         const int order = weekOrder.value({WeekRules::termKey(booking.term), booking.week}, noWeek);
         auto report = [&](const QString &what) {
-            problems << BookingProblem{booking.term,
-                                       booking.week,
-                                       order,
-                                       booking.day,
-                                       booking.period,
-                                       booking.visited,
-                                       booking.cell,
-                                       booking.hasCell,
-                                       booking.timetableKey,
-                                       what,
-                                       booking.row,
-                                       booking.names};
+            problems << BookingProblem{booking.term, booking.week,    order,
+                                       booking.day,  booking.period,  booking.visited,
+                                       booking.cell, booking.hasCell, booking.timetableKey,
+                                       what,         booking.row,     booking.names};
         };
         if (order == noWeek)
             report(lostWeek.arg(booking.week, booking.term));
@@ -263,7 +256,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                 report(bookedTwice.arg(textOf[id]));
     }
     if (!lessonsRead) {
-        error = tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\r\n") + error;
+        error = BookingCheckText::tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\r\n") + error;
         return false;
     }
     // Sorted through their positions: moving the problems themselves costs more.

@@ -18,10 +18,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct BookingCommandsText
 {
-    return QCoreApplication::translate("BookingCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BookingCommands)
+};
 
 } // namespace
 
@@ -79,7 +80,7 @@ bool BookingCommands::administratorTakenMeanwhile(bool &taken, QString &error)
     const int followUps = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, administratorFollowUps());
     taken = followUps > 0;
     if (followUps < 0)
-        error = tr("تعذر التحقق من متابعات الإداري في هذه الحصة.");
+        error = BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة.");
     return followUps >= 0;
 }
 
@@ -144,7 +145,7 @@ void BookingCommands::reportFailedWrite(bool takenMeanwhile, const QString &deta
 
 void BookingCommands::tellBookedMeanwhile()
 {
-    Messages::notice(m_planner.ui, tr("حجز زميل لك هذه الحصة قبل لحظات"));
+    Messages::notice(m_planner.ui, BookingCommandsText::tr("حجز زميل لك هذه الحصة قبل لحظات"));
     reloadAfterRollback();
     m_planner.termAndWeek.weekChange(false);
 }
@@ -159,7 +160,8 @@ void BookingCommands::reloadAfterRollback()
 
 void BookingCommands::reportWriteFailure(const QString &detail)
 {
-    Messages::failure(m_planner.ui, tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
+    Messages::failure(m_planner.ui,
+                      BookingCommandsText::tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
                       detail.isEmpty() ? lastTransactionError() : detail);
 }
 
@@ -170,19 +172,23 @@ bool BookingCommands::weekCanTakeBookings()
     QString readError;
     const bool hasWeek = m_planner.termAndWeek.termHasWeek(m_planner.week(), readError);
     if (!readError.isEmpty()) {
-        Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."), readError);
+        Messages::failure(m_planner.ui,
+                          BookingCommandsText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."),
+                          readError);
         return false;
     }
     if (!hasWeek) {
-        Messages::notice(m_planner.ui, tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\r\n"
-                                          "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.")
-                                           .arg(m_planner.term(), m_planner.week()));
+        Messages::notice(m_planner.ui,
+                         BookingCommandsText::tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\r\n"
+                                                 "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.")
+                             .arg(m_planner.term(), m_planner.week()));
         return false;
     }
     if (m_planner.cellDate().isEmpty()) {
-        Messages::notice(m_planner.ui, tr("لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.\r\n"
-                                          "أكمل تواريخ الأسبوع في نافذة الأسابيع.")
-                                           .arg(m_planner.week()));
+        Messages::notice(m_planner.ui,
+                         BookingCommandsText::tr("لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.\r\n"
+                                                 "أكمل تواريخ الأسبوع في نافذة الأسابيع.")
+                             .arg(m_planner.week()));
         return false;
     }
     return true;
@@ -202,7 +208,8 @@ void BookingCommands::addVisit()
     for (int v = 0; v < 3; ++v) {
         booked[v] = visitorFree(cell, v) && state.visitingElsewhere[v].isEmpty();
         if (visitorFree(cell, v) && !booked[v])
-            leftOut << tr("%1 (مشغول في زيارة الاستاذ/ %2)").arg(state.visitors[v].name(), state.visitingElsewhere[v]);
+            leftOut << BookingCommandsText::tr("%1 (مشغول في زيارة الاستاذ/ %2)")
+                           .arg(state.visitors[v].name(), state.visitingElsewhere[v]);
     }
     QVector<QVariant> booking;
     const QString names = StoredText::namesList(state.details.visitors);
@@ -222,7 +229,9 @@ void BookingCommands::addVisit()
     m_planner.termAndWeek.weekChange(true);
     m_planner.ui.beep();
     if (!leftOut.isEmpty())
-        Messages::information(m_planner.ui, tr("حُجزت الزيارة دون: %1").arg(leftOut.join(tr("، "))));
+        Messages::information(
+            m_planner.ui,
+            BookingCommandsText::tr("حُجزت الزيارة دون: %1").arg(leftOut.join(BookingCommandsText::tr("، "))));
 }
 
 void BookingCommands::addMarkedBooking(const QString &marker)
@@ -280,11 +289,12 @@ void BookingCommands::deleteAll()
     if (count.exec("SELECT COUNT(*), " + SqlDialect::distinctList(db, QStringLiteral(R"("الفصل_الدراسي")"))
                    + " FROM zearah")
         && count.next())
-        extent = tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")
+        extent = BookingCommandsText::tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")
                      .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),
                           count.value(1).toString().replace(',', QStringLiteral("، ")));
-    if (!Messages::confirmDangerous(m_planner.ui,
-                                    tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
+    if (!Messages::confirmDangerous(
+            m_planner.ui,
+            BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
         return;
     if (!backUpBefore(m_planner.ui, QStringLiteral("delete-all")))
         return;
@@ -328,7 +338,8 @@ bool BookingCommands::administratorClash()
     bookings.setSelection(Schema::Bookings, administratorFollowUps());
     if (!bookings.refresh()) {
         // A check that could not run is no all-clear.
-        Messages::failure(m_planner.ui, tr("تعذر التحقق من متابعات الإداري في هذه الحصة."), bookings.lastError());
+        Messages::failure(m_planner.ui, BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة."),
+                          bookings.lastError());
         return true;
     }
     if (bookings.atEnd())
@@ -339,10 +350,11 @@ bool BookingCommands::administratorClash()
 
 void BookingCommands::showAdministratorClash()
 {
-    Messages::clash(m_planner.ui, tr(" ( ") + m_planner.state.administrator.text + tr(" ) مشغول فى هذه الحصة فى زيارة ")
-                                      + tr(" ( الاستاذ/ ")
+    Messages::clash(m_planner.ui, BookingCommandsText::tr(" ( ") + m_planner.state.administrator.text
+                                      + BookingCommandsText::tr(" ) مشغول فى هذه الحصة فى زيارة ")
+                                      + BookingCommandsText::tr(" ( الاستاذ/ ")
                                       + m_planner.sources.bookings.field(Schema::BkVisited).toString()
-                                      + tr(" ) انصحك بتغير الاسبوع"));
+                                      + BookingCommandsText::tr(" ) انصحك بتغير الاسبوع"));
 }
 
 void BookingCommands::selectVisitedBookingsOfCell()

@@ -60,7 +60,8 @@ bool remove(const QVector<BookingProblem> &bookings, QString &error)
     error.clear();
     const bool removed = inTransaction(VisitsDatabase::ConnectionName, [&] {
         for (const BookingProblem &booking : bookings)
-            if (!deleteRowsOf(Schema::Bookings, booking, error) || !deleteRowsOf(Schema::BookingVisitors, booking, error))
+            if (!deleteRowsOf(Schema::Bookings, booking, error)
+                || !deleteRowsOf(Schema::BookingVisitors, booking, error))
                 return false;
         return true;
     });

@@ -9,10 +9,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct CellSelectionText
 {
-    return QCoreApplication::translate("CellSelection", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CellSelection)
+};
 
 QVector<Condition> cellConditions(const Planner &planner, int cell)
 {
@@ -84,7 +85,8 @@ void CellSelection::selectInWeekView(int cell)
     DataSource &browse = m_planner.sources.browse;
     browse.setSelection(Schema::Bookings, cellConditions(m_planner, cell));
     if (!browse.refresh()) {
-        Messages::failure(m_planner.ui, tr("تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات."), browse.lastError());
+        Messages::failure(m_planner.ui, CellSelectionText::tr("تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات."),
+                          browse.lastError());
         return;
     }
     if (!browse.atEnd())
@@ -103,7 +105,7 @@ void CellSelection::selectBookedCell(int cell)
     bookings.setSelection(Schema::Bookings, conditions);
     visitors.setSelection(Schema::BookingVisitors, conditions);
     if (!bookings.refresh() || !visitors.refresh()) {
-        Messages::failure(m_planner.ui, tr("تعذرت قراءة حجز هذه الحصة من قاعدة البيانات."),
+        Messages::failure(m_planner.ui, CellSelectionText::tr("تعذرت قراءة حجز هذه الحصة من قاعدة البيانات."),
                           bookings.lastError() + visitors.lastError());
         return;
     }
@@ -136,7 +138,8 @@ void CellSelection::selectLesson(int cell)
         visitors.setSelection(Schema::BookingVisitors, conditions);
         if (!visitors.refresh()) {
             // A check that could not run does not call the visitor free.
-            Messages::failure(m_planner.ui, tr("تعذر التحقق من ارتباطات الزائر %1 في هذه الحصة.").arg(name),
+            Messages::failure(m_planner.ui,
+                              CellSelectionText::tr("تعذر التحقق من ارتباطات الزائر %1 في هذه الحصة.").arg(name),
                               visitors.lastError());
             checked = false;
             continue;
@@ -146,9 +149,10 @@ void CellSelection::selectLesson(int cell)
             continue;
         }
         state.visitingElsewhere[v] = visitors.field(Schema::BkVisited).toString();
-        Messages::clash(m_planner.ui, tr(" ( الاستاذ/ ") + name + tr(" ) مشغول فى هذه الحصة فى زيارة")
-                                          + tr(" ( الاستاذ/ ") + state.visitingElsewhere[v]
-                                          + tr(" ) انصحك بتغير الاسبوع"));
+        Messages::clash(m_planner.ui, CellSelectionText::tr(" ( الاستاذ/ ") + name
+                                          + CellSelectionText::tr(" ) مشغول فى هذه الحصة فى زيارة")
+                                          + CellSelectionText::tr(" ( الاستاذ/ ") + state.visitingElsewhere[v]
+                                          + CellSelectionText::tr(" ) انصحك بتغير الاسبوع"));
         state.commands.addVisit = false;
     }
     // A cell without a lesson of the visited teacher (cleared by the clear

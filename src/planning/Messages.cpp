@@ -60,7 +60,8 @@ bool ask(UserInterface &ui, const QString &text)
 QString deleteQuestion(const QString &visitorNames)
 {
     if (visitorNames == Vocabulary::StrategyMarker)
-        return QCoreApplication::translate("Messages", "سوف يقوم البرنامج بحذف هذه \r\nالاسترتيجية هل أنت متأكد من ذلك");
+        return QCoreApplication::translate("Messages",
+                                           "سوف يقوم البرنامج بحذف هذه \r\nالاسترتيجية هل أنت متأكد من ذلك");
     if (visitorNames == Vocabulary::FollowUpMarker)
         return QCoreApplication::translate("Messages",
                                            "سوف يقوم البرنامج بحذف هذه \r\nالمتابعة الادارية هل أنت متأكد من ذلك");

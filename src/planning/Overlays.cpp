@@ -14,10 +14,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct OverlaysText
 {
-    return QCoreApplication::translate("Overlays", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Overlays)
+};
 
 QString count(int rows)
 {
@@ -47,7 +48,7 @@ bool Overlays::loadLessons(const QString &teacherCode, ReserveRule rule)
     QString error;
     if (!TimetableQueries::lessons(m_planner.timetableKey(), TimetableQueries::LessonsOf::Teacher, teacherCode, rows,
                                    error)) {
-        Messages::failure(m_planner.ui, tr("تعذرت قراءة حصص المعلم من جدول المدرسة."), error);
+        Messages::failure(m_planner.ui, OverlaysText::tr("تعذرت قراءة حصص المعلم من جدول المدرسة."), error);
         return false;
     }
     for (const TimetableQueries::Lesson &lesson : rows) {
@@ -115,7 +116,8 @@ void Overlays::visitedOverlay()
                                              {Schema::TimetableKey, m_planner.timetableKey()}});
     ++m_planner.bookingQueries;
     if (!bookings.refresh()) {
-        Messages::failure(m_planner.ui, tr("تعذرت قراءة الزيارات من قاعدة البيانات."), bookings.lastError());
+        Messages::failure(m_planner.ui, OverlaysText::tr("تعذرت قراءة الزيارات من قاعدة البيانات."),
+                          bookings.lastError());
         return;
     }
     for (; !bookings.atEnd(); bookings.moveNext()) {

@@ -2,28 +2,42 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The texts of this file, under its own context for the translation.
+struct PlanFiguresText
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanFigures)
+};
+
+} // namespace
+
 namespace PlanFigures {
 
 QStringList lines(const PlanProblem &problem, const PlanResult &result)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("PlanFigures", text); };
     QStringList said;
-    said << tr("المعلمون الذين اكتملت زياراتهم: %1 من %2").arg(result.teachersCovered).arg(problem.teachersToVisit());
-    said << tr("الزيارات المقترحة: %1 من %2 مطلوبة").arg(result.visitsPlaced).arg(problem.visitsRequired());
-    said << tr("مقاعد الزوار من تخصص المعلم المزار: %1 من %2")
+    said << PlanFiguresText::tr("المعلمون الذين اكتملت زياراتهم: %1 من %2")
+                .arg(result.teachersCovered)
+                .arg(problem.teachersToVisit());
+    said << PlanFiguresText::tr("الزيارات المقترحة: %1 من %2 مطلوبة")
+                .arg(result.visitsPlaced)
+                .arg(problem.visitsRequired());
+    said << PlanFiguresText::tr("مقاعد الزوار من تخصص المعلم المزار: %1 من %2")
                 .arg(result.sameSpecialtyPlaces)
                 .arg(result.visitsPlaced * problem.request().visitorsPerVisit);
-    said << tr("أكثر ما يزوره معلم واحد في الفصل: %1").arg(result.largestLoad);
+    said << PlanFiguresText::tr("أكثر ما يزوره معلم واحد في الفصل: %1").arg(result.largestLoad);
     const QString seconds = QString::number(result.seconds, 'f', 1);
     if (result.solverFailed)
-        said << tr("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية");
+        said << PlanFiguresText::tr("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية");
     else if (result.provenOptimal)
-        said << tr("الخطة هي الأفضل الممكنة بهذه الشروط (وجدها الحل في %1 ث)").arg(seconds);
+        said << PlanFiguresText::tr("الخطة هي الأفضل الممكنة بهذه الشروط (وجدها الحل في %1 ث)").arg(seconds);
     else if (result.gap < 0)
-        said << tr("لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل")
+        said << PlanFiguresText::tr(
+                    "لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل")
                     .arg(seconds);
     else
-        said << tr("لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪")
+        said << PlanFiguresText::tr("لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪")
                     .arg(seconds, QString::number(result.gap * 100, 'g', 2));
     return said;
 }

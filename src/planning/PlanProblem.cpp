@@ -16,10 +16,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct PlanProblemText
 {
-    return QCoreApplication::translate("PlanProblem", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlanProblem)
+};
 
 } // namespace
 
@@ -34,15 +35,15 @@ bool PlanProblem::load(const Request &request, const SchoolLookups &lookups, QSt
     m_visitedInWeek.clear();
     m_madeInWeek.clear();
     if (request.visitorsPerVisit < 1 || request.visitorsPerVisit > 3) {
-        error = tr("عدد الزوار في الزيارة من 1 إلى 3");
+        error = PlanProblemText::tr("عدد الزوار في الزيارة من 1 إلى 3");
         return false;
     }
     if (request.visitsPerTeacher < 1 || request.visitsPerTeacher > 20) {
-        error = tr("عدد الزيارات لكل معلم من 1 إلى 20");
+        error = PlanProblemText::tr("عدد الزيارات لكل معلم من 1 إلى 20");
         return false;
     }
     if (request.maxVisitsPerWeek < 1 || request.maxVisitsPerWeek > 20) {
-        error = tr("عدد الزيارات التي يقوم بها المعلم في الأسبوع من 1 إلى 20");
+        error = PlanProblemText::tr("عدد الزيارات التي يقوم بها المعلم في الأسبوع من 1 إلى 20");
         return false;
     }
     if (!readTeachers(lookups, error) || !readWeeks(error) || !readBookings(error))
@@ -58,7 +59,7 @@ bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString &error)
     if (!TimetableQueries::teachers(named, error)
         || !TimetableQueries::lessonsByCode(m_request.timetableKey, TimetableQueries::LessonsOf::Teacher, lessons,
                                             error)) {
-        error = tr("تعذرت قراءة المعلمين وحصصهم من جدول المدرسة: ") + error;
+        error = PlanProblemText::tr("تعذرت قراءة المعلمين وحصصهم من جدول المدرسة: ") + error;
         return false;
     }
     const int lastColumn = 5 * lookups.periodsPerDay;
@@ -112,20 +113,22 @@ bool PlanProblem::readWeeks(QString &error)
     };
     const int first = position(m_request.firstWeek), last = position(m_request.lastWeek);
     if (first < 0 || last < 0) {
-        error = tr("لا يوجد في الفصل %1 أسبوع باسم «%2»")
+        error = PlanProblemText::tr("لا يوجد في الفصل %1 أسبوع باسم «%2»")
                     .arg(m_request.term, first < 0 ? m_request.firstWeek : m_request.lastWeek);
         return false;
     }
     if (first > last) {
-        error = tr("الأسبوع «%1» يأتي بعد «%2» في قائمة الأسابيع").arg(m_request.firstWeek, m_request.lastWeek);
+        error = PlanProblemText::tr("الأسبوع «%1» يأتي بعد «%2» في قائمة الأسابيع")
+                    .arg(m_request.firstWeek, m_request.lastWeek);
         return false;
     }
     // A week without its dates cannot take a booking: it is left out.
     for (int i = first; i <= last; ++i)
-        if (std::none_of(term[i].dates.begin(), term[i].dates.end(), [](const QVariant &part) { return part.isNull(); }))
+        if (std::none_of(term[i].dates.begin(), term[i].dates.end(),
+                         [](const QVariant &part) { return part.isNull(); }))
             m_weeks << term[i];
     if (m_weeks.isEmpty()) {
-        error = tr("لا تواريخ كاملة لأي أسبوع من الأسابيع المختارة");
+        error = PlanProblemText::tr("لا تواريخ كاملة لأي أسبوع من الأسابيع المختارة");
         return false;
     }
     return true;
@@ -143,7 +146,7 @@ bool PlanProblem::readBookings(QString &error)
            FROM zearah WHERE "الفصل_الدراسي" = ?)"));
     query.addBindValue(m_request.term);
     if (!query.exec()) {
-        error = tr("تعذرت قراءة الحجوزات: ") + query.lastError().text();
+        error = PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text();
         return false;
     }
     while (query.next()) {
@@ -166,7 +169,7 @@ bool PlanProblem::readBookings(QString &error)
         R"(SELECT "الاسبوع", "اسم_المعلم_الزائر", "رقم_الحصة", "رقم_الجدول" FROM zearah1 WHERE "الفصل_الدراسي" = ?)"));
     query.addBindValue(m_request.term);
     if (!query.exec()) {
-        error = tr("تعذرت قراءة الحجوزات: ") + query.lastError().text();
+        error = PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text();
         return false;
     }
     while (query.next()) {
@@ -250,12 +253,12 @@ void PlanProblem::buildSlots()
                     if (t == v || m_request.notVisiting.contains(m_teachers[t].name) || !freeAt(t, w, cell)
                         || visitsMadeInWeek(t, w) >= m_request.maxVisitsPerWeek)
                         continue;
-                    const bool same =
-                        !visited.specialty.isEmpty() && m_teachers[t].specialty == visited.specialty;
+                    const bool same = !visited.specialty.isEmpty() && m_teachers[t].specialty == visited.specialty;
                     if (m_request.specialty == Specialty::Required && !same)
                         continue;
                     // The turn spreads equal colleagues over the lessons.
-                    free << Candidate{t, same, m_teachers[t].visitsMade, (t + 7 * v + 13 * cell + 29 * w) % teacherCount};
+                    free << Candidate{t, same, m_teachers[t].visitsMade,
+                                      (t + 7 * v + 13 * cell + 29 * w) % teacherCount};
                 }
                 if (free.size() < m_request.visitorsPerVisit)
                     continue;

@@ -260,8 +260,7 @@ enum class Round { Solved, NoSolution, Failed, Stopped, Cancelled };
 // One round in the solver process, waited for at most wallSeconds (past
 // that it is stopped): a crash, a refusal or an answer that does not fit
 // the model is a failed round.
-Round runSolver(const SolverModel &model, double wallSeconds, const std::atomic<bool> *cancelled,
-                SolverAnswer &answer)
+Round runSolver(const SolverModel &model, double wallSeconds, const std::atomic<bool> *cancelled, SolverAnswer &answer)
 {
     QProcess solver;
     solver.start(InstalledPaths::planSolver(), QStringList{});
@@ -322,8 +321,7 @@ void count(const PlanProblem &problem, PlanResult &result)
     result.largestLoad = load.isEmpty() ? 0 : *std::max_element(load.begin(), load.end());
 }
 
-void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result,
-           const std::atomic<bool> *cancelled)
+void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &result, const std::atomic<bool> *cancelled)
 {
     result = PlanResult{};
     QElapsedTimer clock;

@@ -86,17 +86,17 @@ bool SettingsEditor::save()
     if (school.firstDay != m_storedFirstDay && !shownTerm.isEmpty()) {
         const int other = weeksStartingOnAnotherDay();
         if (other < 0) {
-            Messages::notice(m_ui, QCoreApplication::translate(
-                                       "SettingsEditor", "تعذرت قراءة أسابيع الفصل، فلم تُحفظ الإعدادات."));
+            Messages::notice(
+                m_ui, QCoreApplication::translate("SettingsEditor", "تعذرت قراءة أسابيع الفصل، فلم تُحفظ الإعدادات."));
             return false;
         }
         if (other > 0
             && !Messages::ask(
-                m_ui, QCoreApplication::translate(
-                          "SettingsEditor",
-                          "لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة "
-                          "بأسماء غير أسمائها، ولا تتغير تواريخها.\r\nهل تحفظ الإعدادات؟")
-                          .arg(countOf(other, Counted::weeks()), shownTerm, SchoolWeek::firstDayName(school.firstDay))))
+                m_ui,
+                QCoreApplication::translate(
+                    "SettingsEditor", "لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة "
+                                      "بأسماء غير أسمائها، ولا تتغير تواريخها.\r\nهل تحفظ الإعدادات؟")
+                    .arg(countOf(other, Counted::weeks()), shownTerm, SchoolWeek::firstDayName(school.firstDay))))
             return false;
     }
     school.timeZone = school.timeZone.trimmed();

@@ -12,8 +12,7 @@ constexpr quint32 AnswerTag = 0x54534c31; // "TSL1"
 QDataStream &operator<<(QDataStream &out, const SolverModel &m)
 {
     return out << ModelTag << m.columns << m.rows << m.start << m.index << m.value << m.columnLower << m.columnUpper
-               << m.objective << m.rowLower << m.rowUpper << m.maximise << m.firstSolution << m.parameters
-               << m.seconds;
+               << m.objective << m.rowLower << m.rowUpper << m.maximise << m.firstSolution << m.parameters << m.seconds;
 }
 
 QDataStream &operator>>(QDataStream &in, SolverModel &m)
@@ -24,8 +23,8 @@ QDataStream &operator>>(QDataStream &in, SolverModel &m)
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
-    return in >> m.columns >> m.rows >> m.start >> m.index >> m.value >> m.columnLower >> m.columnUpper
-           >> m.objective >> m.rowLower >> m.rowUpper >> m.maximise >> m.firstSolution >> m.parameters >> m.seconds;
+    return in >> m.columns >> m.rows >> m.start >> m.index >> m.value >> m.columnLower >> m.columnUpper >> m.objective
+           >> m.rowLower >> m.rowUpper >> m.maximise >> m.firstSolution >> m.parameters >> m.seconds;
 }
 
 // Every array has the length the counts promise and every offset points

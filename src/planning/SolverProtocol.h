@@ -19,7 +19,7 @@ struct SolverModel
     QVector<double> value;
     QVector<double> columnLower, columnUpper, objective, rowLower, rowUpper;
     bool maximise = true;
-    QVector<double> firstSolution; // a plan to start from, one value per column; empty: none
+    QVector<double> firstSolution;                   // a plan to start from, one value per column; empty: none
     QList<QPair<QByteArray, QByteArray>> parameters; // CBC's own settings, by name
     double seconds = 0;                              // CBC's own time limit
 };

@@ -14,10 +14,11 @@ QString datePart(const QVariant &value)
     return value.isNull() ? QString() : value.toString();
 }
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct TermAndWeekText
 {
-    return QCoreApplication::translate("TermAndWeek", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TermAndWeek)
+};
 
 } // namespace
 
@@ -75,7 +76,8 @@ void TermAndWeek::fillWeekList()
     // A term box that holds no number is a term without weeks.
     if (termNumber(term)) {
         if (!source.refresh())
-            Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), source.lastError());
+            Messages::failure(m_planner.ui, TermAndWeekText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."),
+                              source.lastError());
         for (; !source.atEnd(); source.moveNext()) {
             const QVariant rowTerm = source.field(Schema::WeekTerm);
             if (!rowTerm.isNull() && rowTerm.toDouble() == term)
@@ -116,7 +118,8 @@ void TermAndWeek::weekChange(bool clearDetails)
     weekDates = {};
     if (termNumber(term)) {
         if (!source.refresh())
-            Messages::failure(m_planner.ui, tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), source.lastError());
+            Messages::failure(m_planner.ui, TermAndWeekText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."),
+                              source.lastError());
         for (; !source.atEnd(); source.moveNext()) {
             const QVariant rowTerm = source.field(Schema::WeekTerm);
             if (rowTerm.isNull() || rowTerm.toDouble() != term || source.field(Schema::WeekName).toString() != weekName)
@@ -129,11 +132,12 @@ void TermAndWeek::weekChange(bool clearDetails)
         }
     }
     if (state.week.items.isEmpty())
-        state.caption = tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
+        state.caption = TermAndWeekText::tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
     else if (lastDatesComplete())
-        state.caption = tr("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ ") + start + tr(" وحتى تاريخ ") + end;
+        state.caption = TermAndWeekText::tr("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ ") + start
+                        + TermAndWeekText::tr(" وحتى تاريخ ") + end;
     else
-        state.caption = tr(" لم تسجل تاريخ هذا الاسبوع فى معارف ");
+        state.caption = TermAndWeekText::tr(" لم تسجل تاريخ هذا الاسبوع فى معارف ");
 
     m_planner.overlays.run();
     if (!m_planner.visitedTeacher().isEmpty())

@@ -16,10 +16,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under its own context for the translation.
+struct VisitorSuggestionsText
 {
-    return QCoreApplication::translate("VisitorSuggestions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VisitorSuggestions)
+};
 
 // The timetable's column (TBLCOL) of a grid cell, 0 when the cell lies
 // outside the school day.
@@ -189,12 +190,14 @@ QVector<VisitorSuggestions::Candidate> VisitorSuggestions::candidates(int cell) 
         candidate.visitsThisTerm = m_termVisits.value(name);
         candidate.visitedHimThisTerm = m_visitedHim.contains(name);
         candidate.visitsThisWeek = m_weekVisits.value(name);
-        candidate.reasons << (candidate.sameSpecialty ? tr("التخصص نفسه") : tr("تخصص آخر"))
-                          << tr("زياراته هذا الفصل: %1").arg(candidate.visitsThisTerm)
-                          << (candidate.visitedHimThisTerm ? tr("زاره هذا الفصل") : tr("لم يزره هذا الفصل"))
-                          << tr("زياراته هذا الأسبوع: %1").arg(candidate.visitsThisWeek);
+        candidate.reasons << (candidate.sameSpecialty ? VisitorSuggestionsText::tr("التخصص نفسه")
+                                                      : VisitorSuggestionsText::tr("تخصص آخر"))
+                          << VisitorSuggestionsText::tr("زياراته هذا الفصل: %1").arg(candidate.visitsThisTerm)
+                          << (candidate.visitedHimThisTerm ? VisitorSuggestionsText::tr("زاره هذا الفصل")
+                                                           : VisitorSuggestionsText::tr("لم يزره هذا الفصل"))
+                          << VisitorSuggestionsText::tr("زياراته هذا الأسبوع: %1").arg(candidate.visitsThisWeek);
         if (m_lessons[teacher][column] == 2)
-            candidate.reasons << tr("حصة احتياط");
+            candidate.reasons << VisitorSuggestionsText::tr("حصة احتياط");
         found << candidate;
     }
     std::stable_sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {

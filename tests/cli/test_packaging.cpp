@@ -54,13 +54,12 @@ private slots:
         QTemporaryDir prefix;
         Run install = run("cmake", {"--install", kBuild, "--prefix", prefix.path(), "--strip"});
         QVERIFY2(install.status == 0, qPrintable(install.output));
-        for (const QString &file :
-             {"bin/talvoris", "libexec/talvoris/talvoris-mdb-reader", "libexec/talvoris/talvoris-plan-solver",
-              "share/talvoris/samples/vbwintbl.mdb",
-              "share/applications/io.github.talvoris.Talvoris.desktop",
-              "share/icons/hicolor/scalable/apps/io.github.talvoris.Talvoris.svg",
-              "share/icons/hicolor/48x48/apps/io.github.talvoris.Talvoris.png",
-              "share/metainfo/io.github.talvoris.Talvoris.metainfo.xml"})
+        for (const QString &file : QStringList{
+                 "bin/talvoris", "libexec/talvoris/talvoris-mdb-reader", "libexec/talvoris/talvoris-plan-solver",
+                 "share/talvoris/samples/vbwintbl.mdb", "share/applications/io.github.talvoris.Talvoris.desktop",
+                 "share/icons/hicolor/scalable/apps/io.github.talvoris.Talvoris.svg",
+                 "share/icons/hicolor/48x48/apps/io.github.talvoris.Talvoris.png",
+                 "share/metainfo/io.github.talvoris.Talvoris.metainfo.xml"})
             QVERIFY2(QFile::exists(prefix.filePath(file)), qPrintable(file));
         // Nothing of this machine's build tree in the installed program.
         QFile binary(prefix.filePath("bin/talvoris"));
@@ -93,8 +92,9 @@ private slots:
         const QString deb = output.filePath(packages.first());
         const Run contents = run("dpkg-deb", {"-c", deb});
         for (const QString &file :
-             {"./usr/bin/talvoris", "./usr/libexec/talvoris/talvoris-mdb-reader", "./usr/libexec/talvoris/talvoris-plan-solver",
-              "./usr/share/talvoris/samples/zeart.mdb", "./usr/share/applications/io.github.talvoris.Talvoris.desktop"})
+             QStringList{"./usr/bin/talvoris", "./usr/libexec/talvoris/talvoris-mdb-reader",
+                         "./usr/libexec/talvoris/talvoris-plan-solver", "./usr/share/talvoris/samples/zeart.mdb",
+                         "./usr/share/applications/io.github.talvoris.Talvoris.desktop"})
             QVERIFY2(contents.output.contains(file), qPrintable(file));
         const Run fields = run("dpkg-deb", {"-f", deb, "Depends"});
         QVERIFY2(fields.output.contains("libqt6widgets6") && fields.output.contains("fonts-noto-core"),

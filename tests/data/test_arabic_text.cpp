@@ -93,7 +93,8 @@ private slots:
         const QString name = QStringLiteral("جداول المعلمين 2026-12-17 13.59.docx");
         QTest::newRow("file name") << isolatedFileName(name) << "2026-12-17 13.59.docx";
         QTest::newRow("path") << isolated("/home/u/Documents/Talvoris/" + name) << "2026-12-17 13.59.docx";
-        QTest::newRow("Latin path") << isolated("/home/u/backups/talvoris-2026.sqlite") << "/home/u/backups/talvoris-2026.sqlite";
+        QTest::newRow("Latin path") << isolated("/home/u/backups/talvoris-2026.sqlite")
+                                    << "/home/u/backups/talvoris-2026.sqlite";
         QTest::newRow("extension") << isolated("(.docx)") << "(.docx)";
     }
     void fileNamesKeepTheirOrder()

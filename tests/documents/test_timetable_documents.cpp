@@ -328,7 +328,9 @@ private slots:
                 failure = QStringLiteral("read failed at page 4");
                 return false;
             }
-            blocks << Docx::Paragraph{QString(200000, QChar(0x0628))};
+            Docx::Paragraph paragraph;
+            paragraph.text = QString(200000, QChar(0x0628));
+            blocks << paragraph;
             return true;
         };
         QFile kept(folder.filePath("out.docx"));

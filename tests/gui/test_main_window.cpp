@@ -311,7 +311,8 @@ private slots:
         school.ui.messages.clear();
         QTest::mouseClick(checkWindow->findChild<QPushButton *>("DeleteCheckedBookings"), Qt::LeftButton);
         QCOMPARE(school.ui.messages.size(), 1);
-        QCOMPARE(school.ui.messages[0].text, QStringLiteral("سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك"));
+        QCOMPARE(school.ui.messages[0].text,
+                 QStringLiteral("سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك"));
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), bookings - 1);
         QVERIFY(countRows(VisitsDatabase::ConnectionName, "zearah1", {}) < visitorRows);
         QCOMPARE(table->rowCount(), 0); // the other booking clashes no more

@@ -307,8 +307,7 @@ private slots:
             if (random.bounded(2) == 0 && !result.visits.isEmpty()) {
                 QStringList clashes;
                 QString error;
-                QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes,
-                                             error),
+                QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes, error),
                          qPrintable(said + error + clashes.join('\n')));
             }
         }
@@ -340,7 +339,8 @@ private slots:
         QVERIFY(result.solverFailed);
         QCOMPARE(result.gap, -1.0);
         QVERIFY(result.visitsPlaced > 0);
-        QVERIFY(PlanFigures::lines(problem, result).join('\n').contains("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية"));
+        QVERIFY(
+            PlanFigures::lines(problem, result).join('\n').contains("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية"));
         const QStringList broken = violationsOf(p, problem, result);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
