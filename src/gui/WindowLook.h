@@ -49,7 +49,7 @@ inline void closeOnEscape(QWidget *window)
 // Puts a tool window beside the main window, where the screen has room for
 // it (left of it first: the grid's far side), else over the main window's
 // lower left, below its teacher lists (whose bottom, in the main window's
-// own coordinates, is keepClearTo), inside the screen either way.
+// own coordinates, is keepClearTo), made shorter to fit the screen there.
 inline void placeBeside(QWidget *tool, const QWidget *main, int keepClearTo)
 {
     const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
@@ -59,13 +59,19 @@ inline void placeBeside(QWidget *tool, const QWidget *main, int keepClearTo)
     const QRect beside = main->frameGeometry();
     const QSize size = tool->frameGeometry().size().expandedTo(tool->size());
     QPoint at;
-    if (beside.left() - room.left() >= size.width())
+    if (beside.left() - room.left() >= size.width()) {
         at = {beside.left() - size.width(), beside.top()};
-    else if (room.right() - beside.right() >= size.width())
+    } else if (room.right() - beside.right() >= size.width()) {
         at = {beside.right() + 1, beside.top()};
-    else
+    } else {
         at = {beside.left(), main->mapToGlobal(QPoint(0, keepClearTo)).y()};
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+        const int below = room.bottom() - at.y();
+        constexpr int Shortest = 320; // below this the window would be of no use: it goes higher
+        if (below >= Shortest && below < size.height())
+            tool->resize(tool->width(), below - (size.height() - tool->height()));
+    }
+    const QSize placed = tool->frameGeometry().size().expandedTo(tool->size());
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - placed.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
     tool->move(at);
 }

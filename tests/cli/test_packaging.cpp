@@ -61,10 +61,14 @@ private slots:
                  "share/icons/hicolor/48x48/apps/io.github.talvoris.Talvoris.png",
                  "share/metainfo/io.github.talvoris.Talvoris.metainfo.xml"})
             QVERIFY2(QFile::exists(prefix.filePath(file)), qPrintable(file));
-        // Nothing of this machine's build tree in the installed program.
+            // Nothing of this machine's build tree in the installed program. (A
+            // sanitizer build, never installed for use, keeps its sources' paths
+            // for its reports.)
+#ifndef TALVORIS_SANITIZED_BUILD
         QFile binary(prefix.filePath("bin/talvoris"));
         QVERIFY(binary.open(QIODevice::ReadOnly));
         QVERIFY(!binary.readAll().contains(kBuild.toUtf8()));
+#endif
 
         const QString shot = prefix.filePath("window.png");
         QProcess program;
