@@ -1,5 +1,6 @@
 #include "cli/BackupCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/Program.h"
 #include "data/ArabicCount.h"
 #include "data/Backups.h"
@@ -33,8 +34,8 @@ int runBackupCommand()
     QCommandLineParser parser;
     parser.setApplicationDescription("Back up the program's database, or restore it from a backup.");
     parser.addHelpOption();
-    const QCommandLineOption dataDirOption("data-dir", "Folder of the program's data.", "DIR");
-    parser.addOption(dataDirOption);
+    const QCommandLineOption dataDir = dataDirOption();
+    parser.addOption(dataDir);
     parser.addPositionalArgument("command", "backup, or restore FILE");
     if (!parser.parse(QCoreApplication::arguments()))
         return failWith(parser.errorText());
@@ -51,17 +52,17 @@ int runBackupCommand()
 
     // Opened as a start of the program would, legacy import included: a
     // database made here first must not skip that import later.
-    const QString dataDir = parser.isSet(dataDirOption) ? parser.value(dataDirOption) : defaultDataDir();
+    const QString dataFolder = parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir();
     VisitsDatabase visits;
     int importedRows = -1;
-    if (!visits.openWithLegacy(dataDir, importedRows))
+    if (!visits.openWithLegacy(dataFolder, importedRows))
         return failWith(visits.errorMessage());
     if (importedRows >= 0)
         say(QCoreApplication::translate("BackupCommand", "تم استيراد %1 من البيانات القديمة (%2).")
                 .arg(countOf(importedRows, Counted::records()))
-                .arg(isolated(QDir(dataDir).filePath(VisitsDatabase::LegacyFileName))));
+                .arg(isolated(QDir(dataFolder).filePath(VisitsDatabase::LegacyFileName))));
 
-    Backups backups(dataDir);
+    Backups backups(dataFolder);
     if (restoring) {
         if (!backups.restore(positional[1]))
             return failWith(backups.errorMessage());

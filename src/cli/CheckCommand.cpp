@@ -25,7 +25,7 @@ int runCheckCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Checks the bookings against the timetable and the weeks.");
-    const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
+    const QCommandLineOption dataDir = dataDirOption();
     const QCommandLineOption term("term", "Term to check (default: every term).", "T");
     parser.addOptions({dataDir, term});
     parser.addPositionalArgument("check", "check");

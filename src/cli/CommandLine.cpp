@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+QCommandLineOption dataDirOption()
+{
+    return {QStringLiteral("data-dir"), QStringLiteral("Folder of the program's data."), QStringLiteral("DIR")};
+}
+
 int printError(const QString &text, int status)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));

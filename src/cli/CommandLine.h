@@ -7,6 +7,9 @@
 
 // What every command of the command line shares.
 
+// The --data-dir option every command and the window take.
+QCommandLineOption dataDirOption();
+
 // Writes text and a line break to standard error; returns status.
 int printError(const QString &text, int status = 1);
 

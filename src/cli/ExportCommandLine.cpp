@@ -33,7 +33,7 @@ int runExportCommand(const QStringList &arguments)
     parser.setApplicationDescription("Writes a Talvoris document.");
     const QCommandLineOption output("output", "The .docx or .pdf file to write.", "FILE");
     const QCommandLineOption format("format", "docx or pdf (default: the output's extension).", "FORMAT");
-    const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
+    const QCommandLineOption dataDir = dataDirOption();
     const QCommandLineOption term("term", "Term (default 1).", "T", "1");
     const QCommandLineOption timetable("timetable", "Timetable number (default: the first).", "N");
     const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");

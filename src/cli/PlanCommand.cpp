@@ -45,8 +45,7 @@ int runPlanCommand(const QStringList &arguments)
         noReserve("no-reserve", "Reserve periods do not count as free."),
         timeLimit("time-limit", "Seconds the solver may take (default 20).", "S", "20"),
         administrator("administrator", "The observing administrator written into each booking.", "NAME"),
-        output("output", "Write the plan as CSV.", "FILE"), apply("apply", "Book the plan."),
-        dataDir("data-dir", "Folder of the program's data.", "DIR");
+        output("output", "Write the plan as CSV.", "FILE"), apply("apply", "Book the plan."), dataDir(dataDirOption());
     parser.addOptions({term, weeks, timetable, perTeacher, visitors, perWeek, specialty, noReserve, timeLimit,
                        administrator, output, apply, dataDir});
     parser.addPositionalArgument("plan", "plan");

@@ -59,8 +59,7 @@ int runSuggestCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term.", "T"), week("week", "Week name.", "NAME"),
         teacher("teacher", "Visited teacher.", "NAME"), cell("cell", "Grid cell of the lesson (0-39).", "N"),
         timetable("timetable", "Timetable number (default: the first).", "N"),
-        noReserve("no-reserve", "Reserve periods do not count as free."),
-        dataDir("data-dir", "Folder of the program's data.", "DIR");
+        noReserve("no-reserve", "Reserve periods do not count as free."), dataDir(dataDirOption());
     parser.addOptions({term, week, teacher, cell, timetable, noReserve, dataDir});
     parser.addPositionalArgument("suggest", "suggest");
     if (const std::optional<int> status = parseArguments(parser, arguments))
@@ -118,8 +117,8 @@ int runReportCommand(const QStringList &arguments)
     const QCommandLineOption term("term", "Term.", "T"),
         timetable("timetable", "Timetable number (default: the first).", "N"),
         matrix("matrix", "The who-visited-whom matrix instead of the per-teacher table."),
-        output("output", "FILE.docx, FILE.pdf or FILE.csv.", "FILE"),
-        dataDir("data-dir", "Folder of the program's data.", "DIR"), force("force", "Replace FILE when it exists."),
+        output("output", "FILE.docx, FILE.pdf or FILE.csv.", "FILE"), dataDir(dataDirOption()),
+        force("force", "Replace FILE when it exists."),
         format("format", "docx or pdf for a document (default: the output's extension).", "FORMAT");
     parser.addOptions({term, timetable, matrix, output, dataDir, force, format});
     parser.addPositionalArgument("report", "report coverage");

@@ -1,4 +1,6 @@
 #include "cli/WeeksCommand.h"
+
+#include "cli/CommandLine.h"
 #include "data/TextDirection.h"
 
 #include "cli/Program.h"
@@ -140,7 +142,7 @@ int runWeeksCommand()
     QCommandLineParser parser;
     parser.setApplicationDescription("The weeks of the terms: generate, import or export.");
     parser.addHelpOption();
-    const QCommandLineOption dataDir("data-dir", "Folder of the program's data.", "DIR");
+    const QCommandLineOption dataDir = dataDirOption();
     const QCommandLineOption term("term", "Term.", "T");
     const QCommandLineOption start("start", "Hijri (Umm al-Qura) date of the first week's first school day.",
                                    "YYYY/MM/DD");

@@ -1,5 +1,6 @@
 #include "cli/BackupCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/CommandLine.h"
 #include "cli/DbCommand.h"
 #include "cli/StoreOptions.h"
 #include "cli/PlanCommand.h"
@@ -16,9 +17,47 @@
 #include <cstdio>
 #include <QFont>
 #include <QLocale>
+#include <QStringList>
 #include <clocale>
 
 namespace {
+
+// The commands of the command line. None needs a window, nor a display;
+// one that may paint a PDF needs a GUI application for its text.
+struct Command
+{
+    const char *name;
+    int (*run)();
+    bool mayWritePdf = false;
+};
+
+const Command Commands[] = {
+    {"export", [] { return runExportCommand(QCoreApplication::arguments()); }, true},
+    {"check", [] { return runCheckCommand(QCoreApplication::arguments()); }},
+    {"weeks", [] { return runWeeksCommand(); }},
+    {"backup", [] { return runBackupCommand(); }},
+    {"restore", [] { return runBackupCommand(); }},
+    {"suggest", [] { return runSuggestCommand(QCoreApplication::arguments()); }},
+    {"report", [] { return runReportCommand(QCoreApplication::arguments()); }, true},
+    {"plan", [] { return runPlanCommand(QCoreApplication::arguments()); }},
+    {"db", [] { return runDbCommand(QCoreApplication::arguments()); }},
+};
+
+const Command *commandNamed(const QByteArray &name)
+{
+    for (const Command &command : Commands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+QString commandNames()
+{
+    QStringList names;
+    for (const Command &command : Commands)
+        names << QString::fromLatin1(command.name);
+    return names.join(QLatin1Char('|'));
+}
 
 // The program's options, the same for the window and for --help.
 struct ProgramParser
@@ -26,7 +65,7 @@ struct ProgramParser
     QCommandLineParser parser;
     struct Options
     {
-        QCommandLineOption dataDir{"data-dir", "Folder of the program's data.", "DIR"};
+        QCommandLineOption dataDir = dataDirOption();
         QCommandLineOption timetableDb{"timetable-db", "Store FILE as the timetable database and start.", "FILE"};
         QCommandLineOption demo{"demo", "Start with the bundled sample school in a folder of its own."};
         QCommandLineOption sampleIfNew{"sample-if-new", "Start with the sample school when there is no data yet."};
@@ -36,11 +75,12 @@ struct ProgramParser
     ProgramParser()
     {
         parser.setApplicationDescription(
-            "Talvoris: planning peer classroom visits.\n"
-            "Commands: talvoris export|check|weeks|backup|restore|suggest|report|plan|db ... (each with --help)\n"
-            "Every command and the window take --database postgresql://user@host:port/dbname (the password\n"
-            "from ~/.pgpass) and --school NAME to keep the bookings on a server; --database= keeps them in\n"
-            "the local file.");
+            QStringLiteral("Talvoris: planning peer classroom visits.\n"
+                           "Commands: talvoris %1 ... (each with --help)\n"
+                           "Every command and the window take --database postgresql://user@host:port/dbname (the "
+                           "password\nfrom ~/.pgpass) and --school NAME to keep the bookings on a server; "
+                           "--database= keeps them in\nthe local file.")
+                .arg(commandNames()));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions(
@@ -73,11 +113,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
     };
-    // The commands need no window, nor a display.
-    const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (command == "export" || command == "check" || command == "weeks" || command == "backup" || command == "restore"
-        || command == "suggest" || command == "report" || command == "plan" || command == "db") {
-        const bool pdf = (command == "export" || command == "report") && writesPdf(argc, argv);
+    if (const Command *command = commandNamed(argc > 1 ? QByteArray(argv[1]) : QByteArray())) {
+        const bool pdf = command->mayWritePdf && writesPdf(argc, argv);
         if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         std::unique_ptr<QCoreApplication> app =
@@ -88,21 +125,7 @@ int main(int argc, char **argv)
         installTranslations(*app);
         if (!chooseStore())
             return 2;
-        if (command == "db")
-            return runDbCommand(QCoreApplication::arguments());
-        if (command == "weeks")
-            return runWeeksCommand();
-        if (command == "backup" || command == "restore")
-            return runBackupCommand();
-        if (command == "check")
-            return runCheckCommand(QCoreApplication::arguments());
-        if (command == "suggest")
-            return runSuggestCommand(QCoreApplication::arguments());
-        if (command == "report")
-            return runReportCommand(QCoreApplication::arguments());
-        if (command == "plan")
-            return runPlanCommand(QCoreApplication::arguments());
-        return runExportCommand(QCoreApplication::arguments());
+        return command->run();
     }
 
     // Help, the version and bad options are answered without a window, so

@@ -48,6 +48,8 @@ QVector<Entry> gather(const SchoolLookups &lookups, const QVector<TimetableQueri
         if (k < 1 || k > cells)
             continue;
         Entry &entry = entries[k];
+        // Only the reserve code prints as a waiting period; a row without a
+        // subject prints as the row it is (the printed timetables always have).
         if (markReserve && lesson.subject.toString() == Vocabulary::ReserveSubject) {
             entry = {kWaiting, kWaitingSubject};
             continue;

@@ -1,5 +1,6 @@
 #include "planning/BookingCheck.h"
 
+#include "data/ReservePeriod.h"
 #include "data/FastRows.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
@@ -97,8 +98,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                 lessonsRead = false;
             for (const TimetableQueries::Lesson &lesson : lessons) {
                 const int at = test_zp(lesson.column - 1, m_lookups.periodsPerDay);
-                const bool reserve = lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject
-                                     || lesson.subject.toString().isEmpty();
+                const bool reserve = isReservePeriod(lesson.subject) || lesson.subject.toString().isEmpty();
                 if (at < 0 || reserve)
                     continue;
                 Slot &slot = byCell[at];

@@ -1,5 +1,6 @@
 #include "planning/Overlays.h"
 
+#include "data/ReservePeriod.h"
 #include "data/Schema.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
@@ -56,7 +57,7 @@ bool Overlays::loadLessons(const QString &teacherCode, ReserveRule rule)
         if (k < 1 || k > lastColumn)
             continue; // outside the school week; reported once at start
         LessonEntry &entry = m_lessons[k];
-        const bool reserve = lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject;
+        const bool reserve = isReservePeriod(lesson.subject);
         if (reserve && rule == ReserveRule::AsFree) {
             entry.classText = QVariant();
             entry.subjectValue = QVariant();

@@ -1,5 +1,6 @@
 #include "planning/PlanProblem.h"
 
+#include "data/ReservePeriod.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
@@ -76,7 +77,7 @@ bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString &error)
             const int cell = test_zp(lesson.column - 1, lookups.periodsPerDay);
             if (cell < 0)
                 continue;
-            if (lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject)
+            if (isReservePeriod(lesson.subject))
                 teacher.reserveCells.insert(cell);
             else
                 teacher.lessonAt.insert(cell, lesson);

@@ -37,7 +37,7 @@ bool consistent(const SolverModel &m)
         || m.rowUpper.size() != rows || m.index.size() != m.value.size()
         || (!m.firstSolution.isEmpty() && m.firstSolution.size() != columns))
         return false;
-    if (m.start.front() != 0 || m.start.back() != m.index.size())
+    if (m.start.front() != 0 || m.start.back() != m.index.size() || !(m.seconds >= 0 && m.seconds <= 86400))
         return false;
     for (qsizetype c = 0; c < columns; ++c)
         if (m.start[c] > m.start[c + 1])

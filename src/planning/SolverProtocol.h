@@ -21,7 +21,7 @@ struct SolverModel
     bool maximise = true;
     QVector<double> firstSolution;                   // a plan to start from, one value per column; empty: none
     QList<QPair<QByteArray, QByteArray>> parameters; // CBC's own settings, by name
-    double seconds = 0;                              // CBC's own time limit
+    double seconds = 0;                              // CBC's own time limit, at most a day
 };
 
 struct SolverAnswer

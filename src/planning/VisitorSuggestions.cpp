@@ -1,5 +1,6 @@
 #include "planning/VisitorSuggestions.h"
 
+#include "data/ReservePeriod.h"
 #include "data/SchoolLookups.h"
 #include "data/Schema.h"
 #include "data/TimetableDatabase.h"
@@ -61,7 +62,7 @@ bool VisitorSuggestions::readTimetable(const QString &timetableKey, QString &err
         for (const TimetableQueries::Lesson &lesson : it.value()) {
             if (lesson.column < 1 || lesson.column > columns)
                 continue;
-            const bool reserve = lesson.subject.isNull() || lesson.subject.toString() == Vocabulary::ReserveSubject;
+            const bool reserve = isReservePeriod(lesson.subject);
             m_lessons[*teacher][lesson.column] = reserve ? 2 : lesson.subject.toString().isEmpty() ? 0 : 1;
         }
     }

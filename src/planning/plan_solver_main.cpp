@@ -52,6 +52,9 @@ int main()
     SolverModel model;
     if (!SolverProtocol::decode(in.readAll(), model))
         return 2;
+    // The program stops a solver that overruns; should the program itself
+    // be gone, the solver still ends well after its own limit.
+    alarm(unsigned(model.seconds * 2) + 60);
 
     std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc(Cbc_newModel(), Cbc_deleteModel);
     Cbc_setLogLevel(cbc.get(), 0);
