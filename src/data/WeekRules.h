@@ -2,12 +2,10 @@
 
 #include "data/SqlDialect.h"
 
-#include "data/HijriCalendar.h"
 #include "data/WeekRecord.h"
 
 #include <QVector>
 #include <functional>
-#include <optional>
 
 // What a week may hold before it is written: the same rules for the weeks
 // window, the generator, the CSV import and the command line.
@@ -50,10 +48,6 @@ struct Problem
 // that another week of the same term already has (bookings find their week
 // by its name, so two weeks of one name would share them).
 QVector<Problem> problems(const QVector<WeekRecord> &rows, const std::function<bool(int)> &checked);
-
-// A week's first (or last) day as its three date parts give it; nothing
-// when a part is missing or invalid.
-std::optional<HijriDate> hijriDate(const WeekRecord &row, bool first);
 
 // The values bound for a valid record's term_id, week_name and date parts.
 QVariant storedValue(WeekField field, const QString &text);

@@ -1,6 +1,7 @@
 #include "planning/CurrentWeek.h"
 
 #include "data/HijriCalendar.h"
+#include "data/WeekDates.h"
 #include "data/WeekRules.h"
 
 #include <QDateTime>
@@ -19,11 +20,11 @@ int indexIn(const QVector<WeekRecord> &weeks, const QDate &today)
     int next = -1;
     QDate nextStart;
     for (int i = 0; i < weeks.size(); ++i) {
-        const std::optional<HijriDate> hijriStart = WeekRules::hijriDate(weeks[i], true);
+        const std::optional<HijriDate> hijriStart = WeekDates::hijriDate(weeks[i], true);
         const std::optional<QDate> start = hijriStart ? HijriCalendar::toGregorian(*hijriStart) : std::nullopt;
         if (!start)
             continue;
-        const std::optional<HijriDate> hijriEnd = WeekRules::hijriDate(weeks[i], false);
+        const std::optional<HijriDate> hijriEnd = WeekDates::hijriDate(weeks[i], false);
         std::optional<QDate> end = hijriEnd ? HijriCalendar::toGregorian(*hijriEnd) : std::nullopt;
         if (!end || *end < *start)
             end = start->addDays(6);

@@ -3,6 +3,7 @@
 #include "data/ArabicCount.h"
 #include "data/ExportFolder.h"
 #include "data/VisitsDatabase.h"
+#include "data/WeekDates.h"
 #include "data/WeekRules.h"
 #include "data/WeeksStore.h"
 #include "data/ServerAddress.h"
@@ -40,7 +41,7 @@ int SettingsEditor::weeksStartingOnAnotherDay() const
     for (const WeekRecord &week : weeks) {
         if (!WeekRules::sameTerm(week.term, shownTerm))
             continue;
-        const std::optional<HijriDate> start = WeekRules::hijriDate(week, true);
+        const std::optional<HijriDate> start = WeekDates::hijriDate(week, true);
         const std::optional<QDate> day = start ? HijriCalendar::toGregorian(*start) : std::nullopt;
         if (day && day->dayOfWeek() != SchoolWeek::weekday(school.firstDay))
             ++other;

@@ -5,6 +5,7 @@
 
 #include "data/DataSource.h"
 #include "data/HijriCalendar.h"
+#include "data/WeekDates.h"
 #include "data/Schema.h"
 #include "data/SchoolSettings.h"
 #include "data/Vocabulary.h"
@@ -82,8 +83,8 @@ int WeeksEditor::addWeek()
     if (!shown.isEmpty()) {
         // The next school week: seven days on from the last one's ends.
         const WeekRecord &last = m_rows[shown.last()];
-        const std::optional<HijriDate> first = WeekRules::hijriDate(last, true);
-        const std::optional<HijriDate> end = WeekRules::hijriDate(last, false);
+        const std::optional<HijriDate> first = WeekDates::hijriDate(last, true);
+        const std::optional<HijriDate> end = WeekDates::hijriDate(last, false);
         const std::optional<HijriDate> nextFirst = first ? HijriCalendar::addDays(*first, 7) : std::nullopt;
         const std::optional<HijriDate> nextEnd = end ? HijriCalendar::addDays(*end, 7) : std::nullopt;
         if (nextFirst && nextEnd) {
@@ -311,7 +312,7 @@ void WeeksEditor::offerFirstDay()
     const SchoolWeek::FirstDay other =
         m_firstDay == SchoolWeek::FirstDay::Saturday ? SchoolWeek::FirstDay::Sunday : SchoolWeek::FirstDay::Saturday;
     for (int row : shown) {
-        const std::optional<HijriDate> start = WeekRules::hijriDate(m_rows[row], true);
+        const std::optional<HijriDate> start = WeekDates::hijriDate(m_rows[row], true);
         const std::optional<QDate> gregorian = start ? HijriCalendar::toGregorian(*start) : std::nullopt;
         if (!gregorian || gregorian->dayOfWeek() != SchoolWeek::weekday(other))
             return;
@@ -339,7 +340,7 @@ void WeeksEditor::offerFirstDay()
 QString WeeksEditor::gregorian(int row, bool first) const
 {
     const WeekRecord &week = m_rows[row];
-    const std::optional<HijriDate> date = WeekRules::hijriDate(week, first);
+    const std::optional<HijriDate> date = WeekDates::hijriDate(week, first);
     if (!date)
         return {};
     const QString text = WeekGenerator::gregorianText(*date);
