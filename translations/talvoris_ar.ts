@@ -1312,17 +1312,6 @@
     </message>
 </context>
 <context>
-    <name>Overlays</name>
-    <message>
-        <source>تعذرت قراءة حصص المعلم من جدول المدرسة.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذرت قراءة الزيارات من قاعدة البيانات.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PageLayout</name>
     <message>
         <source>صفحة %1 من %2</source>
@@ -1588,6 +1577,17 @@
     <message>
         <source>حُجزت زيارات الخطة، وعددها %1.<byte value="xd"/>
 للتراجع عنها: استعد النسخة الاحتياطية %2 من نافذة النسخ الاحتياطية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Planner</name>
+    <message>
+        <source>تعذرت قراءة الزيارات من قاعدة البيانات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة زيارات الأسبوع من قاعدة البيانات.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2089,6 +2089,13 @@
     </message>
 </context>
 <context>
+    <name>TeacherLessons</name>
+    <message>
+        <source>تعذرت قراءة حصص المعلم من جدول المدرسة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TeacherSelection</name>
     <message>
         <source>يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:<byte value="xd"/>
@@ -2484,13 +2491,6 @@
     </message>
     <message>
         <source>السنة رقم من أربعة أرقام مثل 1447</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WeekView</name>
-    <message>
-        <source>تعذرت قراءة زيارات الأسبوع من قاعدة البيانات.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

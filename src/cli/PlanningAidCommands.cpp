@@ -4,7 +4,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
-#include "data/WeekRules.h"
+#include "data/TermWeeks.h"
+#include "data/VisitsDatabase.h"
 #include "data/TimetableQueries.h"
 #include "documents/CoverageDocuments.h"
 #include "documents/DocumentFile.h"
@@ -15,9 +16,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,17 +36,10 @@ struct PlanningAidCommandsText
 // read sets error.
 bool weekExists(const QString &term, const QString &week, QString &error)
 {
-    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    QSqlQuery query(db);
-    query.prepare("SELECT 1 FROM week_code WHERE week_name = ? AND " + WeekRules::sameTermSql("term_id", db)
-                  + " LIMIT 1");
-    query.addBindValue(week);
-    query.addBindValue(term);
-    if (!query.exec()) {
-        error = query.lastError().text();
+    QVector<TermWeek> weeks;
+    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, &error))
         return false;
-    }
-    return query.next();
+    return std::any_of(weeks.cbegin(), weeks.cend(), [&](const TermWeek &row) { return row.name == week; });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,10 +28,10 @@ QString lastFailureCode;
 QString transactionError;
 
 // The words of a failure, or what a dropped connection leaves unsaid.
-QString reasonOf(const QSqlError &error, const QSqlDatabase &db)
+QString reasonOf(const QSqlError &error, bool connectionOpen)
 {
     const QString text = error.text().trimmed();
-    if (!text.isEmpty() && db.isOpen())
+    if (!text.isEmpty() && connectionOpen)
         return text;
     return QCoreApplication::translate("DataSource",
                                        "انقطع الاتصال بقاعدة بيانات الزيارات. أعد المحاولة حين يعود.")
@@ -44,12 +45,15 @@ void noteFailure(const QSqlError &error)
     lastFailureCode = error.nativeErrorCode();
 }
 
-void DataSource::fail(const QSqlQuery &query)
+QString failureOf(const QSqlQuery &query)
 {
     noteFailure(query.lastError());
-    // A connection the server dropped leaves no words of its own: a failed
-    // read must never pass for an empty one.
-    m_error = reasonOf(query.lastError(), database());
+    return reasonOf(query.lastError(), query.driver() && query.driver()->isOpen());
+}
+
+void DataSource::fail(const QSqlQuery &query)
+{
+    m_error = failureOf(query);
 }
 
 DataSource::DataSource(const QString &connectionName) : m_connection(connectionName) {}
@@ -345,7 +349,7 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery begin(db);
         if (!begin.exec(SqlDialect::beginWrite(db))) {
-            transactionError = reasonOf(begin.lastError(), db);
+            transactionError = reasonOf(begin.lastError(), db.isOpen());
             return false;
         }
         begin.finish();
@@ -360,7 +364,7 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
             return true;
         const QSqlError refused = db.lastError();
         db.rollback();
-        transactionError = reasonOf(refused, db);
+        transactionError = reasonOf(refused, db.isOpen());
         if (!SqlDialect::isConcurrencyFailure(refused))
             return false;
         lastFailureCode = refused.nativeErrorCode();

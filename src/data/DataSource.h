@@ -110,6 +110,10 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
 // A statement of a transaction failed: its code decides whether the
 // transaction is run again.
 void noteFailure(const QSqlError &error);
+// The words of a failed query, noted as above; a connection the server
+// dropped, which leaves no words of its own, is said as such (a failed read
+// must never pass for an empty one).
+QString failureOf(const QSqlQuery &query);
 // Why the last transaction could not begin or commit; empty when it did,
 // or when a statement inside it failed (its source says why).
 QString lastTransactionError();

@@ -1,7 +1,7 @@
 #include "documents/ExportCommands.h"
 
 #include "planning/Messages.h"
-#include "planning/Planner.h"
+#include "planning/PlanningState.h"
 #include "documents/BookingDocuments.h"
 #include "documents/TimetableDocuments.h"
 #include "documents/VisitCalendar.h"
@@ -10,8 +10,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-ExportCommands::ExportCommands(Planner &planner, UserInterface &ui, DocumentSink &sink)
-    : m_planner(planner), m_ui(ui), m_sink(sink)
+ExportCommands::ExportCommands(const PlanningState &state, const SchoolLookups &lookups, UserInterface &ui,
+                               DocumentSink &sink)
+    : m_state(state), m_lookups(lookups), m_ui(ui), m_sink(sink)
 {
 }
 
@@ -25,7 +26,7 @@ void ExportCommands::teachers()
     Docx::Document document;
     QString error;
     const bool done = TimetableDocuments::teachers(
-        m_planner.lookups, m_planner.timetableKey(), document,
+        m_lookups, m_state.timetableKey, document,
         m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول المعلمين")), &error);
     m_sink.finished();
     if (done)
@@ -36,13 +37,13 @@ void ExportCommands::teachers()
 
 void ExportCommands::visitedTeacher()
 {
-    const QString name = m_planner.visitedTeacher();
+    const QString name = m_state.visited.name();
     if (name.isEmpty()) {
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم"));
         return;
     }
     m_sink.deliver(
-        TimetableDocuments::teacher(m_planner.lookups, m_planner.timetableKey(), m_planner.state.visited.code, name),
+        TimetableDocuments::teacher(m_lookups, m_state.timetableKey, m_state.visited.code, name),
         QCoreApplication::translate("ExportCommands", "جدول المعلم ") + name);
 }
 
@@ -51,7 +52,7 @@ void ExportCommands::classes(int form, const QString &name)
     Docx::Document document;
     QString error;
     const bool done = TimetableDocuments::classes(
-        m_planner.lookups, m_planner.timetableKey(), TimetableDocuments::ClassForm(form), document,
+        m_lookups, m_state.timetableKey, TimetableDocuments::ClassForm(form), document,
         m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول الفصول")), &error);
     m_sink.finished();
     if (done)
@@ -78,59 +79,59 @@ void ExportCommands::classesOneToPage()
             QCoreApplication::translate("ExportCommands", "جداول الفصول صفحة لكل فصل"));
 }
 
-static BookingDocuments::Selection selectionOf(const Planner &planner, const QString &teacher = {})
+static BookingDocuments::Selection selectionOf(const PlanningState &state, const QString &teacher = {})
 {
-    return {planner.term(), planner.timetableKey(), planner.state.schoolName, teacher};
+    return {state.term.text, state.timetableKey, state.schoolName, teacher};
 }
 
 void ExportCommands::visits()
 {
     QString error;
-    deliverList(BookingDocuments::visits(selectionOf(m_planner), &error), error,
+    deliverList(BookingDocuments::visits(selectionOf(m_state), &error), error,
                 QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
 }
 
 void ExportCommands::visitedTeacherVisits()
 {
-    const QString name = m_planner.visitedTeacher();
+    const QString name = m_state.visited.name();
     if (name.isEmpty()) {
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
         return;
     }
     QString error;
-    deliverList(BookingDocuments::visitedTeacher(selectionOf(m_planner, name), &error), error,
+    deliverList(BookingDocuments::visitedTeacher(selectionOf(m_state, name), &error), error,
                 QCoreApplication::translate("ExportCommands", "زيارات المعلم المزار ") + name);
 }
 
 void ExportCommands::visitor()
 {
-    const QString name = m_planner.state.visitors[0].name();
+    const QString name = m_state.visitors[0].name();
     if (name.isEmpty()) {
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم الزائر"));
         return;
     }
     QString error;
-    deliverList(BookingDocuments::visitor(selectionOf(m_planner, name), &error), error,
+    deliverList(BookingDocuments::visitor(selectionOf(m_state, name), &error), error,
                 QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
 }
 
 void ExportCommands::strategies()
 {
     QString error;
-    deliverList(BookingDocuments::strategies(selectionOf(m_planner), &error), error,
+    deliverList(BookingDocuments::strategies(selectionOf(m_state), &error), error,
                 QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
 }
 
 void ExportCommands::followUps()
 {
     QString error;
-    deliverList(BookingDocuments::followUps(selectionOf(m_planner), &error), error,
+    deliverList(BookingDocuments::followUps(selectionOf(m_state), &error), error,
                 QCoreApplication::translate("ExportCommands", "جدول المتابعة الإدارية"));
 }
 
 void ExportCommands::visitedTeacherCalendar()
 {
-    const QString name = m_planner.visitedTeacher();
+    const QString name = m_state.visited.name();
     if (name.isEmpty()) {
         notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
         return;
@@ -143,13 +144,13 @@ void ExportCommands::visitedTeacherCalendar()
                     .arg(settings.timeZone);
     const QTimeZone zone(settings.timeZone.toUtf8());
     if (!error.isEmpty()
-        || !VisitCalendar::build(m_planner.term(), m_planner.timetableKey(), name, zone, calendar, error)) {
+        || !VisitCalendar::build(m_state.term.text, m_state.timetableKey, name, zone, calendar, error)) {
         Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب التقويم."), error);
         return;
     }
     if (calendar.events.isEmpty() && calendar.skipped.isEmpty()) {
         notice(QCoreApplication::translate("ExportCommands", "لا زيارات للمعلم %1 في الفصل %2")
-                   .arg(name, m_planner.term()));
+                   .arg(name, m_state.term.text));
         return;
     }
     if (!calendar.events.isEmpty())

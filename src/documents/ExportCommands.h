@@ -6,7 +6,8 @@
 #include <QString>
 #include <functional>
 
-class Planner;
+struct PlanningState;
+struct SchoolLookups;
 class UserInterface;
 
 // Where a finished document goes: the window saves it and opens it in the
@@ -27,7 +28,7 @@ public:
 class ExportCommands
 {
 public:
-    ExportCommands(Planner &planner, UserInterface &ui, DocumentSink &sink);
+    ExportCommands(const PlanningState &state, const SchoolLookups &lookups, UserInterface &ui, DocumentSink &sink);
 
     void teachers();
     void visitedTeacher();
@@ -48,7 +49,8 @@ private:
     // A booking list, or why it could not be read.
     void deliverList(const Docx::Document &document, const QString &error, const QString &name);
 
-    Planner &m_planner;
+    const PlanningState &m_state;
+    const SchoolLookups &m_lookups;
     UserInterface &m_ui;
     DocumentSink &m_sink;
 };

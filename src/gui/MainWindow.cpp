@@ -126,7 +126,7 @@ void MainWindow::setDocumentSink(DocumentSink *sink)
     // An open coverage window holds the sink it was made with.
     delete m_coverage;
     m_coverage = nullptr;
-    m_exports = std::make_unique<ExportCommands>(m_planner, m_ui, *sink);
+    m_exports = std::make_unique<ExportCommands>(m_planner.state, m_planner.lookups, m_ui, *sink);
 }
 
 void MainWindow::build()
@@ -424,7 +424,7 @@ void MainWindow::openWeeksWindow()
     weeks.editor().setFirstDay(m_planner.lookups.firstDay);
     weeks.exec();
     m_planner.lookups.firstDay = weeks.editor().firstDay();
-    m_planner.termAndWeek.reloadWeeks();
+    m_planner.reloadWeeks();
 }
 
 void MainWindow::openCheckWindow()
@@ -436,7 +436,7 @@ void MainWindow::openCheckWindow()
             raise();
             activateWindow();
         };
-        m_checkWindow->bookingsDeleted = [this] { run([this] { m_planner.termAndWeek.weekChange(true); }); };
+        m_checkWindow->bookingsDeleted = [this] { run([this] { m_planner.bookingsChanged(true); }); };
     }
     m_checkWindow->check(m_planner.term());
     m_checkWindow->show();
@@ -476,7 +476,7 @@ void MainWindow::openPlanWindow()
     PlanWindow plan(m_planner, m_ui, this);
     plan.exec();
     if (plan.booked())
-        m_planner.termAndWeek.weekChange(false);
+        m_planner.bookingsChanged(false);
 }
 
 void MainWindow::showDayCaptions()

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The visitor lists, first to third.
+constexpr TeacherRole kVisitorRoles[] = {TeacherRole::FirstVisitor, TeacherRole::SecondVisitor,
+                                         TeacherRole::ThirdVisitor};
+
 QString cellInWords(int cell, SchoolWeek::FirstDay firstDay)
 {
     const int day = WeekGrid::dayOf(cell), period = WeekGrid::periodOf(cell) - 1;
@@ -89,7 +93,7 @@ void SuggestionsWindow::refresh()
     if (loadKey != m_loadedFor) {
         QString error;
         m_loadedFor.clear();
-        if (!SuggestionCommands::loadFor(m_planner, m_suggestions, error)) {
+        if (!m_suggestions.load(VisitorSuggestions::shownOn(state), m_planner.lookups, error)) {
             m_caption->setText(tr("تعذرت قراءة الجدول أو الحجوزات: %1").arg(error));
             m_fillFirst->setEnabled(false);
             m_fillAll->setEnabled(false);
@@ -136,7 +140,13 @@ void SuggestionsWindow::fillFirstEmpty()
     if (row < 0 || row >= m_ranked.size() || !runInMainWindow)
         return;
     runInMainWindow([this, index = m_ranked[row].index, cell = m_cell] {
-        SuggestionCommands::fillFirstEmpty(m_planner, index);
+        // Into the first visitor list that is empty, as if chosen there.
+        for (int visitor = 0; visitor < 3; ++visitor) {
+            if (m_planner.state.visitors[visitor].name().isEmpty()) {
+                m_planner.chooseTeacherEntry(kVisitorRoles[visitor], index);
+                break;
+            }
+        }
         m_planner.selectCell(cell); // the lesson stays the one the booking commands act on
     });
 }
@@ -146,7 +156,8 @@ void SuggestionsWindow::fillAll()
     if (!runInMainWindow || m_ranked.isEmpty())
         return;
     runInMainWindow([this, ranked = m_ranked, cell = m_cell] {
-        SuggestionCommands::fillAll(m_planner, ranked);
+        for (int visitor = 0; visitor < 3 && visitor < ranked.size(); ++visitor)
+            m_planner.chooseTeacherEntry(kVisitorRoles[visitor], ranked[visitor].index);
         m_planner.selectCell(cell);
     });
 }

@@ -1,15 +1,16 @@
 #include "planning/BookingCommands.h"
 
 #include "data/ArabicCount.h"
-
 #include "data/Schema.h"
 #include "data/SqlDialect.h"
 #include "data/StoredText.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
 #include "planning/Messages.h"
-#include "planning/Planner.h"
+#include "planning/PlanningState.h"
 #include "planning/SafetyBackup.h"
+#include "planning/ScreenSources.h"
+#include "planning/TermAndWeek.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -28,22 +29,22 @@ struct BookingCommandsText
 
 QVector<QVariant> BookingCommands::bookingBase() const
 {
-    const BookingDetails &details = m_planner.state.details;
-    return {m_planner.term(),
-            m_planner.week(),
+    const BookingDetails &details = m_state.details;
+    return {m_state.term.text,
+            m_state.week.text,
             details.day,
             StoredText::field(details.date),
             details.period,
             StoredText::field(details.className),
             StoredText::field(details.subject),
-            m_planner.visitedTeacher()};
+            m_state.visited.name()};
 }
 
 bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error)
 {
     // The teachers the booking occupies in the cell: the visited teacher and
     // the visitors (a strategy lesson's or follow-up's marker is no one).
-    QVector<QVariant> people{m_planner.visitedTeacher()};
+    QVector<QVariant> people{m_state.visited.name()};
     for (const QVariant &name : visitorNames)
         if (name.toString() != Vocabulary::StrategyMarker && name.toString() != Vocabulary::FollowUpMarker)
             people << name;
@@ -61,8 +62,8 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
             noteFailure(query.lastError());
             return false;
         }
-        for (const QVariant &value : QVector<QVariant>{m_planner.term(), m_planner.week(), m_planner.state.selectedCell,
-                                                       m_planner.timetableKey()}
+        for (const QVariant &value : QVector<QVariant>{m_state.term.text, m_state.week.text, m_state.selectedCell,
+                                                       m_state.timetableKey}
                                          + people)
             query.addBindValue(value);
         if (!query.exec() || !query.next()) {
@@ -86,15 +87,16 @@ bool BookingCommands::administratorTakenMeanwhile(bool &taken, QString &error)
 
 QVector<Condition> BookingCommands::administratorFollowUps() const
 {
-    return {{Schema::Term, m_planner.term()},
-            {Schema::Week, m_planner.week()},
-            {Schema::CellNumber, m_planner.state.selectedCell},
-            {Schema::Administrator, m_planner.state.administrator.text},
+    return {{Schema::Term, m_state.term.text},
+            {Schema::Week, m_state.week.text},
+            {Schema::CellNumber, m_state.selectedCell},
+            {Schema::Administrator, m_state.administrator.text},
             {Schema::FirstVisitor, Vocabulary::FollowUpMarker},
-            {Schema::TimetableKey, m_planner.timetableKey()}};
+            {Schema::TimetableKey, m_state.timetableKey}};
 }
 
-bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames)
+bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames,
+                            CommandOutcome &outcome)
 {
     // New rows go in through sources of their own: the clicked cell's
     // selections stay as they are for a retry.
@@ -116,51 +118,47 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
             if (!bookings.addRow(booking))
                 return false;
         }
-        if (m_planner.betweenBookingRows)
-            m_planner.betweenBookingRows();
+        if (m_betweenBookingRows)
+            m_betweenBookingRows();
         visitors.setTable(Schema::BookingVisitors);
         for (const QVariant &name : visitorNames) {
             QVector<QVariant> row = bookingBase();
-            row << name << m_planner.state.selectedCell << m_planner.timetableKey();
+            row << name << m_state.selectedCell << m_state.timetableKey;
             if (!visitors.addRow(row))
                 return false;
         }
         return true;
     });
     if (!written)
-        reportFailedWrite(taken, checkError + bookings.lastError() + visitors.lastError());
-    m_planner.cells.rereadBrowsedCell();
+        reportFailedWrite(taken, checkError + bookings.lastError() + visitors.lastError(), outcome);
+    outcome.rereadBrowsedCell = true;
     return written;
 }
 
-void BookingCommands::reportFailedWrite(bool takenMeanwhile, const QString &detail)
+void BookingCommands::reportFailedWrite(bool takenMeanwhile, const QString &detail, CommandOutcome &outcome)
 {
     if (takenMeanwhile || lastTransactionContended()) {
-        tellBookedMeanwhile();
+        // Another user's booking or delete won: say so and paint the grid anew.
+        Messages::notice(m_ui, BookingCommandsText::tr("حجز زميل لك هذه الحصة قبل لحظات"));
+        reloadAfterRollback();
+        outcome.repaint = CommandOutcome::Repaint::KeepDetails;
         return;
     }
     reloadAfterRollback();
     reportWriteFailure(detail);
 }
 
-void BookingCommands::tellBookedMeanwhile()
-{
-    Messages::notice(m_planner.ui, BookingCommandsText::tr("حجز زميل لك هذه الحصة قبل لحظات"));
-    reloadAfterRollback();
-    m_planner.termAndWeek.weekChange(false);
-}
-
 void BookingCommands::reloadAfterRollback()
 {
     // The cursors moved past rows the rollback brought back: read the same
     // selections again, so that a retry acts on every row the user saw.
-    m_planner.sources.bookings.refresh();
-    m_planner.sources.visitors.refresh();
+    m_sources.bookings.refresh();
+    m_sources.visitors.refresh();
 }
 
 void BookingCommands::reportWriteFailure(const QString &detail)
 {
-    Messages::failure(m_planner.ui,
+    Messages::failure(m_ui,
                       BookingCommandsText::tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
                       detail.isEmpty() ? lastTransactionError() : detail);
 }
@@ -170,35 +168,36 @@ bool BookingCommands::weekCanTakeBookings()
     // A booking stores its week and its date: one under a week the term does
     // not have, or without a date, would be shown nowhere.
     QString readError;
-    const bool hasWeek = m_planner.termAndWeek.termHasWeek(m_planner.week(), readError);
+    const bool hasWeek = TermAndWeek::termHasWeek(m_queries, m_state.term.text, m_state.week.text, readError);
     if (!readError.isEmpty()) {
-        Messages::failure(m_planner.ui,
+        Messages::failure(m_ui,
                           BookingCommandsText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."),
                           readError);
         return false;
     }
     if (!hasWeek) {
-        Messages::notice(m_planner.ui,
+        Messages::notice(m_ui,
                          BookingCommandsText::tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\r\n"
                                                  "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.")
-                             .arg(m_planner.term(), m_planner.week()));
+                             .arg(m_state.term.text, m_state.week.text));
         return false;
     }
-    if (m_planner.cellDate().isEmpty()) {
-        Messages::notice(m_planner.ui,
+    if (m_state.cellDate().isEmpty()) {
+        Messages::notice(m_ui,
                          BookingCommandsText::tr("لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.\r\n"
                                                  "أكمل تواريخ الأسبوع في نافذة الأسابيع.")
-                             .arg(m_planner.week()));
+                             .arg(m_state.week.text));
         return false;
     }
     return true;
 }
 
-void BookingCommands::addVisit()
+CommandOutcome BookingCommands::addVisit()
 {
+    CommandOutcome outcome;
     if (!weekCanTakeBookings())
-        return;
-    PlanningState &state = m_planner.state;
+        return outcome;
+    PlanningState &state = m_state;
     // The marks are read from the cell now, not from the names in the box; a
     // visitor the click found in another visit of the period stays out, as
     // its warning said.
@@ -217,46 +216,48 @@ void BookingCommands::addVisit()
         booking = bookingBase();
         for (int v = 0; v < 3; ++v)
             booking << (booked[v] ? QVariant(state.visitors[v].name()) : QVariant());
-        booking << names << state.administrator.text << state.selectedCell << m_planner.timetableKey();
+        booking << names << state.administrator.text << state.selectedCell << m_state.timetableKey;
     }
     QVector<QVariant> visitors;
     for (int v = 0; v < 3; ++v)
         if (booked[v])
             visitors << state.visitors[v].name();
-    if (!write(booking, visitors))
-        return;
+    if (!write(booking, visitors, outcome))
+        return outcome;
     state.commands.addVisit = false;
-    m_planner.termAndWeek.weekChange(true);
-    m_planner.ui.beep();
+    outcome.repaint = CommandOutcome::Repaint::EmptyDetails;
+    outcome.beep = true;
     if (!leftOut.isEmpty())
-        Messages::information(
-            m_planner.ui,
-            BookingCommandsText::tr("حُجزت الزيارة دون: %1").arg(leftOut.join(BookingCommandsText::tr("، "))));
+        outcome.information =
+            BookingCommandsText::tr("حُجزت الزيارة دون: %1").arg(leftOut.join(BookingCommandsText::tr("، ")));
+    return outcome;
 }
 
-void BookingCommands::addMarkedBooking(const QString &marker)
+CommandOutcome BookingCommands::addMarkedBooking(const QString &marker)
 {
     // A strategy lesson or a follow-up: the marker stands in for the visitors.
+    CommandOutcome outcome;
     if (!weekCanTakeBookings())
-        return;
-    PlanningState &state = m_planner.state;
+        return outcome;
+    PlanningState &state = m_state;
     QVector<QVariant> booking = bookingBase();
     booking << marker << QVariant() << QVariant() << marker << state.administrator.text << state.selectedCell
-            << m_planner.timetableKey();
-    if (!write(booking, {marker}))
-        return;
+            << m_state.timetableKey;
+    if (!write(booking, {marker}, outcome))
+        return outcome;
     state.commands.addStrategy = false;
     state.commands.addFollowUp = false;
-    m_planner.termAndWeek.weekChange(true);
-    m_planner.ui.beep();
+    outcome.repaint = CommandOutcome::Repaint::EmptyDetails;
+    outcome.beep = true;
+    return outcome;
 }
 
-bool BookingCommands::deleteClickedBooking(const QString &confirmation)
+bool BookingCommands::deleteClickedBooking(const QString &confirmation, CommandOutcome &outcome)
 {
-    if (!Messages::confirm(m_planner.ui, confirmation))
+    if (!Messages::confirm(m_ui, confirmation))
         return false;
-    DataSource &bookings = m_planner.sources.bookings;
-    DataSource &visitors = m_planner.sources.visitors;
+    DataSource &bookings = m_sources.bookings;
+    DataSource &visitors = m_sources.visitors;
     // Each attempt deletes from the rows as they were shown.
     const DataSource::Mark bookingsShown = bookings.mark(), visitorsShown = visitors.mark();
     const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {
@@ -264,23 +265,25 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation)
         visitors.rewind(visitorsShown);
         return bookings.deleteToEnd() && visitors.deleteToEnd();
     });
-    m_planner.cells.rereadBrowsedCell();
+    outcome.rereadBrowsedCell = true;
     if (!deleted) {
-        reportFailedWrite(false, bookings.lastError() + visitors.lastError());
+        reportFailedWrite(false, bookings.lastError() + visitors.lastError(), outcome);
         return false;
     }
-    m_planner.termAndWeek.weekChange(true);
-    m_planner.ui.beep();
+    outcome.repaint = CommandOutcome::Repaint::EmptyDetails;
+    outcome.beep = true;
     return true;
 }
 
-void BookingCommands::deleteVisit()
+CommandOutcome BookingCommands::deleteVisit()
 {
-    if (deleteClickedBooking(Messages::deleteQuestion({})))
-        m_planner.state.commands.deleteVisit = false;
+    CommandOutcome outcome;
+    if (deleteClickedBooking(Messages::deleteQuestion({}), outcome))
+        m_state.commands.deleteVisit = false;
+    return outcome;
 }
 
-void BookingCommands::deleteAll()
+CommandOutcome BookingCommands::deleteAll()
 {
     // The question says how much goes: every booking of every term.
     QString extent;
@@ -293,11 +296,11 @@ void BookingCommands::deleteAll()
                      .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),
                           count.value(1).toString().replace(',', QStringLiteral("، ")));
     if (!Messages::confirmDangerous(
-            m_planner.ui,
+            m_ui,
             BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
-        return;
-    if (!backUpBefore(m_planner.ui, QStringLiteral("delete-all")))
-        return;
+        return {};
+    if (!backUpBefore(m_ui, QStringLiteral("delete-all")))
+        return {};
     QString detail;
     const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {
         QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
@@ -307,38 +310,42 @@ void BookingCommands::deleteAll()
     });
     if (!deleted) {
         reportWriteFailure(detail);
-        return;
+        return {};
     }
     // The cursors of the clicked cell end up on empty selections.
-    DataSource &bookings = m_planner.sources.bookings;
-    DataSource &visitors = m_planner.sources.visitors;
+    DataSource &bookings = m_sources.bookings;
+    DataSource &visitors = m_sources.visitors;
     bookings.setTable(Schema::Bookings);
     bookings.refresh();
     visitors.setTable(Schema::BookingVisitors);
     visitors.refresh();
-    m_planner.cells.rereadBrowsedCell();
-    m_planner.ui.beep();
+    CommandOutcome outcome;
+    outcome.rereadBrowsedCell = true;
+    outcome.beep = true;
+    return outcome;
 }
 
-void BookingCommands::addStrategy()
+CommandOutcome BookingCommands::addStrategy()
 {
-    addMarkedBooking(Vocabulary::StrategyMarker);
+    return addMarkedBooking(Vocabulary::StrategyMarker);
 }
 
-void BookingCommands::deleteStrategy()
+CommandOutcome BookingCommands::deleteStrategy()
 {
-    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::StrategyMarker)))
-        m_planner.state.commands.deleteStrategy = false;
+    CommandOutcome outcome;
+    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::StrategyMarker), outcome))
+        m_state.commands.deleteStrategy = false;
+    return outcome;
 }
 
 // An administrator has at most one follow-up per period.
 bool BookingCommands::administratorClash()
 {
-    DataSource &bookings = m_planner.sources.bookings;
+    DataSource &bookings = m_sources.bookings;
     bookings.setSelection(Schema::Bookings, administratorFollowUps());
     if (!bookings.refresh()) {
         // A check that could not run is no all-clear.
-        Messages::failure(m_planner.ui, BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة."),
+        Messages::failure(m_ui, BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة."),
                           bookings.lastError());
         return true;
     }
@@ -350,40 +357,44 @@ bool BookingCommands::administratorClash()
 
 void BookingCommands::showAdministratorClash()
 {
-    Messages::clash(m_planner.ui, BookingCommandsText::tr(" ( ") + m_planner.state.administrator.text
+    Messages::clash(m_ui, BookingCommandsText::tr(" ( ") + m_state.administrator.text
                                       + BookingCommandsText::tr(" ) مشغول فى هذه الحصة فى زيارة ")
                                       + BookingCommandsText::tr(" ( الاستاذ/ ")
-                                      + m_planner.sources.bookings.field(Schema::BkVisited).toString()
+                                      + m_sources.bookings.field(Schema::BkVisited).toString()
                                       + BookingCommandsText::tr(" ) انصحك بتغير الاسبوع"));
 }
 
 void BookingCommands::selectVisitedBookingsOfCell()
 {
-    QVector<Condition> conditions{{Schema::Term, m_planner.term()},
-                                  {Schema::Week, m_planner.week()},
-                                  {Schema::CellNumber, m_planner.state.selectedCell},
-                                  {Schema::TimetableKey, m_planner.timetableKey()},
-                                  {Schema::VisitedTeacher, m_planner.visitedTeacher()}};
-    m_planner.sources.bookings.setSelection(Schema::Bookings, conditions);
-    m_planner.sources.bookings.refresh();
+    QVector<Condition> conditions{{Schema::Term, m_state.term.text},
+                                  {Schema::Week, m_state.week.text},
+                                  {Schema::CellNumber, m_state.selectedCell},
+                                  {Schema::TimetableKey, m_state.timetableKey},
+                                  {Schema::VisitedTeacher, m_state.visited.name()}};
+    m_sources.bookings.setSelection(Schema::Bookings, conditions);
+    m_sources.bookings.refresh();
 }
 
-void BookingCommands::addFollowUp()
+CommandOutcome BookingCommands::addFollowUp()
 {
-    if (!administratorClash())
-        addMarkedBooking(Vocabulary::FollowUpMarker);
+    if (administratorClash())
+        return {};
+    return addMarkedBooking(Vocabulary::FollowUpMarker);
 }
 
-void BookingCommands::deleteFollowUp()
+CommandOutcome BookingCommands::deleteFollowUp()
 {
-    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::FollowUpMarker)))
-        m_planner.state.commands.deleteFollowUp = false;
+    CommandOutcome outcome;
+    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::FollowUpMarker), outcome))
+        m_state.commands.deleteFollowUp = false;
+    return outcome;
 }
 
-void BookingCommands::reassignAdministrator()
+CommandOutcome BookingCommands::reassignAdministrator()
 {
-    PlanningState &state = m_planner.state;
-    DataSource &bookings = m_planner.sources.bookings;
+    CommandOutcome outcome;
+    PlanningState &state = m_state;
+    DataSource &bookings = m_sources.bookings;
     if (!administratorClash()) {
         selectVisitedBookingsOfCell();
         // Nothing to change when the clicked teacher's booking is gone. The
@@ -395,11 +406,12 @@ void BookingCommands::reassignAdministrator()
                 return administratorTakenMeanwhile(taken, checkError) && !taken
                        && bookings.editCurrent(Schema::BkAdministrator, state.administrator.text);
             }))
-            reportFailedWrite(taken, checkError + bookings.lastError());
+            reportFailedWrite(taken, checkError + bookings.lastError(), outcome);
     } else {
         selectVisitedBookingsOfCell();
         if (!bookings.atEnd())
             state.administrator.text = bookings.field(Schema::BkAdministrator).toString();
     }
     state.commands.reassignAdministrator = false;
+    return outcome;
 }

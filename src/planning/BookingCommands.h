@@ -6,27 +6,51 @@
 #include <QVariant>
 #include <QVector>
 
-class Planner;
+#include <functional>
+
+struct PlanningState;
+struct ScreenSources;
+class ScreenQueries;
+class UserInterface;
+
+// What a booking command leaves for the screen to do, in this order: the
+// browsed cell read again, the grid painted anew (with or without the
+// detail fields emptied), a beep, and a last word to the user.
+struct CommandOutcome
+{
+    enum class Repaint { None, KeepDetails, EmptyDetails };
+
+    bool rereadBrowsedCell = false;
+    Repaint repaint = Repaint::None;
+    bool beep = false;
+    QString information;
+};
 
 // The commands that write bookings: visits, strategy lessons, follow-ups
 // and the observing administrator. Each write is one transaction.
 class BookingCommands
 {
 public:
-    explicit BookingCommands(Planner &planner) : m_planner(planner) {}
+    // betweenBookingRows runs inside a booking's transaction, between its
+    // row and its visitor rows (tests stop a process there).
+    BookingCommands(PlanningState &state, ScreenSources &sources, const ScreenQueries &queries, UserInterface &ui,
+                    const std::function<void()> &betweenBookingRows)
+        : m_state(state), m_sources(sources), m_queries(queries), m_ui(ui), m_betweenBookingRows(betweenBookingRows)
+    {
+    }
 
-    void addVisit();
-    void deleteVisit();
-    void deleteAll();
-    void addStrategy();
-    void deleteStrategy();
-    void addFollowUp();
-    void deleteFollowUp();
-    void reassignAdministrator();
+    CommandOutcome addVisit();
+    CommandOutcome deleteVisit();
+    CommandOutcome deleteAll();
+    CommandOutcome addStrategy();
+    CommandOutcome deleteStrategy();
+    CommandOutcome addFollowUp();
+    CommandOutcome deleteFollowUp();
+    CommandOutcome reassignAdministrator();
 
 private:
     QVector<QVariant> bookingBase() const; // positions 0 to 7
-    bool write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames);
+    bool write(const QVector<QVariant> &booking, const QVector<QVariant> &visitorNames, CommandOutcome &outcome);
     // Whether, inside the write's transaction, the visited teacher or one of
     // the visitors already has a booking in the clicked cell. False when
     // that could not be read.
@@ -38,14 +62,12 @@ private:
     QVector<Condition> administratorFollowUps() const;
     // A write's transaction failed: another user won (said as such), or the
     // failure is reported with its detail after the selections are read again.
-    void reportFailedWrite(bool takenMeanwhile, const QString &detail);
-    // Another user's booking or delete won: say so and paint the grid anew.
-    void tellBookedMeanwhile();
-    void addMarkedBooking(const QString &marker);
+    void reportFailedWrite(bool takenMeanwhile, const QString &detail, CommandOutcome &outcome);
+    CommandOutcome addMarkedBooking(const QString &marker);
     // False, after saying why, when the week is not one of the term's or
     // the clicked day has no date.
     bool weekCanTakeBookings();
-    bool deleteClickedBooking(const QString &confirmation);
+    bool deleteClickedBooking(const QString &confirmation, CommandOutcome &outcome);
     void reloadAfterRollback();
     void reportWriteFailure(const QString &detail);
     // True when the administrator already follows up another lesson of the
@@ -54,5 +76,9 @@ private:
     void showAdministratorClash();
     void selectVisitedBookingsOfCell();
 
-    Planner &m_planner;
+    PlanningState &m_state;
+    ScreenSources &m_sources;
+    const ScreenQueries &m_queries;
+    UserInterface &m_ui;
+    const std::function<void()> &m_betweenBookingRows;
 };

@@ -1,9 +1,15 @@
 #include "planning/CellSelection.h"
 
 #include "data/Schema.h"
+#include "data/SchoolLookups.h"
+#include "data/ScreenQueries.h"
+#include "data/TermWeeks.h"
 #include "data/Vocabulary.h"
 #include "planning/Messages.h"
-#include "planning/Planner.h"
+#include "planning/PlanningState.h"
+#include "planning/ScreenSources.h"
+#include "planning/TeacherLessons.h"
+#include "planning/TermAndWeek.h"
 
 #include <QCoreApplication>
 
@@ -15,31 +21,20 @@ struct CellSelectionText
     Q_DECLARE_TR_FUNCTIONS(CellSelection)
 };
 
-QVector<Condition> cellConditions(const Planner &planner, int cell)
+QVector<Condition> cellConditions(const PlanningState &state, int cell)
 {
-    return {{Schema::Term, planner.term()},
-            {Schema::Week, planner.week()},
+    return {{Schema::Term, state.term.text},
+            {Schema::Week, state.week.text},
             {Schema::CellNumber, cell},
-            {Schema::TimetableKey, planner.timetableKey()}};
+            {Schema::TimetableKey, state.timetableKey}};
 }
 
 } // namespace
 
-void CellSelection::dropCellSelection()
-{
-    m_planner.state.commands.dropCellCommands();
-    m_planner.state.cellSelected = false;
-}
-
-void CellSelection::emptyDetails()
-{
-    m_planner.state.details = BookingDetails{};
-}
-
 void CellSelection::showBooking(const DataSource &source)
 {
     auto text = [&](int position) { return source.field(position).toString(); };
-    BookingDetails &details = m_planner.state.details;
+    BookingDetails &details = m_state.details;
     details.visitedTeacher = text(Schema::BkVisited);
     details.day = text(Schema::BkDay);
     details.date = text(Schema::BkDate);
@@ -47,29 +42,24 @@ void CellSelection::showBooking(const DataSource &source)
     details.className = text(Schema::BkClass);
     details.subject = text(Schema::BkSubject);
     details.visitors = text(Schema::BkVisitorNames);
-    m_planner.state.administrator.text = text(Schema::BkAdministrator);
+    m_state.administrator.text = text(Schema::BkAdministrator);
 }
 
 void CellSelection::select(int cell)
 {
     if (cell < 0 || cell >= WeekGrid::CellCount)
         return;
-    // Another copy of the program booked or deleted meanwhile: paint the
-    // grid anew before the click decides anything from it.
-    if (m_planner.changedByAnotherCopy())
-        m_planner.termAndWeek.weekChange(false);
-    PlanningState &state = m_planner.state;
-    state.selectedCell = cell;
-    state.selectedDay = WeekGrid::dayOf(cell);
-    state.details.day = SchoolWeek::storedDayNames(m_planner.lookups.firstDay)[state.selectedDay];
-    dropCellSelection();
-    state.cellSelected = true;
-    state.details.visitors.clear();
-    state.visitingElsewhere = {};
+    m_state.selectedCell = cell;
+    m_state.selectedDay = WeekGrid::dayOf(cell);
+    m_state.details.day = SchoolWeek::storedDayNames(m_lookups.firstDay)[m_state.selectedDay];
+    m_state.dropCellSelection();
+    m_state.cellSelected = true;
+    m_state.details.visitors.clear();
+    m_state.visitingElsewhere = {};
 
-    if (!state.teacherView())
+    if (!m_state.teacherView())
         selectInWeekView(cell);
-    else if (isTeacherBooking(state.grid.cells[cell].status))
+    else if (isTeacherBooking(m_state.grid.cells[cell].status))
         selectBookedCell(cell);
     else
         selectLesson(cell);
@@ -77,54 +67,52 @@ void CellSelection::select(int cell)
 
 void CellSelection::selectInWeekView(int cell)
 {
-    PlanningState &state = m_planner.state;
-    if (!isWeekBooking(state.grid.cells[cell].status)) {
-        emptyDetails();
+    if (!isWeekBooking(m_state.grid.cells[cell].status)) {
+        m_state.emptyDetails();
         return;
     }
-    DataSource &browse = m_planner.sources.browse;
-    browse.setSelection(Schema::Bookings, cellConditions(m_planner, cell));
+    DataSource &browse = m_sources.browse;
+    browse.setSelection(Schema::Bookings, cellConditions(m_state, cell));
     if (!browse.refresh()) {
-        Messages::failure(m_planner.ui, CellSelectionText::tr("تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات."),
+        Messages::failure(m_ui, CellSelectionText::tr("تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات."),
                           browse.lastError());
         return;
     }
     if (!browse.atEnd())
         showBooking(browse);
-    state.commands.previousBooking = false;
-    state.commands.nextBooking = browse.rowCount() > 1;
+    m_state.commands.previousBooking = false;
+    m_state.commands.nextBooking = browse.rowCount() > 1;
 }
 
 void CellSelection::selectBookedCell(int cell)
 {
-    PlanningState &state = m_planner.state;
-    QVector<Condition> conditions = cellConditions(m_planner, cell);
-    conditions << Condition{Schema::VisitedTeacher, m_planner.visitedTeacher()};
-    DataSource &bookings = m_planner.sources.bookings;
-    DataSource &visitors = m_planner.sources.visitors;
+    QVector<Condition> conditions = cellConditions(m_state, cell);
+    conditions << Condition{Schema::VisitedTeacher, m_state.visited.name()};
+    DataSource &bookings = m_sources.bookings;
+    DataSource &visitors = m_sources.visitors;
     bookings.setSelection(Schema::Bookings, conditions);
     visitors.setSelection(Schema::BookingVisitors, conditions);
     if (!bookings.refresh() || !visitors.refresh()) {
-        Messages::failure(m_planner.ui, CellSelectionText::tr("تعذرت قراءة حجز هذه الحصة من قاعدة البيانات."),
+        Messages::failure(m_ui, CellSelectionText::tr("تعذرت قراءة حجز هذه الحصة من قاعدة البيانات."),
                           bookings.lastError() + visitors.lastError());
         return;
     }
     if (bookings.atEnd())
         return; // the booking was removed meanwhile: nothing to act on
     showBooking(bookings);
-    const QString kind = state.details.visitors;
+    const QString kind = m_state.details.visitors;
     if (kind == Vocabulary::StrategyMarker)
-        state.commands.deleteStrategy = true;
+        m_state.commands.deleteStrategy = true;
     else if (kind == Vocabulary::FollowUpMarker)
-        state.commands.deleteFollowUp = true;
+        m_state.commands.deleteFollowUp = true;
     else
-        state.commands.deleteVisit = true;
-    state.commands.reassignAdministrator = true;
+        m_state.commands.deleteVisit = true;
+    m_state.commands.reassignAdministrator = true;
 }
 
 void CellSelection::selectLesson(int cell)
 {
-    PlanningState &state = m_planner.state;
+    PlanningState &state = m_state;
     const CellState &clicked = state.grid.cells[cell];
     // A free lesson: check each visitor whose free mark the cell carries.
     bool checked = true;
@@ -132,14 +120,13 @@ void CellSelection::selectLesson(int cell)
         if (!visitorFree(clicked, v))
             continue;
         const QString name = state.visitors[v].name();
-        QVector<Condition> conditions = cellConditions(m_planner, cell);
+        QVector<Condition> conditions = cellConditions(state, cell);
         conditions << Condition{Schema::VisitingTeacher, name};
-        DataSource &visitors = m_planner.sources.visitors;
+        DataSource &visitors = m_sources.visitors;
         visitors.setSelection(Schema::BookingVisitors, conditions);
         if (!visitors.refresh()) {
             // A check that could not run does not call the visitor free.
-            Messages::failure(m_planner.ui,
-                              CellSelectionText::tr("تعذر التحقق من ارتباطات الزائر %1 في هذه الحصة.").arg(name),
+            Messages::failure(m_ui, CellSelectionText::tr("تعذر التحقق من ارتباطات الزائر %1 في هذه الحصة.").arg(name),
                               visitors.lastError());
             checked = false;
             continue;
@@ -149,15 +136,15 @@ void CellSelection::selectLesson(int cell)
             continue;
         }
         state.visitingElsewhere[v] = visitors.field(Schema::BkVisited).toString();
-        Messages::clash(m_planner.ui, CellSelectionText::tr(" ( الاستاذ/ ") + name
-                                          + CellSelectionText::tr(" ) مشغول فى هذه الحصة فى زيارة")
-                                          + CellSelectionText::tr(" ( الاستاذ/ ") + state.visitingElsewhere[v]
-                                          + CellSelectionText::tr(" ) انصحك بتغير الاسبوع"));
+        Messages::clash(m_ui, CellSelectionText::tr(" ( الاستاذ/ ") + name
+                                  + CellSelectionText::tr(" ) مشغول فى هذه الحصة فى زيارة")
+                                  + CellSelectionText::tr(" ( الاستاذ/ ") + state.visitingElsewhere[v]
+                                  + CellSelectionText::tr(" ) انصحك بتغير الاسبوع"));
         state.commands.addVisit = false;
     }
     // A cell without a lesson of the visited teacher (cleared by the clear
     // command or a timetable click) has nothing a booking could record.
-    const bool holdsLesson = !m_planner.visitedTeacher().isEmpty() && clicked.status != SlotStatus::Empty;
+    const bool holdsLesson = !state.visited.name().isEmpty() && clicked.status != SlotStatus::Empty;
     if (holdsLesson && checked && !state.details.visitors.isEmpty()) {
         state.commands.addVisit = true;
     } else if (holdsLesson && checked) {
@@ -168,32 +155,29 @@ void CellSelection::selectLesson(int cell)
     state.details.period = Vocabulary::periodCaptions()[cell - WeekGrid::Periods * state.selectedDay];
 
     state.visited.code = state.visited.list.boundValue().toString();
-    m_planner.overlays.loadLessons(state.visited.code, Overlays::ReserveRule::None);
-    const CellData &lessons = m_planner.overlays.lessons();
-    const int t = test_zp2(cell, state.selectedDay, m_planner.lookups.periodsPerDay);
+    CellData lessons;
+    QString error;
+    if (!loadTeacherLessons(state.timetableKey, state.visited.code, ReserveRule::None, m_lookups, lessons, &error))
+        Messages::failure(m_ui, lessonsUnreadable(), error);
+    const int t = test_zp2(cell, state.selectedDay, m_lookups.periodsPerDay);
     if (lessons.contains(t + 1)) {
         state.details.className = lessons[t + 1].classText.toString();
-        state.details.subject = m_planner.lookups.subjectName(lessons[t + 1].subjectValue);
+        state.details.subject = m_lookups.subjectName(lessons[t + 1].subjectValue);
     }
-    state.details.visitedTeacher = m_planner.visitedTeacher();
+    state.details.visitedTeacher = state.visited.name();
 
+    // The day's date, once the term has weeks at all.
     double term = 0;
-    DataSource &weeks = m_planner.sources.weeks;
-    if (m_planner.termAndWeek.termNumber(term) && weeks.refresh()) {
-        for (; !weeks.atEnd(); weeks.moveNext()) {
-            const QVariant rowTerm = weeks.field(Schema::WeekTerm);
-            if (!rowTerm.isNull() && rowTerm.toDouble() == term) {
-                state.details.date = m_planner.cellDate();
-                break;
-            }
-        }
-    }
+    QVector<TermWeek> weeks;
+    if (TermAndWeek::termNumber(state.term.text, term) && m_queries.termWeeks(term, weeks, nullptr)
+        && !weeks.isEmpty())
+        state.details.date = TermWeeks::dateOfDay(state.weekDates, state.selectedDay);
 }
 
 void CellSelection::previousBooking()
 {
-    DataSource &browse = m_planner.sources.browse;
-    CommandStates &commands = m_planner.state.commands;
+    DataSource &browse = m_sources.browse;
+    CommandStates &commands = m_state.commands;
     if (browse.atBeginning())
         return;
     browse.movePrevious();
@@ -213,8 +197,8 @@ void CellSelection::previousBooking()
 
 void CellSelection::nextBooking()
 {
-    DataSource &browse = m_planner.sources.browse;
-    CommandStates &commands = m_planner.state.commands;
+    DataSource &browse = m_sources.browse;
+    CommandStates &commands = m_state.commands;
     if (browse.atEnd())
         return;
     browse.moveNext();
@@ -233,10 +217,10 @@ void CellSelection::nextBooking()
 
 void CellSelection::rereadBrowsedCell()
 {
-    CommandStates &commands = m_planner.state.commands;
+    CommandStates &commands = m_state.commands;
     if (!commands.previousBooking && !commands.nextBooking)
         return;
-    DataSource &browse = m_planner.sources.browse;
+    DataSource &browse = m_sources.browse;
     commands.previousBooking = false;
     commands.nextBooking = browse.refresh() && browse.rowCount() > 1;
 }

@@ -2,8 +2,12 @@
 
 #include <QString>
 
-class Planner;
+struct PlanningState;
+struct ScreenSources;
+struct SchoolLookups;
 class DataSource;
+class ScreenQueries;
+class UserInterface;
 
 // A click on a grid cell: the booking it holds or the visit it could hold,
 // the visitors' clash check and the commands it enables; the browse
@@ -11,12 +15,13 @@ class DataSource;
 class CellSelection
 {
 public:
-    explicit CellSelection(Planner &planner) : m_planner(planner) {}
+    CellSelection(PlanningState &state, ScreenSources &sources, const ScreenQueries &queries,
+                  const SchoolLookups &lookups, UserInterface &ui)
+        : m_state(state), m_sources(sources), m_queries(queries), m_lookups(lookups), m_ui(ui)
+    {
+    }
 
     void select(int cell);
-    // Disables every command that acts on the clicked cell; anything that
-    // changes what the grid shows calls it, until the next click.
-    void dropCellSelection();
 
     void previousBooking();
     void nextBooking();
@@ -24,13 +29,15 @@ public:
     // that the browse buttons never step to a booking that is gone.
     void rereadBrowsedCell();
 
-    void emptyDetails();
-    void showBooking(const DataSource &source);
-
 private:
+    void showBooking(const DataSource &source);
     void selectInWeekView(int cell);
     void selectBookedCell(int cell);
     void selectLesson(int cell);
 
-    Planner &m_planner;
+    PlanningState &m_state;
+    ScreenSources &m_sources;
+    const ScreenQueries &m_queries;
+    const SchoolLookups &m_lookups;
+    UserInterface &m_ui;
 };

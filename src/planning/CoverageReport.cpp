@@ -3,7 +3,7 @@
 #include "data/CsvText.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
-#include "data/WeekRules.h"
+#include "data/TermWeeks.h"
 #include "data/Vocabulary.h"
 
 #include <QCoreApplication>
@@ -34,14 +34,11 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
 
     // The term's weeks in their order, for the last week visited.
     QHash<QString, int> weekOrder;
-    query.prepare("SELECT week_name FROM week_code WHERE " + WeekRules::sameTermSql("term_id", db) + " ORDER BY rowid");
-    query.addBindValue(term);
-    if (!query.exec()) {
-        error = query.lastError().text();
+    QVector<TermWeek> weeks;
+    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, &error))
         return false;
-    }
-    while (query.next())
-        weekOrder.insert(query.value(0).toString(), int(weekOrder.size()));
+    for (const TermWeek &week : std::as_const(weeks))
+        weekOrder.insert(week.name, int(weekOrder.size()));
 
     // Each booking once: its kind by the first visitor's column.
     query.prepare(QStringLiteral(

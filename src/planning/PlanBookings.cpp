@@ -6,7 +6,7 @@
 #include "data/SchoolLookups.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
-#include "planning/TermAndWeek.h"
+#include "data/TermWeeks.h"
 #include "planning/WeekGrid.h"
 
 #include <QCoreApplication>
@@ -65,7 +65,7 @@ QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &
         const QVector<QVariant> base{request.term,
                                      week.name,
                                      SchoolWeek::storedDayNames(lookups.firstDay)[day],
-                                     TermAndWeek::dateOfDay(week.dates, day),
+                                     TermWeeks::dateOfDay(week.dates, day),
                                      Vocabulary::periodCaptions()[WeekGrid::periodOf(slot.cell) - 1],
                                      className,
                                      lookups.subjectName(lesson.subject),

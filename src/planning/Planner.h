@@ -1,23 +1,24 @@
 #pragma once
 
-#include "data/DataSource.h"
 #include "data/SchoolLookups.h"
-#include "planning/BookingCheck.h"
+#include "data/ScreenQueries.h"
 #include "planning/BookingCommands.h"
 #include "planning/CellSelection.h"
-#include "planning/Overlays.h"
 #include "planning/PlanningState.h"
+#include "planning/ScreenSources.h"
 #include "planning/TeacherSelection.h"
 #include "planning/TermAndWeek.h"
 #include "planning/UserInterface.h"
-#include "planning/WeekView.h"
 
 #include <functional>
 
-// The planning screen without a window: its state and the handlers, one
-// class per job, over the same state and data sources. The window shows
-// the state after each handler and forwards clicks and edits; tests drive
-// the same calls.
+struct BookingProblem;
+
+// The planning screen without a window. Each user action changes the state
+// through one of the parts, then reload() does what follows from it in one
+// order: the week's dates, the lessons and bookings read, the grid painted,
+// the counters, the commands. The window shows the state after each action
+// and forwards clicks and edits; tests drive the same calls.
 class Planner
 {
 public:
@@ -32,27 +33,33 @@ public:
     bool startUp(QString *error = nullptr);
 
     // Term and week.
-    void typeTerm(const QString &text) { termAndWeek.typeTerm(text); }
-    void chooseTerm(const QString &text) { termAndWeek.chooseTerm(text); }
-    void typeWeek(const QString &text) { termAndWeek.typeWeek(text); }
-    void chooseWeek(const QString &text) { termAndWeek.chooseWeek(text); }
+    void typeTerm(const QString &text);   // typing: the week list stays
+    void chooseTerm(const QString &text); // chosen from the list: refilled
+    void typeWeek(const QString &text);   // typed or set by the program
+    void chooseWeek(const QString &text); // chosen from the list
+    // The weeks were edited: the week shown stays if it still exists, else
+    // the term's first week is shown.
+    void reloadWeeks();
+    // The bookings were changed by another window (the check, the plan):
+    // the week is painted anew, the detail fields emptied or kept.
+    void bookingsChanged(bool emptyDetails);
 
     // Timetable and teachers.
-    void chooseTimetable(const QString &name) { teachers.chooseTimetable(name); }
-    void chooseTimetableEntry(int index) { teachers.chooseTimetableEntry(index); }
-    void clickTimetableList() { teachers.clickTimetableList(); }
-    void chooseTeacher(TeacherRole role, const QString &name) { teachers.chooseTeacher(role, name); }
-    void chooseTeacherEntry(TeacherRole role, int index) { teachers.chooseTeacherEntry(role, index); }
-    void clearChoice() { teachers.clearChoice(); }
-    void setReservePeriodsFree(bool free) { teachers.setReservePeriodsFree(free); }
+    void chooseTimetable(const QString &name);
+    void chooseTimetableEntry(int index);
+    void clickTimetableList(); // every click chooses the timetable again
+    void chooseTeacher(TeacherRole role, const QString &name);
+    void chooseTeacherEntry(TeacherRole role, int index);
+    void clearChoice();
+    void setReservePeriodsFree(bool free);
 
     // The grid.
-    void runOverlays() { overlays.run(); }
-    void showWeek() { weekView.show(); }
-    void selectCell(int cell) { cells.select(cell); }
-    void previousBooking() { cells.previousBooking(); }
-    void nextBooking() { cells.nextBooking(); }
-    QString cellDate() const { return termAndWeek.cellDate(state.selectedDay); }
+    void repaintTeacherGrid();
+    void showWeek();
+    void selectCell(int cell);
+    void previousBooking() { m_cells.previousBooking(); }
+    void nextBooking() { m_cells.nextBooking(); }
+    QString cellDate() const { return state.cellDate(); }
 
     // Takes the screen to a booking: its timetable, term, week and visited
     // teacher, with its cell clicked.
@@ -63,14 +70,14 @@ public:
     void setVisitorNames(const QString &names) { state.details.visitors = names; }
 
     // Bookings.
-    void addVisit() { bookings.addVisit(); }
-    void deleteVisit() { bookings.deleteVisit(); }
-    void deleteAllBookings() { bookings.deleteAll(); }
-    void addStrategy() { bookings.addStrategy(); }
-    void deleteStrategy() { bookings.deleteStrategy(); }
-    void addFollowUp() { bookings.addFollowUp(); }
-    void deleteFollowUp() { bookings.deleteFollowUp(); }
-    void reassignAdministrator() { bookings.reassignAdministrator(); }
+    void addVisit() { finish(m_bookings.addVisit()); }
+    void deleteVisit() { finish(m_bookings.deleteVisit()); }
+    void deleteAllBookings() { finish(m_bookings.deleteAll()); }
+    void addStrategy() { finish(m_bookings.addStrategy()); }
+    void deleteStrategy() { finish(m_bookings.deleteStrategy()); }
+    void addFollowUp() { finish(m_bookings.addFollowUp()); }
+    void deleteFollowUp() { finish(m_bookings.deleteFollowUp()); }
+    void reassignAdministrator() { finish(m_bookings.reassignAdministrator()); }
 
     QString term() const { return state.term.text; }
     QString week() const { return state.week.text; }
@@ -84,29 +91,44 @@ public:
     // Another user changed the bookings or weeks: the grid is painted anew.
     void showOthersChanges();
 
-    // Counts the booking queries the overlays and the week view send.
-    int bookingQueries = 0;
+    UserInterface &ui;
+    // The screen's reads; counts the reads of bookings the grid sends.
+    ScreenQueries queries;
     // Runs between a booking's row and its visitor rows, inside the write's
     // transaction; lets a test stop a process in the middle of a booking.
     std::function<void()> betweenBookingRows;
 
-    // What the handlers share besides the state.
-    UserInterface &ui;
-    struct Sources
-    {
-        DataSource weeks;    // week_code
-        DataSource bookings; // the clicked cell's bookings of the visited teacher
-        DataSource visitors; // and their visitor rows
-        DataSource browse;   // the week-view cell's bookings, stepped through
-    } sources;
-
-    TermAndWeek termAndWeek;
-    TeacherSelection teachers;
-    Overlays overlays;
-    CellSelection cells;
-    BookingCommands bookings;
-    WeekView weekView;
-
 private:
+    // What an action changed, and so where reload() starts.
+    enum class Change {
+        Term,            // the week list is read again, its first week shown
+        Week,            // the week typed: the detail fields emptied
+        WeekChosen,      // the week chosen, or the bookings changed: details kept
+        Timetable,       // the teachers' lists emptied, the grid cleared
+        VisitedTeacher,  // the visitors emptied, his lessons painted
+        Visitor,         // the visitors' marks painted over the grid
+        ReservePeriods,  // the same, reserve periods counted anew
+        WeekView,        // every booking of the week
+    };
+    void reload(Change change);
+
+    // The steps of reload().
+    void readWeekList();
+    void paintWeek(bool emptyDetails);
+    void paintVisitedTeacher();
+    void paintVisitor(int visitor);
+    void paintWeekView();
+    // Empties every teacher list; true when the visited teacher was chosen.
+    bool emptyTeacherLists();
+
+    // After a booking command: the browsed cell, the grid, the beep and the
+    // last word, in that order.
+    void finish(const CommandOutcome &outcome);
+
+    ScreenSources m_sources;
+    TermAndWeek m_termAndWeek;
+    TeacherSelection m_teachers;
+    CellSelection m_cells;
+    BookingCommands m_bookings;
     qint64 m_dataVersion = -1;
 };

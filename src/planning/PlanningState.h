@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ScreenQueries.h"
 #include "data/Vocabulary.h"
+#include "planning/Choice.h"
 #include "planning/Colors.h"
 #include "planning/WeekGrid.h"
 
@@ -83,10 +85,6 @@ struct CommandStates
     void dropCellCommands();
 };
 
-// Teacher view: the visited teacher's lessons and the visitors' marks.
-// Week view: every booking of the week.
-enum class GridMode { Teacher, Week };
-
 // The planning screen as the handlers read and write it; the window only
 // shows it.
 struct PlanningState
@@ -117,5 +115,21 @@ struct PlanningState
     // teacher each visits there), or empty: the visit is booked without them.
     std::array<QString, 3> visitingElsewhere;
 
+    // The shown week's start day, month, year, end day, month, year; each
+    // may be null, all are when the week box names no week of the term.
+    std::array<QVariant, 6> weekDates;
+
     bool teacherView() const { return mode == GridMode::Teacher; }
+    // The date of the clicked day, "yyyy/MM/dd"; empty when the week has
+    // no complete dates.
+    QString cellDate() const;
+
+    // What is shown, as values.
+    Choice choice() const;
+    ScreenWeek shownWeek() const { return {term.text, week.text, timetableKey}; }
+
+    // Disables every command that acts on the clicked cell; anything that
+    // changes what the grid shows calls it, until the next click.
+    void dropCellSelection();
+    void emptyDetails() { details = BookingDetails{}; }
 };

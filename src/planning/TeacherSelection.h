@@ -3,41 +3,39 @@
 #include <QString>
 #include <QStringList>
 
-class Planner;
+struct PlanningState;
 struct TeacherChoice;
+class UserInterface;
 
 enum class TeacherRole { Visited, FirstVisitor, SecondVisitor, ThirdVisitor };
 
-// The timetable list, the visited teacher and the three visitors, the clear
-// command and the reserve-period check box.
+// The timetable list, the visited teacher and the three visitors: what each
+// list shows and which entry is chosen. What a choice changes on the grid
+// is the Planner's to do.
 class TeacherSelection
 {
 public:
-    explicit TeacherSelection(Planner &planner) : m_planner(planner) {}
+    TeacherSelection(PlanningState &state, UserInterface &ui) : m_state(state), m_ui(ui) {}
 
     // Fills the lists from the timetable; false when it cannot be read.
     bool fillLists(QString &error);
 
-    // By text (the first entry of that text) or by the entry's position.
-    void chooseTimetable(const QString &name);
-    void chooseTimetableEntry(int index);
-    void clickTimetableList(); // every click chooses the timetable again
-    void chooseTeacher(TeacherRole role, const QString &name);
-    void chooseTeacherEntry(TeacherRole role, int index);
-
-    void clearChoice();
-    void setReservePeriodsFree(bool free);
+    // By text (the first entry of that text) or by the entry's position;
+    // true when the list shows another entry than before.
+    bool showTimetable(const QString &name);
+    bool showTimetableEntry(int index);
+    // The same for a teacher; a visitor who is the visited teacher is
+    // refused, with a message. An emptied list's counters say "x".
+    bool showTeacher(TeacherRole role, const QString &name);
+    bool showTeacherEntry(TeacherRole role, int index);
 
     TeacherChoice &choice(TeacherRole role);
 
 private:
-    void timetableChosen();
-    void teacherChosen(TeacherRole role);
-    void visitedTeacherChanged();
-    void visitorChanged();
     void warnOfSharedNames(const QStringList &names);
-    // A visitor who is the visited teacher: refused, with a message.
     bool visitsHimself(TeacherRole role, int index);
+    bool shown(TeacherRole role, bool changed);
 
-    Planner &m_planner;
+    PlanningState &m_state;
+    UserInterface &m_ui;
 };

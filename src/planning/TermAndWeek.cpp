@@ -1,11 +1,11 @@
 #include "planning/TermAndWeek.h"
 
-#include "data/Schema.h"
-#include "data/VisitsDatabase.h"
+#include "data/ScreenQueries.h"
+#include "data/TermWeeks.h"
 #include "planning/Messages.h"
-#include "planning/Planner.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -20,130 +20,77 @@ struct TermAndWeekText
     Q_DECLARE_TR_FUNCTIONS(TermAndWeek)
 };
 
+// The term's weeks; a failed read is said and gives none.
+QVector<TermWeek> weeksOf(const ScreenQueries &queries, double term, UserInterface &ui)
+{
+    QVector<TermWeek> weeks;
+    QString error;
+    if (!queries.termWeeks(term, weeks, &error))
+        Messages::failure(ui, TermAndWeekText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."), error);
+    return weeks;
+}
+
 } // namespace
 
-void TermAndWeek::typeTerm(const QString &text)
-{
-    m_planner.state.term.text = text;
-}
-
-void TermAndWeek::chooseTerm(const QString &text)
-{
-    m_planner.state.term.text = text;
-    fillWeekList();
-}
-
-bool TermAndWeek::termNumber(double &number) const
+bool TermAndWeek::termNumber(const QString &term, double &number)
 {
     bool ok = false;
-    number = m_planner.term().trimmed().toDouble(&ok);
+    number = term.trimmed().toDouble(&ok);
     return ok;
 }
 
-void TermAndWeek::reloadWeeks()
+QStringList TermAndWeek::weekNames(const ScreenQueries &queries, const QString &term, UserInterface &ui)
 {
-    const QString shown = m_planner.week();
-    fillWeekList();
-    if (shown != m_planner.week() && m_planner.state.week.items.contains(shown))
-        chooseWeek(shown);
-}
-
-bool TermAndWeek::termHasWeek(const QString &week, QString &error) const
-{
-    double term = 0;
-    if (!termNumber(term))
-        return false;
-    DataSource weeks(VisitsDatabase::ConnectionName);
-    weeks.setTable(Schema::Weeks);
-    if (!weeks.refresh()) {
-        error = weeks.lastError();
-        return false;
-    }
-    for (; !weeks.atEnd(); weeks.moveNext()) {
-        const QVariant rowTerm = weeks.field(Schema::WeekTerm);
-        if (!rowTerm.isNull() && rowTerm.toDouble() == term && weeks.field(Schema::WeekName).toString() == week)
-            return true;
-    }
-    return false;
-}
-
-void TermAndWeek::fillWeekList()
-{
-    EditableList &weeks = m_planner.state.week;
-    weeks.items.clear();
-    double term = 0;
-    DataSource &source = m_planner.sources.weeks;
+    QStringList names;
+    double number = 0;
     // A term box that holds no number is a term without weeks.
-    if (termNumber(term)) {
-        if (!source.refresh())
-            Messages::failure(m_planner.ui, TermAndWeekText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."),
-                              source.lastError());
-        for (; !source.atEnd(); source.moveNext()) {
-            const QVariant rowTerm = source.field(Schema::WeekTerm);
-            if (!rowTerm.isNull() && rowTerm.toDouble() == term)
-                weeks.items << source.field(Schema::WeekName).toString();
-        }
-    }
-    typeWeek(weeks.items.isEmpty() ? QString() : weeks.items.first());
+    if (termNumber(term, number))
+        for (const TermWeek &week : weeksOf(queries, number, ui))
+            names << week.name;
+    return names;
 }
 
-void TermAndWeek::typeWeek(const QString &text)
+bool TermAndWeek::termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week,
+                              QString &error)
 {
-    m_planner.state.week.text = text;
-    weekChange(true);
+    double number = 0;
+    if (!termNumber(term, number))
+        return false;
+    QVector<TermWeek> weeks;
+    if (!queries.termWeeks(number, weeks, &error))
+        return false;
+    return std::any_of(weeks.cbegin(), weeks.cend(), [&](const TermWeek &row) { return row.name == week; });
 }
 
-void TermAndWeek::chooseWeek(const QString &text)
+TermAndWeek::ShownWeek TermAndWeek::readWeek(const ScreenQueries &queries, const QString &term, const QString &week,
+                                             bool termHasWeeks, UserInterface &ui)
 {
-    m_planner.state.week.text = text;
-    weekChange(false);
-}
-
-void TermAndWeek::weekChange(bool clearDetails)
-{
-    PlanningState &state = m_planner.state;
-    if (clearDetails)
-        m_planner.cells.emptyDetails();
-    state.grid.clear();
-    state.commands.deleteVisit = false;
-
-    double term = 0;
-    const QString weekName = m_planner.week().trimmed();
-    DataSource &source = m_planner.sources.weeks;
     // The dates are written only from a week of that name: a name that
     // matches none leaves their places in the caption empty and gives its
     // days no date. (The caption still asks whether the last dates found
     // were complete, as it always has.)
+    ShownWeek shown;
     QString start, end;
-    weekDates = {};
-    if (termNumber(term)) {
-        if (!source.refresh())
-            Messages::failure(m_planner.ui, TermAndWeekText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات."),
-                              source.lastError());
-        for (; !source.atEnd(); source.moveNext()) {
-            const QVariant rowTerm = source.field(Schema::WeekTerm);
-            if (rowTerm.isNull() || rowTerm.toDouble() != term || source.field(Schema::WeekName).toString() != weekName)
+    double number = 0;
+    if (termNumber(term, number)) {
+        const QString weekName = week.trimmed();
+        for (const TermWeek &row : weeksOf(queries, number, ui)) {
+            if (row.name != weekName)
                 continue;
-            for (int part = 0; part < 6; ++part)
-                weekDates[part] = source.field(3 + part);
-            start = datePart(weekDates[0]) + " / " + datePart(weekDates[1]) + " / " + datePart(weekDates[2]);
-            end = datePart(weekDates[3]) + " / " + datePart(weekDates[4]) + " / " + datePart(weekDates[5]);
-            m_lastDatesFound = weekDates;
+            shown.dates = row.dates;
+            start = datePart(row.dates[0]) + " / " + datePart(row.dates[1]) + " / " + datePart(row.dates[2]);
+            end = datePart(row.dates[3]) + " / " + datePart(row.dates[4]) + " / " + datePart(row.dates[5]);
+            m_lastDatesFound = row.dates;
         }
     }
-    if (state.week.items.isEmpty())
-        state.caption = TermAndWeekText::tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
+    if (!termHasWeeks)
+        shown.caption = TermAndWeekText::tr(" هذا الفصل الدراسي لم تسجل له اسابيع فى معارف");
     else if (lastDatesComplete())
-        state.caption = TermAndWeekText::tr("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ ") + start
+        shown.caption = TermAndWeekText::tr("Talvoris (الاصدار الرابع) هذا الاسبوع يبدا من تاريخ ") + start
                         + TermAndWeekText::tr(" وحتى تاريخ ") + end;
     else
-        state.caption = TermAndWeekText::tr(" لم تسجل تاريخ هذا الاسبوع فى معارف ");
-
-    m_planner.overlays.run();
-    if (!m_planner.visitedTeacher().isEmpty())
-        state.mode = GridMode::Teacher;
-    if (!state.teacherView())
-        m_planner.weekView.show();
+        shown.caption = TermAndWeekText::tr(" لم تسجل تاريخ هذا الاسبوع فى معارف ");
+    return shown;
 }
 
 bool TermAndWeek::lastDatesComplete() const
@@ -152,36 +99,4 @@ bool TermAndWeek::lastDatesComplete() const
         if (part.isNull() || part.toString().isEmpty())
             return false;
     return true;
-}
-
-QString TermAndWeek::cellDate(int selectedDay) const
-{
-    return dateOfDay(weekDates, selectedDay);
-}
-
-QString TermAndWeek::dateOfDay(const std::array<QVariant, 6> &weekDates, int selectedDay)
-{
-    int parts[6];
-    for (int i = 0; i < 6; ++i) {
-        bool ok = false;
-        parts[i] = weekDates[i].toString().toInt(&ok);
-        if (weekDates[i].isNull() || !ok)
-            return {}; // a week without its dates has no date to give
-    }
-    const auto [startDay, startMonth, startYear, endDay, endMonth, endYear] =
-        std::tuple(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
-    int year = startYear, month = startMonth, day = startDay + selectedDay;
-    if (startDay >= endDay) {
-        // The week runs into the next month, whose predecessor has 29 or 30 days.
-        const int firstMonthLength = (30 - startDay) + endDay == 4 ? 30 : 29;
-        if (startDay + selectedDay > firstMonthLength) {
-            year = endYear;
-            month = endMonth;
-            day = startDay + selectedDay - firstMonthLength;
-        }
-    }
-    return QStringLiteral("%1/%2/%3")
-        .arg(year, 4, 10, QChar('0'))
-        .arg(month, 2, 10, QChar('0'))
-        .arg(day, 2, 10, QChar('0'));
 }

@@ -1,47 +1,42 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 
-class Planner;
+class ScreenQueries;
+class UserInterface;
 
-// The term box and the week list: the weeks of the term, the week change
-// with its caption, and the dates of the chosen week.
+// The term box and the week list: the weeks of the term, and the caption
+// and dates of the week shown.
 class TermAndWeek
 {
 public:
-    explicit TermAndWeek(Planner &planner) : m_planner(planner) {}
-
-    void typeTerm(const QString &text);   // typing: the week list stays
-    void chooseTerm(const QString &text); // chosen from the list: refill
-    void fillWeekList();
-    // The week list read again (the weeks were edited): the week shown
-    // stays if it still exists, else the term's first week.
-    void reloadWeeks();
-    void typeWeek(const QString &text);   // typed or set by the program
-    void chooseWeek(const QString &text); // chosen from the list
-    void weekChange(bool clearDetails);
-
     // The term box as a number; false when it holds none.
-    bool termNumber(double &number) const;
-    // Whether the term in the box has a week of that name, as the week list
-    // would show it (read afresh: the box may hold a term typed since).
-    // A failed read sets error (and is not a missing week).
-    bool termHasWeek(const QString &week, QString &error) const;
-    // The date of a day (row 0 .. 4, the first school day first) of the
-    // chosen week, "yyyy/MM/dd"; empty when the week has no complete dates.
-    QString cellDate(int day) const;
-    // The same for any week's six date parts.
-    static QString dateOfDay(const std::array<QVariant, 6> &weekDates, int day);
+    static bool termNumber(const QString &term, double &number);
 
-    // The shown week's start day, month, year, end day, month, year; each
-    // may be null, all are when the week box names no week of the term.
-    std::array<QVariant, 6> weekDates;
+    // The names of the term's weeks in order; none for a box that holds no
+    // number. A failed read is said, and gives no weeks.
+    static QStringList weekNames(const ScreenQueries &queries, const QString &term, UserInterface &ui);
+    // Whether the term has a week of that name, as the week list would show
+    // it. A failed read sets error (and is not a missing week).
+    static bool termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week, QString &error);
+
+    struct ShownWeek
+    {
+        // Start day, month, year, end day, month, year; all null when the
+        // week box names no week of the term.
+        std::array<QVariant, 6> dates;
+        QString caption;
+    };
+    // The dates and the window's caption of the week named in the box.
+    // termHasWeeks: whether the week list holds any week.
+    ShownWeek readWeek(const ScreenQueries &queries, const QString &term, const QString &week, bool termHasWeeks,
+                       UserInterface &ui);
 
 private:
     bool lastDatesComplete() const;
 
-    Planner &m_planner;
     std::array<QVariant, 6> m_lastDatesFound; // of the last week the box named
 };

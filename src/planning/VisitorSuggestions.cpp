@@ -7,6 +7,7 @@
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
+#include "planning/PlanningState.h"
 #include "planning/WeekGrid.h"
 
 #include <QCoreApplication>
@@ -229,34 +230,8 @@ QVector<int> VisitorSuggestions::visitedLessons() const
     return cells;
 }
 
-#include "planning/Planner.h"
-
-namespace SuggestionCommands {
-
-bool fillFirstEmpty(Planner &planner, int index)
+VisitorSuggestions::Choice VisitorSuggestions::shownOn(const PlanningState &state)
 {
-    const TeacherRole roles[] = {TeacherRole::FirstVisitor, TeacherRole::SecondVisitor, TeacherRole::ThirdVisitor};
-    for (int visitor = 0; visitor < 3; ++visitor) {
-        if (planner.state.visitors[visitor].name().isEmpty()) {
-            planner.chooseTeacherEntry(roles[visitor], index);
-            return true;
-        }
-    }
-    return false;
+    return {state.term.text, state.week.text, state.timetableKey, state.visited.list.shownIndex(),
+            state.reservePeriodsFree};
 }
-
-void fillAll(Planner &planner, const QVector<VisitorSuggestions::Candidate> &ranked)
-{
-    const TeacherRole roles[] = {TeacherRole::FirstVisitor, TeacherRole::SecondVisitor, TeacherRole::ThirdVisitor};
-    for (int visitor = 0; visitor < 3 && visitor < ranked.size(); ++visitor)
-        planner.chooseTeacherEntry(roles[visitor], ranked[visitor].index);
-}
-
-bool loadFor(const Planner &planner, VisitorSuggestions &suggestions, QString &error)
-{
-    const VisitorSuggestions::Choice choice{planner.term(), planner.week(), planner.timetableKey(),
-                                            planner.state.visited.list.shownIndex(), planner.state.reservePeriodsFree};
-    return suggestions.load(choice, planner.lookups, error);
-}
-
-} // namespace SuggestionCommands

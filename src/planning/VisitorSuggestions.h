@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
-class SchoolLookups;
+struct SchoolLookups;
+struct PlanningState;
 
 // Who could visit a lesson, best first. Everything is read once by load()
 // for one term, week, timetable and visited teacher; ranking a cell after
@@ -35,6 +36,9 @@ public:
         QStringList reasons; // in words, for the panel and the command line
     };
 
+    // What the planning screen shows now.
+    static Choice shownOn(const PlanningState &state);
+
     // False when the timetable or the bookings could not be read.
     bool load(const Choice &choice, const SchoolLookups &lookups, QString &error);
 
@@ -62,18 +66,3 @@ private:
     QHash<QString, int> m_termVisits, m_weekVisits;
     QSet<QString> m_visitedHim; // visitors who visited the visited teacher this term
 };
-
-class Planner;
-
-// The panel's two commands, as if the user had chosen the names in the
-// lists (the overlays run, the marks and counters follow).
-namespace SuggestionCommands {
-// The teacher at list position `index` into the first empty visitor list;
-// false when all three are taken.
-bool fillFirstEmpty(Planner &planner, int index);
-// The best three into the three visitor lists.
-void fillAll(Planner &planner, const QVector<VisitorSuggestions::Candidate> &ranked);
-// The suggestions for what the planner shows now; false with error when
-// they could not be read.
-bool loadFor(const Planner &planner, VisitorSuggestions &suggestions, QString &error);
-} // namespace SuggestionCommands

@@ -104,7 +104,7 @@ private slots:
             QCOMPARE(HijriCalendar::toGregorian(first)->dayOfWeek(), int(SchoolWeek::weekday(firstDay)));
             QCOMPARE(HijriCalendar::toGregorian(last)->dayOfWeek(), lastWeekday);
             for (int part = 0; part < 6; ++part)
-                planner.termAndWeek.weekDates[part] = weeks[w].dates[part].toInt();
+                planner.state.weekDates[part] = weeks[w].dates[part].toInt();
             for (int day = 0; day < 5; ++day) {
                 planner.state.selectedDay = day;
                 const QDate gregorian = HijriCalendar::toGregorian(year.start)->addDays(7 * w + day);

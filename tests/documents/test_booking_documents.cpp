@@ -247,7 +247,7 @@ private slots:
     {
         School school;
         KeptDocuments sink;
-        ExportCommands commands(school.p(), school.ui, sink);
+        ExportCommands commands(school.p().state, school.p().lookups, school.ui, sink);
         commands.visitedTeacherVisits();
         commands.visitor();
         QCOMPARE(sink.delivered, 0);

@@ -178,7 +178,7 @@ private slots:
                 return [](int, int) { return false; };
             }
         } sink;
-        ExportCommands commands(school.p(), school.ui, sink);
+        ExportCommands commands(school.p().state, school.p().lookups, school.ui, sink);
         commands.teachers();
         commands.classesFourToPage();
         QVERIFY(sink.delivered.isEmpty());
@@ -203,7 +203,7 @@ private slots:
     {
         School school;
         KeptDocuments sink;
-        ExportCommands commands(school.p(), school.ui, sink);
+        ExportCommands commands(school.p().state, school.p().lookups, school.ui, sink);
         commands.visitedTeacher();
         QVERIFY(sink.delivered.isEmpty());
         QCOMPARE(school.ui.messages.size(), 1);

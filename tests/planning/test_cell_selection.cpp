@@ -55,7 +55,7 @@ private slots:
         School school;
         Planner &p = school.p();
         for (int i = 0; i < 6; ++i)
-            p.termAndWeek.weekDates[i] = dates[i];
+            p.state.weekDates[i] = dates[i];
         p.state.selectedDay = day;
         QCOMPARE(p.cellDate(), expected);
     }

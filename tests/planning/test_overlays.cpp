@@ -214,9 +214,9 @@ private slots:
         School school;
         chooseMishal(school);
         Planner &p = school.p();
-        p.bookingQueries = 0;
-        p.runOverlays();
-        QCOMPARE(p.bookingQueries, 1);
+        p.queries.bookingReads = 0;
+        p.repaintTeacherGrid();
+        QCOMPARE(p.queries.bookingReads, 1);
     }
 };
 
