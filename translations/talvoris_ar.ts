@@ -698,6 +698,73 @@
     </message>
 </context>
 <context>
+    <name>DocumentKinds</name>
+    <message>
+        <source>جداول المعلمين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ تصدير جداول المعلمين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدول المعلم </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تختار اسم المعلم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جداول الفصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ تصدير جداول الفصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جداول الفصول نموذج 4×1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جداول الفصول صفحة لكل فصل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدول الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات المعلم المزار </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تختار اسم المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات المعلم الزائر </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تختار اسم المعلم الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدول الاستراتيجيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدول المتابعة الإدارية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقويم </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Documents</name>
     <message>
         <source>جـــدول الزيـــارات المتبــادلة</source>
@@ -878,67 +945,7 @@
 <context>
     <name>ExportCommands</name>
     <message>
-        <source>جداول المعلمين</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لم تختار اسم المعلم</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جدول المعلم </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جداول الفصول</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جداول الفصول نموذج 4×1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جداول الفصول صفحة لكل فصل</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جدول الزيارات</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لم تختار اسم المعلم المزار</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>زيارات المعلم المزار </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لم تختار اسم المعلم الزائر</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>زيارات المعلم الزائر </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جدول الاستراتيجيات</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>لم يُكتب المستند.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جارٍ تصدير جداول المعلمين</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جارٍ تصدير جداول الفصول</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>جدول المتابعة الإدارية</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -947,10 +954,6 @@
     </message>
     <message>
         <source>لا زيارات للمعلم %1 في الفصل %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تقويم </source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,14 +4,9 @@
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
 
-#include "data/SchoolLookups.h"
-#include "data/TimetableDatabase.h"
 #include "data/TextDirection.h"
-#include "data/TimetableQueries.h"
-#include "data/VisitsDatabase.h"
-#include "documents/BookingDocuments.h"
 #include "documents/DocumentFile.h"
-#include "documents/TimetableDocuments.h"
+#include "documents/DocumentKinds.h"
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
@@ -41,19 +36,16 @@ int runExportCommand(const QStringList &arguments)
     const QCommandLineOption allTeachers("all-teachers", "calendar: one file per teacher into the folder --output.");
     parser.addOptions({output, format, dataDir, term, timetable, teacher, force, allTeachers});
     parser.addPositionalArgument("export", "export");
-    parser.addPositionalArgument("kind", "teachers, teacher, classes, classes-4x1, classes-landscape, visits, "
-                                         "visited-teacher, visitor, strategies, followups, calendar");
+    parser.addPositionalArgument("kind", DocumentKinds::names().join(", "));
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
-    const QStringList positional = parser.positionalArguments();
-    const QString kind = positional.value(1);
-    const QStringList kinds{"teachers",        "teacher", "classes",    "classes-4x1", "classes-landscape", "visits",
-                            "visited-teacher", "visitor", "strategies", "followups",   "calendar"};
-    if (!kinds.contains(kind))
+    const QString kindName = parser.positionalArguments().value(1);
+    const DocumentKinds::Kind *kind = DocumentKinds::named(kindName);
+    if (!kind)
         return 1
                + failWith(QCoreApplication::translate("ExportCommandLine", "نوع المستند غير معروف: %1 (المتاح: %2)")
-                              .arg(kind, kinds.join(", ")));
-    if (kind == "calendar")
+                              .arg(kindName, DocumentKinds::names().join(", ")));
+    if (kind->calendar)
         return CalendarExport{parser.value(dataDir), parser.value(term),   parser.value(timetable),
                               parser.value(teacher), parser.value(output), parser.isSet(allTeachers),
                               parser.isSet(force)}
@@ -71,63 +63,34 @@ int runExportCommand(const QStringList &arguments)
                                                     "الملف موجود: %1\nلم يُستبدل؛ أضف الخيار --force لاستبداله.")
                             .arg(isolated(parser.value(output))));
 
-    // A booking list needs the school's name, the timetables and the
-    // teachers; the timetable documents need everything.
-    const bool bookingList = kind == "visits" || kind == "visited-teacher" || kind == "visitor" || kind == "strategies"
-                             || kind == "followups";
     SchoolData school;
     QString openError;
-    if (!school.open(parser.value(dataDir),
-                     bookingList ? SchoolData::bookingListTables() : TimetableDatabase::requiredTables(), openError,
-                     SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), kind->tables(), openError, SchoolData::Access::ReadOnly))
         return failWith(openError);
-    const SchoolLookups &lookups = school.lookups;
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
         return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد في المدرسة جدول بالرقم %1")
                             .arg(parser.value(timetable)));
 
-    Docx::Document document;
-    const BookingDocuments::Selection selection{parser.value(term), key, lookups.schoolName, parser.value(teacher)};
-    if ((kind == "visited-teacher" || kind == "visitor" || kind == "teacher") && parser.value(teacher).isEmpty())
-        return failWith(QCoreApplication::translate("ExportCommandLine", "حدد اسم المعلم بالخيار --teacher"));
-    if ((kind == "visited-teacher" || kind == "visitor") && SchoolData::teacherCode(selection.teacher).isEmpty())
-        return failWith(
-            QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(selection.teacher));
-    QString readError;
-    int listed = -1; // -1: not a booking list
-    if (kind == "visits") {
-        document = BookingDocuments::visits(selection, &readError, &listed);
-    } else if (kind == "visited-teacher") {
-        document = BookingDocuments::visitedTeacher(selection, &readError, &listed);
-    } else if (kind == "visitor") {
-        document = BookingDocuments::visitor(selection, &readError, &listed);
-    } else if (kind == "strategies") {
-        document = BookingDocuments::strategies(selection, &readError, &listed);
-    } else if (kind == "followups") {
-        document = BookingDocuments::followUps(selection, &readError, &listed);
-    } else if (kind == "teachers") {
-        TimetableDocuments::teachers(lookups, key, document, {}, &readError);
-    } else if (kind == "teacher") {
-        const QString name = parser.value(teacher);
-        const QString code = SchoolData::teacherCode(name);
-        if (name.isEmpty() || code.isEmpty())
+    const QString name = parser.value(teacher);
+    QString code;
+    if (kind->teacher != DocumentKinds::Teacher::None) {
+        if (name.isEmpty())
+            return failWith(QCoreApplication::translate("ExportCommandLine", "حدد اسم المعلم بالخيار --teacher"));
+        code = SchoolData::teacherCode(name);
+        if (code.isEmpty())
             return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(name));
-        document = TimetableDocuments::teacher(lookups, key, code, name);
-    } else {
-        const auto form = kind == "classes"       ? TimetableDocuments::ClassForm::FourToPage
-                          : kind == "classes-4x1" ? TimetableDocuments::ClassForm::FourCopies
-                                                  : TimetableDocuments::ClassForm::OneToPage;
-        TimetableDocuments::classes(lookups, key, form, document, {}, &readError);
     }
-    if (!readError.isEmpty())
-        return failWith(readError);
+    const DocumentKinds::Built built = kind->build(
+        {school.lookups, parser.value(term), key, school.lookups.schoolName, name, code, {}});
+    if (!built.error.isEmpty())
+        return failWith(built.error);
     QString error;
-    if (!saveDocument(document, parser.value(output), *chosenFormat, error))
+    if (!saveDocument(built.document, parser.value(output), *chosenFormat, error))
         return failWith(error);
-    if (listed == 0)
+    if (built.listed && *built.listed == 0)
         printError(QCoreApplication::translate("ExportCommandLine",
                                                "تنبيه: لا حجوزات تُعرض في هذا المستند للفصل %1؛ كُتب المستند فارغا.")
-                       .arg(selection.term));
+                       .arg(parser.value(term)));
     return 0;
 }

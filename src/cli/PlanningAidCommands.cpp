@@ -6,6 +6,7 @@
 #include "cli/SchoolData.h"
 #include "data/TermWeeks.h"
 #include "data/VisitsDatabase.h"
+#include "data/TimetableDatabase.h"
 #include "data/TimetableQueries.h"
 #include "documents/CoverageDocuments.h"
 #include "documents/DocumentFile.h"
@@ -138,7 +139,7 @@ int runReportCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), SchoolData::bookingListTables(), error, SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::bookingListTables(), error, SchoolData::Access::ReadOnly))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())

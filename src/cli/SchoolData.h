@@ -21,7 +21,6 @@ struct SchoolData
 
     // What the booking lists and the coverage report read: the school's
     // name, the timetables and the teachers.
-    static QStringList bookingListTables() { return {"SDBBDBDD", "SDBTBNMC", "TECH"}; }
 
     // The key of timetable number `number` (or of the first timetable);
     // empty when the school has none such.

@@ -59,6 +59,9 @@ public:
 
     // The tables and columns the program reads.
     static QStringList requiredTables();
+    // What a booking list needs besides our own tables: the school's name,
+    // the timetables and the teachers.
+    static QStringList bookingListTables() { return {"SDBBDBDD", "SDBTBNMC", "TECH"}; }
 
 private:
     bool openSnapshot(const QString &sourceFile);

@@ -2,8 +2,7 @@
 
 #include "planning/Messages.h"
 #include "planning/PlanningState.h"
-#include "documents/BookingDocuments.h"
-#include "documents/TimetableDocuments.h"
+#include "documents/DocumentKinds.h"
 #include "documents/VisitCalendar.h"
 #include "data/SchoolSettings.h"
 
@@ -21,121 +20,43 @@ void ExportCommands::notice(const QString &text)
     Messages::notice(m_ui, text);
 }
 
-void ExportCommands::teachers()
+void ExportCommands::run(const QString &kindName)
 {
-    Docx::Document document;
-    QString error;
-    const bool done = TimetableDocuments::teachers(
-        m_lookups, m_state.timetableKey, document,
-        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول المعلمين")), &error);
-    m_sink.finished();
-    if (done)
-        m_sink.deliver(document, QCoreApplication::translate("ExportCommands", "جداول المعلمين"));
-    else if (!error.isEmpty())
-        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), error);
-}
-
-void ExportCommands::visitedTeacher()
-{
-    const QString name = m_state.visited.name();
-    if (name.isEmpty()) {
-        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم"));
+    const DocumentKinds::Kind *kind = DocumentKinds::named(kindName);
+    if (!kind)
+        return;
+    // Whom the document is about: the visited teacher, or the first visitor.
+    QString name, code;
+    if (kind->teacher == DocumentKinds::Teacher::Visitor) {
+        name = m_state.visitors[0].name();
+    } else if (kind->teacher != DocumentKinds::Teacher::None) {
+        name = m_state.visited.name();
+        code = m_state.visited.code;
+    }
+    if (kind->teacher != DocumentKinds::Teacher::None && name.isEmpty()) {
+        notice(DocumentKinds::noTeacher(*kind));
         return;
     }
-    m_sink.deliver(
-        TimetableDocuments::teacher(m_lookups, m_state.timetableKey, m_state.visited.code, name),
-        QCoreApplication::translate("ExportCommands", "جدول المعلم ") + name);
-}
-
-void ExportCommands::classes(int form, const QString &name)
-{
-    Docx::Document document;
-    QString error;
-    const bool done = TimetableDocuments::classes(
-        m_lookups, m_state.timetableKey, TimetableDocuments::ClassForm(form), document,
-        m_sink.progress(QCoreApplication::translate("ExportCommands", "جارٍ تصدير جداول الفصول")), &error);
-    m_sink.finished();
-    if (done)
-        m_sink.deliver(document, name);
-    else if (!error.isEmpty())
-        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), error);
-}
-
-void ExportCommands::classesFourToPage()
-{
-    classes(int(TimetableDocuments::ClassForm::FourToPage),
-            QCoreApplication::translate("ExportCommands", "جداول الفصول"));
-}
-
-void ExportCommands::classesFourCopies()
-{
-    classes(int(TimetableDocuments::ClassForm::FourCopies),
-            QCoreApplication::translate("ExportCommands", "جداول الفصول نموذج 4×1"));
-}
-
-void ExportCommands::classesOneToPage()
-{
-    classes(int(TimetableDocuments::ClassForm::OneToPage),
-            QCoreApplication::translate("ExportCommands", "جداول الفصول صفحة لكل فصل"));
-}
-
-static BookingDocuments::Selection selectionOf(const PlanningState &state, const QString &teacher = {})
-{
-    return {state.term.text, state.timetableKey, state.schoolName, teacher};
-}
-
-void ExportCommands::visits()
-{
-    QString error;
-    deliverList(BookingDocuments::visits(selectionOf(m_state), &error), error,
-                QCoreApplication::translate("ExportCommands", "جدول الزيارات"));
-}
-
-void ExportCommands::visitedTeacherVisits()
-{
-    const QString name = m_state.visited.name();
-    if (name.isEmpty()) {
-        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
+    if (kind->calendar) {
+        calendar(name);
         return;
     }
-    QString error;
-    deliverList(BookingDocuments::visitedTeacher(selectionOf(m_state, name), &error), error,
-                QCoreApplication::translate("ExportCommands", "زيارات المعلم المزار ") + name);
+    DocumentKinds::Request request{m_lookups, m_state.term.text, m_state.timetableKey, m_state.schoolName, name,
+                                   code,      {}};
+    const QString label = DocumentKinds::progressLabel(*kind);
+    if (!label.isEmpty())
+        request.progress = m_sink.progress(label);
+    const DocumentKinds::Built built = kind->build(request);
+    if (!label.isEmpty())
+        m_sink.finished();
+    if (!built.error.isEmpty())
+        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), built.error);
+    else if (built.done)
+        m_sink.deliver(built.document, DocumentKinds::caption(*kind) + name);
 }
 
-void ExportCommands::visitor()
+void ExportCommands::calendar(const QString &name)
 {
-    const QString name = m_state.visitors[0].name();
-    if (name.isEmpty()) {
-        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم الزائر"));
-        return;
-    }
-    QString error;
-    deliverList(BookingDocuments::visitor(selectionOf(m_state, name), &error), error,
-                QCoreApplication::translate("ExportCommands", "زيارات المعلم الزائر ") + name);
-}
-
-void ExportCommands::strategies()
-{
-    QString error;
-    deliverList(BookingDocuments::strategies(selectionOf(m_state), &error), error,
-                QCoreApplication::translate("ExportCommands", "جدول الاستراتيجيات"));
-}
-
-void ExportCommands::followUps()
-{
-    QString error;
-    deliverList(BookingDocuments::followUps(selectionOf(m_state), &error), error,
-                QCoreApplication::translate("ExportCommands", "جدول المتابعة الإدارية"));
-}
-
-void ExportCommands::visitedTeacherCalendar()
-{
-    const QString name = m_state.visited.name();
-    if (name.isEmpty()) {
-        notice(QCoreApplication::translate("ExportCommands", "لم تختار اسم المعلم المزار"));
-        return;
-    }
     SchoolSettings::Values settings;
     VisitCalendar::Calendar calendar;
     QString error;
@@ -155,19 +76,10 @@ void ExportCommands::visitedTeacherCalendar()
     }
     if (!calendar.events.isEmpty())
         m_sink.deliverCalendar(ICalendar::write(calendar.events, zone, QDateTime::currentDateTimeUtc()),
-                               QCoreApplication::translate("ExportCommands", "تقويم ") + name);
+                               DocumentKinds::caption(*DocumentKinds::named(QStringLiteral("calendar"))) + name);
     if (!calendar.skipped.isEmpty())
         notice(QCoreApplication::translate("ExportCommands", "حجوزات لم تُكتب في التقويم:\r\n")
                + calendar.skipped.join(QStringLiteral("\r\n")));
-}
-
-void ExportCommands::deliverList(const Docx::Document &document, const QString &error, const QString &name)
-{
-    if (!error.isEmpty()) {
-        Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), error);
-        return;
-    }
-    m_sink.deliver(document, name);
 }
 
 QString safeFileName(const QString &name)

@@ -30,24 +30,14 @@ class ExportCommands
 public:
     ExportCommands(const PlanningState &state, const SchoolLookups &lookups, UserInterface &ui, DocumentSink &sink);
 
-    void teachers();
-    void visitedTeacher();
-    void classesFourToPage();
-    void classesFourCopies();
-    void classesOneToPage();
-    void visits();
-    void visitedTeacherVisits();
-    void visitor();
-    void strategies();
-    void followUps();
-    // The visited teacher's visits of the term, for his calendar.
-    void visitedTeacherCalendar();
+    // Writes the document of that kind (its command-line name) for what
+    // the window shows, and hands it to the sink.
+    void run(const QString &kindName);
 
 private:
-    void classes(int form, const QString &name);
     void notice(const QString &text);
-    // A booking list, or why it could not be read.
-    void deliverList(const Docx::Document &document, const QString &error, const QString &name);
+    // The teacher's visits of the term, for his calendar program.
+    void calendar(const QString &name);
 
     const PlanningState &m_state;
     const SchoolLookups &m_lookups;

@@ -53,42 +53,47 @@ QVector<ControlSpec> build()
     const struct
     {
         Control id;
-        const char *name, *caption;
+        const char *name, *kind, *caption;
     } exports[] = {
-        {Control::ExportClassesFourToPage, "Command11",
+        {Control::ExportClassesFourToPage, "Command11", "classes",
          QT_TRANSLATE_NOOP("MainForm", "  تصدير جداول الفصول كل 4 جداول فى صفحة لـ  Wod")},
-        {Control::ExportClassesOneToPage, "Command13",
+        {Control::ExportClassesOneToPage, "Command13", "classes-landscape",
          QT_TRANSLATE_NOOP("MainForm", "  تصدير جداول الفصول كل جدول فى صفحة لـ  Wod")},
-        {Control::ExportClassesFourCopies, "Command12",
+        {Control::ExportClassesFourCopies, "Command12", "classes-4x1",
          QT_TRANSLATE_NOOP("MainForm", "  تصدير جداول الفصول نموذج 4×1 لـ  Wod")},
-        {Control::ExportTeachers, "Command3", QT_TRANSLATE_NOOP("MainForm", "     تصدير جداول المعلمين    لـ Wod")},
-        {Control::ExportVisitor, "Command9",
+        {Control::ExportTeachers, "Command3", "teachers", QT_TRANSLATE_NOOP("MainForm", "     تصدير جداول المعلمين    لـ Wod")},
+        {Control::ExportVisitor, "Command9", "visitor",
          QT_TRANSLATE_NOOP("MainForm", " تصدير جدول المعلم  الزائر لـ   Wod ( فضلا ً اخترالزائر الاول)")},
-        {Control::ExportVisitedTeacherTimetable, "Command15",
+        {Control::ExportVisitedTeacherTimetable, "Command15", "teacher",
          QT_TRANSLATE_NOOP("MainForm", "     تصدير جدول المعلم   لـ Wod")},
-        {Control::ExportVisitedTeacherVisits, "Command8",
+        {Control::ExportVisitedTeacherVisits, "Command8", "visited-teacher",
          QT_TRANSLATE_NOOP("MainForm", " تصدير جدول المعلم المزار لـ  Wod ")},
     };
-    for (int i = 0; i < 7; ++i)
-        all << ControlSpec{
+    for (int i = 0; i < 7; ++i) {
+        ControlSpec button{
             exports[i].id, exports[i].name, K::Button, exports[i].caption, 120 + i * 2160, 120, 2055, 615};
+        button.documentKind = exports[i].kind;
+        all << button;
+    }
 
     // Left column: list exports, add, delete; left to right.
     const struct
     {
         Control id;
-        const char *name, *caption;
+        const char *name, *caption, *kind;
     } leftButtons[3][3] = {
-        {{Control::ExportFollowUps, "Command21",
-          QT_TRANSLATE_NOOP("MainForm", " تصدير جداول      المتابعة    لـ  Wod")},
-         {Control::ExportStrategies, "Command18", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول الاستراتيجيات لـ  Wod")},
-         {Control::ExportVisits, "Command5", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول      الزيارات   لـ  Wod")}},
-        {{Control::AddFollowUp, "Command20", QT_TRANSLATE_NOOP("MainForm", "اضافة  الى المتابعة")},
-         {Control::AddStrategy, "Command16", QT_TRANSLATE_NOOP("MainForm", "اضافة الى الاستراتيجيات")},
-         {Control::AddVisit, "Command2", QT_TRANSLATE_NOOP("MainForm", "اضافة  الى الزيارات")}},
-        {{Control::DeleteFollowUp, "Command19", QT_TRANSLATE_NOOP("MainForm", "حذف  من االمتابعة")},
-         {Control::DeleteStrategy, "Command17", QT_TRANSLATE_NOOP("MainForm", "حذف من الاستراتيجيات")},
-         {Control::DeleteVisit, "Command4", QT_TRANSLATE_NOOP("MainForm", "حذف  من الزيارات")}},
+        {{Control::ExportFollowUps, "Command21", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول      المتابعة    لـ  Wod"),
+          "followups"},
+         {Control::ExportStrategies, "Command18", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول الاستراتيجيات لـ  Wod"),
+          "strategies"},
+         {Control::ExportVisits, "Command5", QT_TRANSLATE_NOOP("MainForm", " تصدير جداول      الزيارات   لـ  Wod"),
+          "visits"}},
+        {{Control::AddFollowUp, "Command20", QT_TRANSLATE_NOOP("MainForm", "اضافة  الى المتابعة"), nullptr},
+         {Control::AddStrategy, "Command16", QT_TRANSLATE_NOOP("MainForm", "اضافة الى الاستراتيجيات"), nullptr},
+         {Control::AddVisit, "Command2", QT_TRANSLATE_NOOP("MainForm", "اضافة  الى الزيارات"), nullptr}},
+        {{Control::DeleteFollowUp, "Command19", QT_TRANSLATE_NOOP("MainForm", "حذف  من االمتابعة"), nullptr},
+         {Control::DeleteStrategy, "Command17", QT_TRANSLATE_NOOP("MainForm", "حذف من الاستراتيجيات"), nullptr},
+         {Control::DeleteVisit, "Command4", QT_TRANSLATE_NOOP("MainForm", "حذف  من الزيارات"), nullptr}},
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -98,6 +103,7 @@ QVector<ControlSpec> build()
                                entry.caption, 240 + column * 1140,  row == 0 ? 2760 : 2880 + row * 960,
                                1095,          row == 0 ? 1020 : 855};
             button.enabled = row == 0; // add and delete are off until a cell is clicked
+            button.documentKind = entry.kind;
             all << button;
         }
     }
@@ -269,14 +275,16 @@ QVector<ControlSpec> build()
                        1650,
                        375};
     // Above the timetable list, where the right column is free.
-    all << ControlSpec{Control::ExportCalendar,
-                       "CommandCalendar",
-                       K::Button,
-                       QT_TRANSLATE_NOOP("MainForm", "تقويم المعلم المزار"),
-                       13680,
-                       735,
-                       1470,
-                       375};
+    ControlSpec calendar{Control::ExportCalendar,
+                         "CommandCalendar",
+                         K::Button,
+                         QT_TRANSLATE_NOOP("MainForm", "تقويم المعلم المزار"),
+                         13680,
+                         735,
+                         1470,
+                         375};
+    calendar.documentKind = "calendar";
+    all << calendar;
     all << ControlSpec{Control::OpenPlan,
                        "CommandPlan",
                        K::Button,

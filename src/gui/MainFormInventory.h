@@ -101,6 +101,8 @@ struct ControlSpec
     QStringList items = {};
     double fontPoints = 9;
     bool bold = false;
+    // An export button: the document kind it writes (its command-line name).
+    const char *documentKind = nullptr;
 };
 
 namespace MainForm {

@@ -280,22 +280,12 @@ void MainWindow::connectHandlers()
             onChangeLocation();
     });
 
-    const std::pair<Control, void (ExportCommands::*)()> exports[] = {
-        {Control::ExportTeachers, &ExportCommands::teachers},
-        {Control::ExportVisitedTeacherTimetable, &ExportCommands::visitedTeacher},
-        {Control::ExportClassesFourToPage, &ExportCommands::classesFourToPage},
-        {Control::ExportClassesFourCopies, &ExportCommands::classesFourCopies},
-        {Control::ExportClassesOneToPage, &ExportCommands::classesOneToPage},
-        {Control::ExportVisits, &ExportCommands::visits},
-        {Control::ExportVisitedTeacherVisits, &ExportCommands::visitedTeacherVisits},
-        {Control::ExportVisitor, &ExportCommands::visitor},
-        {Control::ExportStrategies, &ExportCommands::strategies},
-        {Control::ExportFollowUps, &ExportCommands::followUps},
-        {Control::ExportCalendar, &ExportCommands::visitedTeacherCalendar},
-    };
-    for (const auto &[id, command] : exports) {
-        m_exportButtons << widget(id);
-        connectButton(id, [this, command] { exportDocument(command); });
+    // Each export button writes the document kind its row names.
+    for (const ControlSpec &spec : MainForm::controls()) {
+        if (!spec.documentKind)
+            continue;
+        m_exportButtons << widget(spec.id);
+        connectButton(spec.id, [this, kind = QString::fromLatin1(spec.documentKind)] { exportDocument(kind); });
     }
 
     for (GridCellWidget *cell : m_cells) {
@@ -385,7 +375,7 @@ void MainWindow::connectHandlers()
             [this](bool ticked) { run([&, ticked] { m_planner.setReservePeriodsFree(ticked); }); });
 }
 
-void MainWindow::exportDocument(void (ExportCommands::*command)())
+void MainWindow::exportDocument(const QString &kind)
 {
     // A long export keeps the event loop running for its progress dialog:
     // a second click must not start another export inside it.
@@ -394,7 +384,7 @@ void MainWindow::exportDocument(void (ExportCommands::*command)())
     m_exporting = true;
     for (QWidget *button : std::as_const(m_exportButtons))
         button->setEnabled(false);
-    ((*m_exports).*command)();
+    m_exports->run(kind);
     m_exporting = false;
     for (QWidget *button : std::as_const(m_exportButtons))
         button->setEnabled(true);

@@ -72,7 +72,7 @@ private:
     void openSettingsWindow();
     void openPlanWindow();
     void showDayCaptions();
-    void exportDocument(void (ExportCommands::*command)());
+    void exportDocument(const QString &kind);
     void connectButton(Control id, const std::function<void()> &handler);
     void connectList(Control id, const std::function<void(int)> &handler);
     void showControl(const ControlSpec &spec, QWidget *control);

@@ -248,14 +248,14 @@ private slots:
         School school;
         KeptDocuments sink;
         ExportCommands commands(school.p().state, school.p().lookups, school.ui, sink);
-        commands.visitedTeacherVisits();
-        commands.visitor();
+        commands.run("visited-teacher");
+        commands.run("visitor");
         QCOMPARE(sink.delivered, 0);
         QCOMPARE(school.ui.messages.size(), 2);
         QCOMPARE(school.ui.messages[0].text, QStringLiteral("لم تختار اسم المعلم المزار"));
         QCOMPARE(school.ui.messages[1].text, QStringLiteral("لم تختار اسم المعلم الزائر"));
         QCOMPARE(school.ui.messages[1].title, QStringLiteral("تنبيه"));
-        commands.visits();
+        commands.run("visits");
         QCOMPARE(sink.delivered, 1);
     }
 };

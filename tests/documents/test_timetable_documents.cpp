@@ -179,8 +179,8 @@ private slots:
             }
         } sink;
         ExportCommands commands(school.p().state, school.p().lookups, school.ui, sink);
-        commands.teachers();
-        commands.classesFourToPage();
+        commands.run("teachers");
+        commands.run("classes");
         QVERIFY(sink.delivered.isEmpty());
     }
 
@@ -204,13 +204,13 @@ private slots:
         School school;
         KeptDocuments sink;
         ExportCommands commands(school.p().state, school.p().lookups, school.ui, sink);
-        commands.visitedTeacher();
+        commands.run("teacher");
         QVERIFY(sink.delivered.isEmpty());
         QCOMPARE(school.ui.messages.size(), 1);
         QCOMPARE(school.ui.messages[0].text, QStringLiteral("لم تختار اسم المعلم"));
         QCOMPARE(school.ui.messages[0].icon, MessageRequest::Warning);
         school.p().chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
-        commands.visitedTeacher();
+        commands.run("teacher");
         QCOMPARE(sink.delivered.size(), 1);
         QCOMPARE(std::get<Docx::Paragraph>(sink.delivered[0].second.blocks[0]).text,
                  QStringLiteral(" جدول الاستاذ /  ") + Teachers::Mishal);
