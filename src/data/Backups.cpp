@@ -1,4 +1,6 @@
 #include "data/Backups.h"
+
+#include "data/BookingTables.h"
 #include "data/DataSource.h"
 #include "data/SqlDialect.h"
 #include "data/StoreCopy.h"
@@ -104,11 +106,6 @@ QStringList columnsOf(const SqliteFile &file, const QString &table)
             rows << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     return rows;
-}
-
-QStringList columnsOfVisits(const QString &table)
-{
-    return tableColumns(VisitsDatabase::ConnectionName, table);
 }
 
 // Our tables are on a server, and it is reached.
@@ -387,8 +384,11 @@ bool Backups::restore(const QString &file)
         return false;
     }
     // Readers address columns by position: each table must stand as ours.
-    for (const QString &table : {Schema::Bookings, Schema::BookingVisitors, Schema::Weeks, Schema::Location}) {
-        if (columnsOf(source, table) != columnsOfVisits(table)) {
+    for (const BookingTables::Table &format : BookingTables::all()) {
+        if (!format.ofTheFormat)
+            continue;
+        const QString &table = format.name;
+        if (columnsOf(source, table) != BookingTables::columnNames(table)) {
             m_error = QCoreApplication::translate(
                           "Backups", "الملف ليس نسخة من قاعدة بيانات الزيارات (الجدول %2 مفقود أو مختلف): %1")
                           .arg(isolated(path), table)

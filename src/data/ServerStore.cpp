@@ -1,6 +1,7 @@
 #include "data/ServerStore.h"
 
 #include "data/BookingIndexes.h"
+#include "data/BookingTables.h"
 #include "data/DataSource.h"
 
 #include <QCoreApplication>
@@ -19,27 +20,8 @@ struct ServerStoreText
     Q_DECLARE_TR_FUNCTIONS(ServerStore)
 };
 
-// Text compares byte by byte, as in the file, whatever the server's
-// language: lists and documents come out in the same order.
-const char *const Tables[] = {
-    R"(CREATE TABLE IF NOT EXISTS zearah (
-        "الفصل_الدراسي" text COLLATE "C", "الاسبوع" text COLLATE "C", "اليوم" text COLLATE "C",
-        "التاريخ" text COLLATE "C", "الزمن" text COLLATE "C", "الصف" text COLLATE "C", "المادة" text COLLATE "C",
-        "اسم_المعلم_المزار" text COLLATE "C", "اسم_الزائر_الاول" text COLLATE "C",
-        "اسم_الزائر_الثاني" text COLLATE "C", "اسم_الزائر_الثالث" text COLLATE "C",
-        "اسماء_الزائرين" text COLLATE "C", "الاداري_المتابع" text COLLATE "C", "رقم_الحصة" integer,
-        "رقم_الجدول" text COLLATE "C", rowid bigserial PRIMARY KEY))",
-    R"(CREATE TABLE IF NOT EXISTS zearah1 (
-        "الفصل_الدراسي" text COLLATE "C", "الاسبوع" text COLLATE "C", "اليوم" text COLLATE "C",
-        "التاريخ" text COLLATE "C", "الزمن" text COLLATE "C", "الصف" text COLLATE "C", "المادة" text COLLATE "C",
-        "اسم_المعلم_المزار" text COLLATE "C", "اسم_المعلم_الزائر" text COLLATE "C", "رقم_الحصة" integer,
-        "رقم_الجدول" text COLLATE "C", rowid bigserial PRIMARY KEY))",
-    R"(CREATE TABLE IF NOT EXISTS week_code (
-        week_id integer, term_id numeric, week_name text COLLATE "C", start_day integer, start_month integer,
-        start_year integer, end_day integer, end_month integer, end_year integer, rowid bigserial PRIMARY KEY))",
-    R"(CREATE TABLE IF NOT EXISTS prt (file text COLLATE "C", rowid bigserial PRIMARY KEY))",
-    R"(CREATE TABLE IF NOT EXISTS talvoris_meta (key text COLLATE "C" PRIMARY KEY, value text COLLATE "C",
-        rowid bigserial))",
+// Beside the tables: the functions, the sequence and the trigger function.
+const char *const Routines[] = {
     // A text as a number as the file's CAST(... AS REAL) reads it: its
     // leading number, or 0.
     R"(CREATE OR REPLACE FUNCTION talvoris_number(t text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
@@ -76,13 +58,13 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
     if (!run(query, "SET search_path TO " + schema, error))
         return false;
     query.prepare("SELECT count(*) FROM information_schema.tables WHERE table_schema = ? AND table_name IN ('"
-                  + tables().join("', '") + "')");
+                  + BookingTables::names().join("', '") + "')");
     query.addBindValue(school);
     if (!query.exec() || !query.next()) {
         error = query.lastError().text();
         return false;
     }
-    if (query.value(0).toInt() == tables().size() && query.exec("SELECT version FROM talvoris_server") && query.next()
+    if (query.value(0).toInt() == BookingTables::names().size() && query.exec("SELECT version FROM talvoris_server") && query.next()
         && query.value(0).toString() == SchemaVersion)
         return true;
     query.finish();
@@ -94,11 +76,15 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
     bool made = run(query, "SET LOCAL client_min_messages = warning", error) // no notes of triggers not there
                 && run(query, "SELECT pg_advisory_xact_lock(hashtext('talvoris'))", error)
                 && run(query, "CREATE SCHEMA IF NOT EXISTS " + schema, error);
-    for (const char *statement : Tables)
+    // Text compares byte by byte, as in the file, whatever the server's
+    // language: lists and documents come out in the same order.
+    for (const BookingTables::Table &table : BookingTables::all())
+        made = made && run(query, BookingTables::createForServer(table), error);
+    for (const char *statement : Routines)
         made = made && run(query, QString::fromUtf8(statement), error);
     for (const char *statement : BookingIndexes::Statements)
         made = made && run(query, QString::fromUtf8(statement), error);
-    for (const QString &table : tables())
+    for (const QString &table : BookingTables::names())
         made = made && run(query, "DROP TRIGGER IF EXISTS talvoris_changed ON " + table, error)
                && run(query,
                       "CREATE TRIGGER talvoris_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + table
@@ -118,11 +104,6 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
 }
 
 } // namespace
-
-QStringList tables()
-{
-    return {"zearah", "zearah1", "week_code", "prt", "talvoris_meta"};
-}
 
 bool open(const QString &connectionName, const ServerAddress &address, QString &error)
 {

@@ -21,7 +21,4 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
 // out of reach.
 bool reopenIfLost(const QString &connectionName);
 
-// The tables a school's schema holds, in the order a copy writes them.
-QStringList tables();
-
 } // namespace ServerStore

@@ -1,7 +1,7 @@
 #include "data/StoreCopy.h"
 
+#include "data/BookingTables.h"
 #include "data/DataSource.h"
-#include "data/ServerStore.h"
 #include "data/SqlDialect.h"
 
 #include <QCoreApplication>
@@ -96,7 +96,7 @@ Result copy(const QString &fromConnection, const QString &toConnection)
     QString error;
     result.copied = inTransaction(toConnection, [&] {
         result.rows = 0;
-        for (const QString &table : ServerStore::tables())
+        for (const QString &table : BookingTables::names())
             if (!copyTable(table, from, toConnection, result.rows, error))
                 return false;
         return true;

@@ -1,6 +1,7 @@
 #include "data/VisitsDatabase.h"
 #include "data/ServerStore.h"
 #include "data/BookingIndexes.h"
+#include "data/BookingTables.h"
 
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
@@ -22,26 +23,8 @@
 
 namespace {
 
-const char *const kSchema[] = {
-    R"(CREATE TABLE IF NOT EXISTS zearah (
-        "الفصل_الدراسي" TEXT, "الاسبوع" TEXT, "اليوم" TEXT, "التاريخ" TEXT, "الزمن" TEXT,
-        "الصف" TEXT, "المادة" TEXT, "اسم_المعلم_المزار" TEXT, "اسم_الزائر_الاول" TEXT,
-        "اسم_الزائر_الثاني" TEXT, "اسم_الزائر_الثالث" TEXT, "اسماء_الزائرين" TEXT,
-        "الاداري_المتابع" TEXT, "رقم_الحصة" INTEGER, "رقم_الجدول" TEXT))",
-    R"(CREATE TABLE IF NOT EXISTS zearah1 (
-        "الفصل_الدراسي" TEXT, "الاسبوع" TEXT, "اليوم" TEXT, "التاريخ" TEXT, "الزمن" TEXT,
-        "الصف" TEXT, "المادة" TEXT, "اسم_المعلم_المزار" TEXT, "اسم_المعلم_الزائر" TEXT,
-        "رقم_الحصة" INTEGER, "رقم_الجدول" TEXT))",
-    R"(CREATE TABLE IF NOT EXISTS week_code (
-        week_id INTEGER, term_id NUMERIC, week_name TEXT, start_day INTEGER, start_month INTEGER,
-        start_year INTEGER, end_day INTEGER, end_month INTEGER, end_year INTEGER))",
-    R"(CREATE TABLE IF NOT EXISTS prt (file TEXT))",
-    // Our own settings of the school and the timetable's fingerprint, beside the format's tables.
-    R"(CREATE TABLE IF NOT EXISTS talvoris_meta (key TEXT PRIMARY KEY, value TEXT))",
-    // Indexes of earlier releases, which the present ones replace.
-    R"(DROP INDEX IF EXISTS zearah_teacher)",
-    R"(DROP INDEX IF EXISTS zearah1_visitor)",
-};
+// Indexes of earlier releases, which the present ones replace.
+const char *const kRetiredIndexes[] = {"zearah_teacher", "zearah1_visitor"};
 
 QSqlDatabase connection()
 {
@@ -205,8 +188,10 @@ bool VisitsDatabase::createSchema(const QString &connectionName)
     m_busy = false;
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     QStringList statements;
-    for (const char *statement : kSchema)
-        statements << QString::fromUtf8(statement);
+    for (const BookingTables::Table &table : BookingTables::all())
+        statements << BookingTables::createForFile(table);
+    for (const char *index : kRetiredIndexes)
+        statements << QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index));
     for (const char *statement : BookingIndexes::Statements)
         statements << QString::fromUtf8(statement);
     for (const QString &statement : std::as_const(statements)) {
@@ -243,7 +228,7 @@ int VisitsDatabase::importLegacy(const QString &mdbFile)
 
 int VisitsDatabase::importLegacy(const QString &mdbFile, const QString &connectionName)
 {
-    const QStringList tables{Schema::Weeks, Schema::Bookings, Schema::BookingVisitors, Schema::Location};
+    const QStringList tables = BookingTables::formatTables();
     AccessReader reader;
     QVector<AccessTable> dumps;
     if (!reader.read(mdbFile, tables, dumps)) {
@@ -295,8 +280,8 @@ bool VisitsDatabase::isFinished(const QString &path)
                 // An earlier release marked nothing: a file that holds rows
                 // is its finished database; one without any was cut short.
                 int rows = 0;
-                for (const char *table : {"zearah", "zearah1", "week_code", "prt"})
-                    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && query.next())
+                for (const QString &table : BookingTables::formatTables())
+                    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && query.next())
                         rows += query.value(0).toInt();
                     else if (query.lastError().nativeErrorCode() == QLatin1String("1"))
                         continue; // no such table: cut short before the schema
@@ -364,9 +349,9 @@ bool VisitsDatabase::openForReading(const QString &dataDir, int &importedRows)
         if (db.open()) {
             m_open = true;
             QSqlQuery tables(db);
-            if (tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                                           "('zearah', 'zearah1', 'week_code', 'prt', 'talvoris_meta')"))
-                && tables.next() && tables.value(0).toInt() == 5)
+            if (tables.exec("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('"
+                            + BookingTables::names().join("', '") + "')")
+                && tables.next() && tables.value(0).toInt() == BookingTables::names().size())
                 return true;
             tables.finish();
             close();

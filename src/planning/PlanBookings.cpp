@@ -1,5 +1,6 @@
 #include "planning/PlanBookings.h"
 
+#include "data/BookingTables.h"
 #include "data/CsvText.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
@@ -16,12 +17,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-const QStringList kBookingColumns{"الفصل_الدراسي",    "الاسبوع",          "اليوم",
-                                  "التاريخ",          "الزمن",            "الصف",
-                                  "المادة",           "اسم_المعلم_المزار", "اسم_الزائر_الاول",
-                                  "اسم_الزائر_الثاني", "اسم_الزائر_الثالث", "اسماء_الزائرين",
-                                  "الاداري_المتابع",  "رقم_الحصة",        "رقم_الجدول"};
 
 // Whether name is already in a booking of that term, week, cell and
 // timetable, as the visited teacher or as a visitor.
@@ -145,7 +140,7 @@ bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &erro
 
 QByteArray csv(const QVector<Booking> &bookings)
 {
-    QString text = CsvText::line(kBookingColumns);
+    QString text = CsvText::line(BookingTables::columnNames(Schema::Bookings));
     for (const Booking &booking : bookings) {
         QStringList values;
         for (const QVariant &value : booking.row)

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "data/Backups.h"
+#include "data/BookingTables.h"
 #include "data/ChangeNotices.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
@@ -35,7 +36,7 @@ constexpr int BookedExit = 0, ToldExit = 3;
 QStringList dump(const QString &connection)
 {
     QStringList lines;
-    for (const QString &table : ServerStore::tables()) {
+    for (const QString &table : BookingTables::names()) {
         const QStringList columns = tableColumns(connection, table);
         QStringList quoted;
         for (const QString &column : columns)

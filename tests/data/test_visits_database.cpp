@@ -42,6 +42,17 @@ private slots:
         QCOMPARE(columnsOf("week_code"), QStringList({"week_id", "term_id", "week_name", "start_day", "start_month",
                                                       "start_year", "end_day", "end_month", "end_year"}));
         QCOMPARE(columnsOf("prt"), QStringList({"file"}));
+        // Readers address the booking columns by these positions.
+        const QStringList bookings = columnsOf("zearah"), visitorRows = columnsOf("zearah1");
+        QCOMPARE(bookings.size(), int(Schema::BookingColumnCount));
+        QCOMPARE(bookings[Schema::BkVisited], Schema::VisitedTeacher);
+        QCOMPARE(bookings[Schema::BkVisitor1], Schema::FirstVisitor);
+        QCOMPARE(bookings[Schema::BkAdministrator], Schema::Administrator);
+        QCOMPARE(bookings[Schema::BkCell], Schema::CellNumber);
+        QCOMPARE(bookings[Schema::BkTimetable], Schema::TimetableKey);
+        QCOMPARE(visitorRows.size(), int(Schema::VisitorColumnCount));
+        QCOMPARE(visitorRows[Schema::VrVisitor], Schema::VisitingTeacher);
+        QCOMPARE(visitorRows[Schema::VrCell], Schema::CellNumber);
         visits.close();
         VisitsDatabase again;
         QVERIFY(again.open(folder.path()));
