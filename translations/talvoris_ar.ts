@@ -496,6 +496,223 @@
     </message>
 </context>
 <context>
+    <name>CommandHelp</name>
+    <message>
+        <source>Back up the program&apos;s database, or restore it from a backup.</source>
+        <translation>ينسخ قاعدة بيانات البرنامج نسخة احتياطية، أو يستعيدها من نسخة.</translation>
+    </message>
+    <message>
+        <source>backup, or restore FILE</source>
+        <translation>backup، أو restore FILE</translation>
+    </message>
+    <message>
+        <source>Checks the bookings against the timetable and the weeks.</source>
+        <translation>يراجع الحجوزات على جدول المدرسة والأسابيع.</translation>
+    </message>
+    <message>
+        <source>Term to check (default: every term).</source>
+        <translation>الفصل الدراسي المراد مراجعته (الافتراضي: كل الفصول).</translation>
+    </message>
+    <message>
+        <source>Folder of the program&apos;s data.</source>
+        <translation>مجلد بيانات البرنامج.</translation>
+    </message>
+    <message>
+        <source>Copy a school&apos;s bookings between the local file and a PostgreSQL server.
+  talvoris db copy --from FILE.sqlite|URL --to FILE.sqlite|URL [--school NAME] [--replace]</source>
+        <translation>ينسخ حجوزات المدرسة بين الملف المحلي وخادم PostgreSQL.
+  talvoris db copy --from FILE.sqlite|URL --to FILE.sqlite|URL [--school NAME] [--replace]</translation>
+    </message>
+    <message>
+        <source>Where the bookings are now.</source>
+        <translation>مكان الحجوزات الآن.</translation>
+    </message>
+    <message>
+        <source>Where they go.</source>
+        <translation>المكان الذي تُنسخ إليه.</translation>
+    </message>
+    <message>
+        <source>Replace a target that already holds bookings or weeks.</source>
+        <translation>استبدل الهدف ولو كان فيه حجوزات أو أسابيع.</translation>
+    </message>
+    <message>
+        <source>The one subcommand.</source>
+        <translation>الأمر الفرعي الوحيد.</translation>
+    </message>
+    <message>
+        <source>Writes a Talvoris document.</source>
+        <translation>يكتب مستندا من مستندات البرنامج.</translation>
+    </message>
+    <message>
+        <source>The .docx or .pdf file to write.</source>
+        <translation>ملف ‎.docx أو ‎.pdf المراد كتابته.</translation>
+    </message>
+    <message>
+        <source>docx or pdf (default: the output&apos;s extension).</source>
+        <translation>docx أو pdf (الافتراضي: امتداد الملف المكتوب).</translation>
+    </message>
+    <message>
+        <source>Term (default 1).</source>
+        <translation>الفصل الدراسي (الافتراضي 1).</translation>
+    </message>
+    <message>
+        <source>Timetable number (default: the first).</source>
+        <translation>رقم الجدول (الافتراضي: الأول).</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s name.</source>
+        <translation>اسم المعلم.</translation>
+    </message>
+    <message>
+        <source>Replace FILE when it exists.</source>
+        <translation>استبدل الملف إن كان موجودا.</translation>
+    </message>
+    <message>
+        <source>calendar: one file per teacher into the folder --output.</source>
+        <translation>calendar: ملف لكل معلم في المجلد المحدد بـ ‎--output.</translation>
+    </message>
+    <message>
+        <source>Store FILE as the timetable database and start.</source>
+        <translation>احفظ الملف قاعدةً لجدول المدرسة وابدأ.</translation>
+    </message>
+    <message>
+        <source>Start with the bundled sample school in a folder of its own.</source>
+        <translation>ابدأ بالمدرسة النموذجية المرفقة في مجلد خاص بها.</translation>
+    </message>
+    <message>
+        <source>Start with the sample school when there is no data yet.</source>
+        <translation>ابدأ بالمدرسة النموذجية إن لم تكن هناك بيانات بعد.</translation>
+    </message>
+    <message>
+        <source>Render the main window into FILE.png and end.</source>
+        <translation>ارسم النافذة الرئيسية في ملف FILE.png ثم انتهِ.</translation>
+    </message>
+    <message>
+        <source>Talvoris: planning peer classroom visits.
+Commands: talvoris %1 ... (each with --help)
+Every command and the window take --database postgresql://user@host:port/dbname (the password
+from ~/.pgpass) and --school NAME to keep the bookings on a server; --database= keeps them in
+the local file.</source>
+        <translation>Talvoris: تخطيط الزيارات الصفية بين الزملاء.
+الأوامر: talvoris %1 ... (ولكل منها ‎--help)
+يقبل كل أمر والنافذة ‎--database postgresql://user@host:port/dbname (وكلمة المرور
+من ‎~/.pgpass) و‎--school NAME لحفظ الحجوزات على خادم؛ و‎--database= يبقيها في
+الملف المحلي.</translation>
+    </message>
+    <message>
+        <source>Solves a clash-free, balanced visit plan for a range of weeks of a term.</source>
+        <translation>يحل خطة زيارات متوازنة بلا تعارض لمدى من أسابيع الفصل الدراسي.</translation>
+    </message>
+    <message>
+        <source>Term.</source>
+        <translation>الفصل الدراسي.</translation>
+    </message>
+    <message>
+        <source>First and last week names.</source>
+        <translation>اسما الأسبوع الأول والأخير.</translation>
+    </message>
+    <message>
+        <source>Visits each teacher should receive in the term (default 1).</source>
+        <translation>عدد الزيارات التي يتلقاها كل معلم في الفصل (الافتراضي 1).</translation>
+    </message>
+    <message>
+        <source>Visitors per visit, 1 to 3 (default 2).</source>
+        <translation>عدد الزائرين في الزيارة، من 1 إلى 3 (الافتراضي 2).</translation>
+    </message>
+    <message>
+        <source>Visits a teacher makes at most in a week (default 1).</source>
+        <translation>أكثر عدد من الزيارات يقوم بها المعلم في الأسبوع (الافتراضي 1).</translation>
+    </message>
+    <message>
+        <source>Visitors of the visited teacher&apos;s specialty: required, preferred or ignored.</source>
+        <translation>زائرون من تخصص المعلم المزار: required (لازم) أو preferred (مفضل) أو ignored (لا يهم).</translation>
+    </message>
+    <message>
+        <source>Reserve periods do not count as free.</source>
+        <translation>لا تُعد حصص الاحتياط فراغا.</translation>
+    </message>
+    <message>
+        <source>Seconds the solver may take (default 20).</source>
+        <translation>الثواني المتاحة لأداة الحل (الافتراضي 20).</translation>
+    </message>
+    <message>
+        <source>The observing administrator written into each booking.</source>
+        <translation>الإداري المتابع الذي يُكتب في كل حجز.</translation>
+    </message>
+    <message>
+        <source>Write the plan as CSV.</source>
+        <translation>اكتب الخطة ملف CSV.</translation>
+    </message>
+    <message>
+        <source>Book the plan.</source>
+        <translation>احجز الخطة.</translation>
+    </message>
+    <message>
+        <source>Ranks the teachers who could visit a lesson.</source>
+        <translation>يرتب المعلمين الذين يمكنهم زيارة حصة.</translation>
+    </message>
+    <message>
+        <source>Week name.</source>
+        <translation>اسم الأسبوع.</translation>
+    </message>
+    <message>
+        <source>Visited teacher.</source>
+        <translation>المعلم المزار.</translation>
+    </message>
+    <message>
+        <source>Grid cell of the lesson (0-39).</source>
+        <translation>خانة الحصة في الجدول (0-39).</translation>
+    </message>
+    <message>
+        <source>Writes the coverage report of a term.</source>
+        <translation>يكتب تقرير التغطية لفصل دراسي.</translation>
+    </message>
+    <message>
+        <source>The who-visited-whom matrix instead of the per-teacher table.</source>
+        <translation>مصفوفة من زار من بدلا من جدول المعلمين.</translation>
+    </message>
+    <message>
+        <source>FILE.docx, FILE.pdf or FILE.csv.</source>
+        <translation>FILE.docx أو FILE.pdf أو FILE.csv.</translation>
+    </message>
+    <message>
+        <source>docx or pdf for a document (default: the output&apos;s extension).</source>
+        <translation>docx أو pdf للمستند (الافتراضي: امتداد الملف المكتوب).</translation>
+    </message>
+    <message>
+        <source>The weeks of the terms: generate, import or export.</source>
+        <translation>أسابيع الفصول الدراسية: توليد أو استيراد أو تصدير.</translation>
+    </message>
+    <message>
+        <source>Hijri (Umm al-Qura) date of the first week&apos;s first school day.</source>
+        <translation>التاريخ الهجري (أم القرى) لأول يوم دراسي في الأسبوع الأول.</translation>
+    </message>
+    <message>
+        <source>First school day of the week (default: the school&apos;s setting).</source>
+        <translation>أول يوم دراسي في الأسبوع (الافتراضي: إعداد المدرسة).</translation>
+    </message>
+    <message>
+        <source>Number of school weeks.</source>
+        <translation>عدد الأسابيع الدراسية.</translation>
+    </message>
+    <message>
+        <source>Holiday weeks, counted from the first week as 1.</source>
+        <translation>أسابيع الإجازة، تُعد من الأسبوع الأول رقم 1.</translation>
+    </message>
+    <message>
+        <source>Generate in place of the term&apos;s weeks.</source>
+        <translation>ولّد بدلا من أسابيع الفصل.</translation>
+    </message>
+    <message>
+        <source>Generate after the term&apos;s last week.</source>
+        <translation>ولّد بعد آخر أسبوع في الفصل.</translation>
+    </message>
+    <message>
+        <source>generate, import FILE.csv or export FILE.csv</source>
+        <translation>generate، أو import FILE.csv أو export FILE.csv</translation>
+    </message>
+</context>
+<context>
     <name>CoverageDocuments</name>
     <message>
         <source>مدرسة %1، الفصل الدراسي %2</source>

@@ -32,11 +32,11 @@ int runBackupCommand()
 {
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Back up the program's database, or restore it from a backup.");
+    parser.setApplicationDescription(CommandHelp::tr("Back up the program's database, or restore it from a backup."));
     parser.addHelpOption();
     const QCommandLineOption dataDir = dataDirOption();
     parser.addOption(dataDir);
-    parser.addPositionalArgument("command", "backup, or restore FILE");
+    parser.addPositionalArgument("command", CommandHelp::tr("backup, or restore FILE"));
     if (!parser.parse(QCoreApplication::arguments()))
         return failWith(parser.errorText());
     if (parser.isSet("help"))

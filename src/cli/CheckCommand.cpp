@@ -24,9 +24,9 @@ int cannotCheck(const QString &text)
 int runCheckCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Checks the bookings against the timetable and the weeks.");
+    parser.setApplicationDescription(CommandHelp::tr("Checks the bookings against the timetable and the weeks."));
     const QCommandLineOption dataDir = dataDirOption();
-    const QCommandLineOption term("term", "Term to check (default: every term).", "T");
+    const QCommandLineOption term("term", CommandHelp::tr("Term to check (default: every term)."), "T");
     parser.addOptions({dataDir, term});
     parser.addPositionalArgument("check", "check");
     if (const std::optional<int> status = parseArguments(parser, arguments))

@@ -4,7 +4,7 @@
 
 QCommandLineOption dataDirOption()
 {
-    return {QStringLiteral("data-dir"), QStringLiteral("Folder of the program's data."), QStringLiteral("DIR")};
+    return {QStringLiteral("data-dir"), CommandHelp::tr("Folder of the program's data."), QStringLiteral("DIR")};
 }
 
 int printError(const QString &text, int status)

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 // What every command of the command line shares.
+
+// The help texts of the commands: written in English, shown in the user's
+// language (Arabic under an Arabic locale) like every other text.
+struct CommandHelp
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandHelp)
+};
 
 // The --data-dir option every command and the window take.
 QCommandLineOption dataDirOption();

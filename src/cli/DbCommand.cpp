@@ -93,13 +93,13 @@ int runDbCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Copy a school's bookings between the local file and a PostgreSQL server.\n"
-        "  talvoris db copy --from FILE.sqlite|URL --to FILE.sqlite|URL [--school NAME] [--replace]");
-    const QCommandLineOption from("from", "Where the bookings are now.", "FILE|URL");
-    const QCommandLineOption to("to", "Where they go.", "FILE|URL");
-    const QCommandLineOption replace("replace", "Replace a target that already holds bookings or weeks.");
+        CommandHelp::tr("Copy a school's bookings between the local file and a PostgreSQL server.\n"
+                        "  talvoris db copy --from FILE.sqlite|URL --to FILE.sqlite|URL [--school NAME] [--replace]"));
+    const QCommandLineOption from("from", CommandHelp::tr("Where the bookings are now."), "FILE|URL");
+    const QCommandLineOption to("to", CommandHelp::tr("Where they go."), "FILE|URL");
+    const QCommandLineOption replace("replace", CommandHelp::tr("Replace a target that already holds bookings or weeks."));
     parser.addOptions({from, to, replace});
-    parser.addPositionalArgument("copy", "The one subcommand.");
+    parser.addPositionalArgument("copy", CommandHelp::tr("The one subcommand."));
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
     if (parser.positionalArguments() != QStringList{"db", "copy"} || !parser.isSet(from) || !parser.isSet(to))

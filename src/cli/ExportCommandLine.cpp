@@ -25,15 +25,15 @@ int failWith(const QString &text)
 int runExportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Writes a Talvoris document.");
-    const QCommandLineOption output("output", "The .docx or .pdf file to write.", "FILE");
-    const QCommandLineOption format("format", "docx or pdf (default: the output's extension).", "FORMAT");
+    parser.setApplicationDescription(CommandHelp::tr("Writes a Talvoris document."));
+    const QCommandLineOption output("output", CommandHelp::tr("The .docx or .pdf file to write."), "FILE");
+    const QCommandLineOption format("format", CommandHelp::tr("docx or pdf (default: the output's extension)."), "FORMAT");
     const QCommandLineOption dataDir = dataDirOption();
-    const QCommandLineOption term("term", "Term (default 1).", "T", "1");
-    const QCommandLineOption timetable("timetable", "Timetable number (default: the first).", "N");
-    const QCommandLineOption teacher("teacher", "Teacher's name.", "NAME");
-    const QCommandLineOption force("force", "Replace FILE when it exists.");
-    const QCommandLineOption allTeachers("all-teachers", "calendar: one file per teacher into the folder --output.");
+    const QCommandLineOption term("term", CommandHelp::tr("Term (default 1)."), "T", "1");
+    const QCommandLineOption timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N");
+    const QCommandLineOption teacher("teacher", CommandHelp::tr("Teacher's name."), "NAME");
+    const QCommandLineOption force("force", CommandHelp::tr("Replace FILE when it exists."));
+    const QCommandLineOption allTeachers("all-teachers", CommandHelp::tr("calendar: one file per teacher into the folder --output."));
     parser.addOptions({output, format, dataDir, term, timetable, teacher, force, allTeachers});
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", DocumentKinds::names().join(", "));

@@ -48,11 +48,11 @@ bool weekExists(const QString &term, const QString &week, QString &error)
 int runSuggestCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Ranks the teachers who could visit a lesson.");
-    const QCommandLineOption term("term", "Term.", "T"), week("week", "Week name.", "NAME"),
-        teacher("teacher", "Visited teacher.", "NAME"), cell("cell", "Grid cell of the lesson (0-39).", "N"),
-        timetable("timetable", "Timetable number (default: the first).", "N"),
-        noReserve("no-reserve", "Reserve periods do not count as free."), dataDir(dataDirOption());
+    parser.setApplicationDescription(CommandHelp::tr("Ranks the teachers who could visit a lesson."));
+    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T"), week("week", CommandHelp::tr("Week name."), "NAME"),
+        teacher("teacher", CommandHelp::tr("Visited teacher."), "NAME"), cell("cell", CommandHelp::tr("Grid cell of the lesson (0-39)."), "N"),
+        timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N"),
+        noReserve("no-reserve", CommandHelp::tr("Reserve periods do not count as free.")), dataDir(dataDirOption());
     parser.addOptions({term, week, teacher, cell, timetable, noReserve, dataDir});
     parser.addPositionalArgument("suggest", "suggest");
     if (const std::optional<int> status = parseArguments(parser, arguments))
@@ -106,13 +106,13 @@ int runSuggestCommand(const QStringList &arguments)
 int runReportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Writes the coverage report of a term.");
-    const QCommandLineOption term("term", "Term.", "T"),
-        timetable("timetable", "Timetable number (default: the first).", "N"),
-        matrix("matrix", "The who-visited-whom matrix instead of the per-teacher table."),
-        output("output", "FILE.docx, FILE.pdf or FILE.csv.", "FILE"), dataDir(dataDirOption()),
-        force("force", "Replace FILE when it exists."),
-        format("format", "docx or pdf for a document (default: the output's extension).", "FORMAT");
+    parser.setApplicationDescription(CommandHelp::tr("Writes the coverage report of a term."));
+    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T"),
+        timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N"),
+        matrix("matrix", CommandHelp::tr("The who-visited-whom matrix instead of the per-teacher table.")),
+        output("output", CommandHelp::tr("FILE.docx, FILE.pdf or FILE.csv."), "FILE"), dataDir(dataDirOption()),
+        force("force", CommandHelp::tr("Replace FILE when it exists.")),
+        format("format", CommandHelp::tr("docx or pdf for a document (default: the output's extension)."), "FORMAT");
     parser.addOptions({term, timetable, matrix, output, dataDir, force, format});
     parser.addPositionalArgument("report", "report coverage");
     if (const std::optional<int> status = parseArguments(parser, arguments))

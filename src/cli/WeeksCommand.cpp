@@ -140,21 +140,21 @@ int exportTo(WeeksStore &store, const QString &file, const QString &term)
 int runWeeksCommand()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("The weeks of the terms: generate, import or export.");
+    parser.setApplicationDescription(CommandHelp::tr("The weeks of the terms: generate, import or export."));
     parser.addHelpOption();
     const QCommandLineOption dataDir = dataDirOption();
-    const QCommandLineOption term("term", "Term.", "T");
-    const QCommandLineOption start("start", "Hijri (Umm al-Qura) date of the first week's first school day.",
+    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T");
+    const QCommandLineOption start("start", CommandHelp::tr("Hijri (Umm al-Qura) date of the first week's first school day."),
                                    "YYYY/MM/DD");
-    const QCommandLineOption firstDay("first-day", "First school day of the week (default: the school's setting).",
+    const QCommandLineOption firstDay("first-day", CommandHelp::tr("First school day of the week (default: the school's setting)."),
                                       "saturday|sunday");
-    const QCommandLineOption count("count", "Number of school weeks.", "N");
-    const QCommandLineOption skip("skip", "Holiday weeks, counted from the first week as 1.", "K,L");
-    const QCommandLineOption replace("replace", "Generate in place of the term's weeks.");
-    const QCommandLineOption append("append", "Generate after the term's last week.");
+    const QCommandLineOption count("count", CommandHelp::tr("Number of school weeks."), "N");
+    const QCommandLineOption skip("skip", CommandHelp::tr("Holiday weeks, counted from the first week as 1."), "K,L");
+    const QCommandLineOption replace("replace", CommandHelp::tr("Generate in place of the term's weeks."));
+    const QCommandLineOption append("append", CommandHelp::tr("Generate after the term's last week."));
     parser.addOptions({dataDir, term, start, firstDay, count, skip, replace, append});
     parser.addPositionalArgument("weeks", "weeks");
-    parser.addPositionalArgument("action", "generate, import FILE.csv or export FILE.csv");
+    parser.addPositionalArgument("action", CommandHelp::tr("generate, import FILE.csv or export FILE.csv"));
     if (!parser.parse(QCoreApplication::arguments()))
         return badArguments(parser.errorText());
     if (parser.isSet("help"))

@@ -66,20 +66,20 @@ struct ProgramParser
     struct Options
     {
         QCommandLineOption dataDir = dataDirOption();
-        QCommandLineOption timetableDb{"timetable-db", "Store FILE as the timetable database and start.", "FILE"};
-        QCommandLineOption demo{"demo", "Start with the bundled sample school in a folder of its own."};
-        QCommandLineOption sampleIfNew{"sample-if-new", "Start with the sample school when there is no data yet."};
-        QCommandLineOption screenshot{"screenshot", "Render the main window into FILE.png and end.", "FILE"};
+        QCommandLineOption timetableDb{"timetable-db", CommandHelp::tr("Store FILE as the timetable database and start."), "FILE"};
+        QCommandLineOption demo{"demo", CommandHelp::tr("Start with the bundled sample school in a folder of its own.")};
+        QCommandLineOption sampleIfNew{"sample-if-new", CommandHelp::tr("Start with the sample school when there is no data yet.")};
+        QCommandLineOption screenshot{"screenshot", CommandHelp::tr("Render the main window into FILE.png and end."), "FILE"};
     } options;
 
     ProgramParser()
     {
         parser.setApplicationDescription(
-            QStringLiteral("Talvoris: planning peer classroom visits.\n"
-                           "Commands: talvoris %1 ... (each with --help)\n"
-                           "Every command and the window take --database postgresql://user@host:port/dbname (the "
-                           "password\nfrom ~/.pgpass) and --school NAME to keep the bookings on a server; "
-                           "--database= keeps them in\nthe local file.")
+            CommandHelp::tr("Talvoris: planning peer classroom visits.\n"
+                            "Commands: talvoris %1 ... (each with --help)\n"
+                            "Every command and the window take --database postgresql://user@host:port/dbname (the "
+                            "password\nfrom ~/.pgpass) and --school NAME to keep the bookings on a server; "
+                            "--database= keeps them in\nthe local file.")
                 .arg(commandNames()));
         parser.addHelpOption();
         parser.addVersionOption();
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");
-        installTranslations(*app);
+        installCommandTranslations(*app);
         if (!chooseStore())
             return 2;
         return command->run();
@@ -137,6 +137,7 @@ int main(int argc, char **argv)
     if (textOnly) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
+        installCommandTranslations(app);
         ProgramParser parser;
         parser.parser.process(app); // prints and exits
         return 0;

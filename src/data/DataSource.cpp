@@ -102,7 +102,7 @@ bool DataSource::refresh()
     // repeats: the columns are the table's own.
     const QSqlRecord record = query.record();
     int end = record.count();
-    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid") && SqlDialect::isServer(database()))
+    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid") && SqlDialect::hasRowIdColumn(database()))
         --end;
     for (int i = 1; i < end; ++i)
         m_columns << record.fieldName(i);
@@ -302,7 +302,8 @@ QStringList tableColumns(const QString &connectionName, const QString &table)
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
     // A server's table ends with its own rowid column (the file's is hidden).
-    if (SqlDialect::isServer(connectionName) && columns.size() > 1 && columns.last() == QLatin1String("rowid"))
+    if (SqlDialect::hasRowIdColumn(QSqlDatabase::database(connectionName, false)) && columns.size() > 1
+        && columns.last() == QLatin1String("rowid"))
         columns.removeLast();
     return columns;
 }

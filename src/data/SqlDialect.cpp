@@ -60,4 +60,25 @@ qint64 changeCounter(const QSqlDatabase &db)
     return read && query.next() ? query.value(0).toLongLong() : -1;
 }
 
+QString beginSnapshot(const QSqlDatabase &db)
+{
+    return isServer(db) ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY") : QStringLiteral("BEGIN");
+}
+
+bool hasRowIdColumn(const QSqlDatabase &db)
+{
+    return isServer(db);
+}
+
+bool continueRowNumbers(const QSqlDatabase &db, const QString &table)
+{
+    if (!isServer(db))
+        return true;
+    // The table is one of ours, never user input.
+    QSqlQuery sequence(db);
+    return sequence.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'rowid'), "
+                                        "(SELECT max(rowid) FROM %1))")
+                             .arg(table));
+}
+
 } // namespace SqlDialect

@@ -30,6 +30,18 @@ QString asNumber(const QSqlDatabase &db, const QString &expression, bool notBlan
 bool isConcurrencyFailure(const QSqlError &error);
 bool isConcurrencyFailure(const QString &nativeCode);
 
+// Opens a transaction that reads one moment of the store, whatever its
+// other users write meanwhile.
+QString beginSnapshot(const QSqlDatabase &db);
+
+// Whether the store's tables end with a rowid column of their own (the
+// server's; the file's rowid is hidden): the table's columns end before it.
+bool hasRowIdColumn(const QSqlDatabase &db);
+
+// After rows were renumbered: new rows of the table are numbered above the
+// highest (a server numbers them from a sequence; the file does so itself).
+bool continueRowNumbers(const QSqlDatabase &db, const QString &table);
+
 // A number that changes whenever another copy of the program changed the
 // bookings (on a server, whenever anyone did); -1 when it cannot be read.
 qint64 changeCounter(const QSqlDatabase &db);

@@ -88,8 +88,7 @@ Result copy(const QString &fromConnection, const QString &toConnection)
     QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
     // One moment of the source, whatever its other users do meanwhile.
     QSqlQuery snapshot(from);
-    if (!snapshot.exec(SqlDialect::isServer(from) ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
-                                                  : QStringLiteral("BEGIN"))) {
+    if (!snapshot.exec(SqlDialect::beginSnapshot(from))) {
         result.error = snapshot.lastError().text();
         return result;
     }

@@ -288,9 +288,5 @@ bool WeeksStore::keepOrder(const QVector<WeekRecord> &rows)
         if (!move.exec() || move.numRowsAffected() != 1)
             return false;
     }
-    // A server numbers new rows from a sequence: it goes on above the moved ones.
-    QSqlQuery sequence(db);
-    return !SqlDialect::isServer(db)
-           || sequence.exec("SELECT setval(pg_get_serial_sequence('week_code', 'rowid'), "
-                            "(SELECT max(rowid) FROM week_code))");
+    return SqlDialect::continueRowNumbers(db, QStringLiteral("week_code"));
 }

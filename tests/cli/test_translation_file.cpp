@@ -88,6 +88,62 @@ private slots:
                                              "translations/talvoris_ar.ts):\n"
                                              + named.join('\n')));
     }
+
+    // The command line's help is written in English and shown in the
+    // user's language.
+    void commandHelpFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("export, Arabic") << "ar_SA.UTF-8" << QStringList{"export", "--help"}
+                                        << QStringLiteral("يكتب مستندا من مستندات البرنامج.");
+        QTest::newRow("export, English") << "C.UTF-8" << QStringList{"export", "--help"}
+                                         << QStringLiteral("Writes a Talvoris document.");
+        QTest::newRow("program, Arabic") << "ar_SA.UTF-8" << QStringList{"--help"}
+                                         << QStringLiteral("تخطيط الزيارات الصفية بين الزملاء");
+        QTest::newRow("weeks, Arabic") << "ar_SA.UTF-8" << QStringList{"weeks", "--help"}
+                                       << QStringLiteral("عدد الأسابيع الدراسية.");
+    }
+
+    void commandHelpFollowsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TALVORIS_APP_PATH), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains(expected), qPrintable(help));
+    }
+
+    // Every help text has its Arabic words.
+    void everyHelpTextIsTranslated()
+    {
+        QFile file(QStringLiteral(TALVORIS_SOURCE_DIR "/translations/talvoris_ar.ts"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        QStringList untranslated;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.name() == u"source")
+                source = xml.readElementText();
+            else if (xml.name() == u"translation" && context == u"CommandHelp"
+                     && (xml.attributes().hasAttribute("type") || xml.readElementText().isEmpty()))
+                untranslated << source;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(TranslationFileTest)
