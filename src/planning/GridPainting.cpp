@@ -6,21 +6,32 @@
 
 namespace GridPainting {
 
-void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<int, QString> &firstBookingNames,
-                         const SchoolLookups &lookups)
+namespace {
+
+// Runs paint(cell, lesson) for each cell of the school week with its
+// timetable entry: the school's periods, as many as the grid shows.
+template <typename Paint>
+void forEachLessonCell(WeekGrid &grid, const CellData &lessons, const SchoolLookups &lookups, Paint paint)
 {
     for (int t = 0; t <= lookups.lastCellIndex; ++t) {
         const int c = test_zp(t, lookups.periodsPerDay);
-        if (c < 0)
-            continue;
-        CellState &cell = grid.cells[c];
-        const LessonEntry &entry = lessons[t + 1];
+        if (c >= 0)
+            paint(c, grid.cells[c], lessons[t + 1]);
+    }
+}
+
+} // namespace
+
+void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<int, QString> &firstBookingNames,
+                         const SchoolLookups &lookups)
+{
+    forEachLessonCell(grid, lessons, lookups, [&](int c, CellState &cell, const LessonEntry &entry) {
         if (!entry.occupied()) {
             // The cell keeps whatever colour it had.
             cell.status = SlotStatus::Empty;
             cell.lesson.clear();
             cell.enabled = false;
-            continue;
+            return;
         }
         cell.enabled = true;
         cell.second = SecondVisitorMark::None; // its own background again
@@ -36,31 +47,27 @@ void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<in
         } else {
             cell.status = SlotStatus::HasVisitors;
         }
-    }
+    });
 }
 
 void paintVisitor(WeekGrid &grid, int visitor, const CellData &lessons, bool chosen, const QSet<int> &bookedCells,
                   const SchoolLookups &lookups)
 {
-    for (int t = 0; t <= lookups.lastCellIndex; ++t) {
-        const int c = test_zp(t, lookups.periodsPerDay);
-        if (c < 0)
-            continue;
-        CellState &cell = grid.cells[c];
-        const LessonEntry &lesson = lessons[t + 1];
+    forEachLessonCell(grid, lessons, lookups, [&](int c, CellState &cell, const LessonEntry &lesson) {
         const bool busy = cell.status == SlotStatus::Empty || lesson.occupied();
         if (!busy && !chosen)
-            continue;
-        cell.busyBecause[visitor] = !lesson.occupied()                                 ? BusyReason::None
-                                    : lesson.classText.toString() == Vocabulary::WaitingClass ? BusyReason::ReservePeriod
-                                                                                              : BusyReason::Lesson;
+            return;
+        cell.busyBecause[visitor] = !lesson.occupied() ? BusyReason::None
+                                    : lesson.classText.toString() == Vocabulary::WaitingClass
+                                        ? BusyReason::ReservePeriod
+                                        : BusyReason::Lesson;
         cell.bookedThere[visitor] = chosen && bookedCells.contains(c);
         switch (visitor) {
         case 0: cell.first = busy ? VisitorMark::Busy : VisitorMark::Free; break;
         case 1: cell.markSecondVisitor(!busy); break;
         case 2: cell.third = busy ? VisitorMark::Busy : VisitorMark::Free; break;
         }
-    }
+    });
 }
 
 void paintWeek(WeekGrid &grid, const QHash<int, WeekCellBookings> &cells)
