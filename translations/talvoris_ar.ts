@@ -1860,6 +1860,23 @@ the local file.</source>
     </message>
 </context>
 <context>
+    <name>PostgresStore</name>
+    <message>
+        <source>لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بخادم قاعدة البيانات %1:<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تجهيز جداول المدرسة «%1» على الخادم %2:<byte value="xd"/>
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>تعذر إنشاء مجلد مؤقت للمدرسة النموذجية</source>
@@ -2130,23 +2147,6 @@ the local file.</source>
     </message>
     <message>
         <source>عنوان قاعدة البيانات غير صالح: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ServerStore</name>
-    <message>
-        <source>لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذر الاتصال بخادم قاعدة البيانات %1:<byte value="xd"/>
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذر تجهيز جداول المدرسة «%1» على الخادم %2:<byte value="xd"/>
-%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

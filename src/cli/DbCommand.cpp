@@ -2,7 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "data/ArabicCount.h"
-#include "data/ServerStore.h"
+#include "data/PostgresStore.h"
 #include "data/StoreCopy.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
@@ -45,7 +45,7 @@ public:
             if (!ServerAddress::parse(where, address, error))
                 return false;
             m_shown = address.url() + " (" + address.school + ")";
-            return ServerStore::open(m_connection, address, error);
+            return PostgresStore::open(m_connection, address, error);
         }
         const QFileInfo file(where);
         m_shown = isolated(file.absoluteFilePath());

@@ -2,7 +2,7 @@
 
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 #include "data/StoreCopy.h"
 
 #include "data/FastRows.h"
@@ -112,7 +112,7 @@ QStringList columnsOf(const SqliteFile &file, const QString &table)
 bool onOpenServer()
 {
     const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    return SqlDialect::isServer(db) && db.isOpen();
+    return Store::of(db).isShared() && db.isOpen();
 }
 
 // A server's tables and a file of ours, copied one way or the other with

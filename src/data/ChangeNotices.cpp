@@ -1,6 +1,6 @@
 #include "data/ChangeNotices.h"
 
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -8,7 +8,7 @@
 bool ChangeNotices::listen(const QString &connectionName, const QString &channel)
 {
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (!db.isOpen() || !SqlDialect::isServer(db) || !db.driver()->subscribeToNotification(channel))
+    if (!db.isOpen() || !Store::of(db).isShared() || !db.driver()->subscribeToNotification(channel))
         return false;
     disconnect(m_told);
     m_told = connect(db.driver(), &QSqlDriver::notification, this,

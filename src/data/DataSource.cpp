@@ -1,5 +1,5 @@
 #include "data/DataSource.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +26,7 @@ namespace {
 QString lastFailureCode;
 // Why the last transaction could not begin or commit.
 QString transactionError;
+QString transactionConnection; // of the last transaction run
 
 // The words of a failure, or what a dropped connection leaves unsaid.
 QString reasonOf(const QSqlError &error, bool connectionOpen)
@@ -102,7 +103,7 @@ bool DataSource::refresh()
     // repeats: the columns are the table's own.
     const QSqlRecord record = query.record();
     int end = record.count();
-    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid") && SqlDialect::hasRowIdColumn(database()))
+    if (end > 1 && record.fieldName(end - 1) == QLatin1String("rowid") && Store::of(database()).hasRowIdColumn())
         --end;
     for (int i = 1; i < end; ++i)
         m_columns << record.fieldName(i);
@@ -302,7 +303,7 @@ QStringList tableColumns(const QString &connectionName, const QString &table)
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
     // A server's table ends with its own rowid column (the file's is hidden).
-    if (SqlDialect::hasRowIdColumn(QSqlDatabase::database(connectionName, false)) && columns.size() > 1
+    if (Store::of(connectionName).hasRowIdColumn() && columns.size() > 1
         && columns.last() == QLatin1String("rowid"))
         columns.removeLast();
     return columns;
@@ -346,10 +347,11 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
     // refused for a concurrent one runs once more: work then reads again
     // what it checks.
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    transactionConnection = connectionName;
     transactionError.clear();
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery begin(db);
-        if (!begin.exec(SqlDialect::beginWrite(db))) {
+        if (!begin.exec(Store::of(db).beginWrite())) {
             transactionError = reasonOf(begin.lastError(), db.isOpen());
             return false;
         }
@@ -357,7 +359,7 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
         lastFailureCode.clear();
         if (!work()) {
             db.rollback();
-            if (SqlDialect::isConcurrencyFailure(lastFailureCode))
+            if (Store::of(db).isConcurrencyFailure(lastFailureCode))
                 continue;
             return false;
         }
@@ -366,7 +368,7 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
         const QSqlError refused = db.lastError();
         db.rollback();
         transactionError = reasonOf(refused, db.isOpen());
-        if (!SqlDialect::isConcurrencyFailure(refused))
+        if (!Store::of(db).isConcurrencyFailure(refused))
             return false;
         lastFailureCode = refused.nativeErrorCode();
     }
@@ -380,5 +382,5 @@ QString lastTransactionError()
 
 bool lastTransactionContended()
 {
-    return SqlDialect::isConcurrencyFailure(lastFailureCode);
+    return Store::of(transactionConnection).isConcurrencyFailure(lastFailureCode);
 }

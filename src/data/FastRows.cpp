@@ -1,5 +1,5 @@
 #include "data/FastRows.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -24,7 +24,7 @@ QString changeMark(const QString &connectionName)
     sqlite3 *db = sqliteHandle(connectionName);
     if (!db) {
         const QSqlDatabase server = QSqlDatabase::database(connectionName, false);
-        const qint64 counter = SqlDialect::isServer(server) ? SqlDialect::changeCounter(server) : -1;
+        const qint64 counter = Store::of(server).isShared() ? Store::of(server).changeCounter(server) : -1;
         return counter < 0 ? QString() : QString::number(counter);
     }
     int others = 0;

@@ -2,7 +2,7 @@
 
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -88,7 +88,7 @@ Result copy(const QString &fromConnection, const QString &toConnection)
     QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
     // One moment of the source, whatever its other users do meanwhile.
     QSqlQuery snapshot(from);
-    if (!snapshot.exec(SqlDialect::beginSnapshot(from))) {
+    if (!snapshot.exec(Store::of(from).beginSnapshot())) {
         result.error = snapshot.lastError().text();
         return result;
     }

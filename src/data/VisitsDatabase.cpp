@@ -1,5 +1,5 @@
 #include "data/VisitsDatabase.h"
-#include "data/ServerStore.h"
+#include "data/PostgresStore.h"
 #include "data/BookingIndexes.h"
 #include "data/BookingTables.h"
 
@@ -87,7 +87,7 @@ bool VisitsDatabase::openServer(const ServerAddress &address)
     m_damaged = false;
     m_created = false;
     m_path = address.url();
-    if (!ServerStore::open(ConnectionName, address, m_error))
+    if (!PostgresStore::open(ConnectionName, address, m_error))
         return false;
     m_open = true;
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 
 #include "data/WeekRecord.h"
 
@@ -32,7 +32,7 @@ bool sameTerm(const QString &a, const QString &b);
 // The same comparison in SQL: the column against one bound term.
 inline QString sameTermSql(const QString &column, const QSqlDatabase &db)
 {
-    return SqlDialect::asNumber(db, column, true) + " = " + SqlDialect::asNumber(db, "?");
+    return Store::of(db).asNumber(column, true) + " = " + Store::of(db).asNumber("?");
 }
 // A key that terms sameTerm() calls the same share, for hashing.
 QString termKey(const QString &term);

@@ -1,5 +1,5 @@
 #include "data/WeeksStore.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 
 #include "data/DataSource.h"
 
@@ -288,5 +288,5 @@ bool WeeksStore::keepOrder(const QVector<WeekRecord> &rows)
         if (!move.exec() || move.numRowsAffected() != 1)
             return false;
     }
-    return SqlDialect::continueRowNumbers(db, QStringLiteral("week_code"));
+    return Store::of(db).continueRowNumbers(db, QStringLiteral("week_code"));
 }

@@ -3,7 +3,7 @@
 #include "data/ArabicCount.h"
 #include "data/ChangeNotices.h"
 #include "data/ServerAddress.h"
-#include "data/ServerStore.h"
+#include "data/PostgresStore.h"
 #include "data/VisitsDatabase.h"
 #include "documents/ExportCommands.h"
 #include "gui/BookingCheckWindow.h"
@@ -224,7 +224,7 @@ void MainWindow::run(const std::function<void()> &handler)
     // A server that went away and came back is reached again at the next
     // action (whose writes check again what they act on), and what others
     // changed meanwhile is shown after it.
-    if (m_handling == 0 && ServerStore::reopenIfLost(VisitsDatabase::ConnectionName)) {
+    if (m_handling == 0 && PostgresStore::reopenIfLost(VisitsDatabase::ConnectionName)) {
         m_notices->listen(VisitsDatabase::ConnectionName, StoreChoice::current().channel());
         m_othersChanged = true;
     }

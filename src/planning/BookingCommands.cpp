@@ -2,7 +2,7 @@
 
 #include "data/ArabicCount.h"
 #include "data/Schema.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 #include "data/StoredText.h"
 #include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
@@ -289,7 +289,7 @@ CommandOutcome BookingCommands::deleteAll()
     QString extent;
     const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
     QSqlQuery count(db);
-    if (count.exec("SELECT COUNT(*), " + SqlDialect::distinctList(db, QStringLiteral(R"("الفصل_الدراسي")"))
+    if (count.exec("SELECT COUNT(*), " + Store::of(db).distinctList(QStringLiteral(R"("الفصل_الدراسي")"))
                    + " FROM zearah")
         && count.next())
         extent = BookingCommandsText::tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")

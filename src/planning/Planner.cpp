@@ -1,7 +1,7 @@
 #include "planning/Planner.h"
 
 #include "data/SchoolSettings.h"
-#include "data/SqlDialect.h"
+#include "data/Store.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
 #include "planning/BookingCheck.h"
@@ -182,7 +182,8 @@ void Planner::goToBooking(const BookingProblem &booking)
 
 bool Planner::changedByAnotherCopy()
 {
-    const qint64 version = SqlDialect::changeCounter(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    const qint64 version = Store::of(db).changeCounter(db);
     if (version < 0)
         return false;
     const bool changed = m_dataVersion >= 0 && version != m_dataVersion;

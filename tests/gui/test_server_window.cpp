@@ -4,7 +4,7 @@
 #include "PostgresServer.h"
 #include "TestSupport.h"
 
-#include "data/ServerStore.h"
+#include "data/PostgresStore.h"
 #include "gui/GridCellWidget.h"
 #include "gui/MainFormInventory.h"
 #include "gui/MainWindow.h"
@@ -64,7 +64,7 @@ private slots:
 
         // Another user's copy of the program books Othman to visit that lesson.
         QString error;
-        QVERIFY2(ServerStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
+        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
         {
             QSqlQuery other(QSqlDatabase::database("other-user"));
             QVERIFY(other.exec(

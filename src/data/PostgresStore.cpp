@@ -1,4 +1,4 @@
-#include "data/ServerStore.h"
+#include "data/PostgresStore.h"
 
 #include "data/BookingIndexes.h"
 #include "data/BookingTables.h"
@@ -11,13 +11,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace ServerStore {
 namespace {
 
 // The texts of this file, under its own context for the translation.
-struct ServerStoreText
+struct PostgresStoreText
 {
-    Q_DECLARE_TR_FUNCTIONS(ServerStore)
+    Q_DECLARE_TR_FUNCTIONS(PostgresStore)
 };
 
 // Beside the tables: the functions, the sequence and the trigger function.
@@ -105,7 +104,7 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
 
 } // namespace
 
-bool open(const QString &connectionName, const ServerAddress &address, QString &error)
+bool PostgresStore::open(const QString &connectionName, const ServerAddress &address, QString &error)
 {
     if (QSqlDatabase::contains(connectionName)
         && QSqlDatabase::database(connectionName, false).driverName() != QLatin1String("QPSQL"))
@@ -113,7 +112,7 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
     QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
                                                              : QSqlDatabase::addDatabase("QPSQL", connectionName);
     if (!db.isValid()) {
-        error = ServerStoreText::tr(
+        error = PostgresStoreText::tr(
             "لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.");
         return false;
     }
@@ -130,13 +129,13 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
     db.setDatabaseName(address.database);
     db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris"));
     if (!db.open()) {
-        error = ServerStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
+        error = PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
                     .arg(address.url(), db.lastError().text());
         return false;
     }
     QString why;
     if (!makeSchema(db, address.school, why)) {
-        error = ServerStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
+        error = PostgresStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
                     .arg(address.school, address.url(), why);
         db.close();
         return false;
@@ -144,7 +143,7 @@ bool open(const QString &connectionName, const ServerAddress &address, QString &
     return true;
 }
 
-bool reopenIfLost(const QString &connectionName)
+bool PostgresStore::reopenIfLost(const QString &connectionName)
 {
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (!db.isValid() || db.driverName() != QLatin1String("QPSQL") || db.isOpen() || !StoreChoice::current().isSet())
@@ -159,4 +158,40 @@ bool reopenIfLost(const QString &connectionName)
     return open(connectionName, StoreChoice::current(), error);
 }
 
-} // namespace ServerStore
+bool PostgresStore::isConcurrencyFailure(const QString &nativeCode) const
+{
+    // serialization_failure and deadlock_detected
+    return nativeCode == QLatin1String("40001") || nativeCode == QLatin1String("40P01");
+}
+
+QString PostgresStore::distinctList(const QString &quotedColumn) const
+{
+    return QStringLiteral("string_agg(DISTINCT %1, ',')").arg(quotedColumn);
+}
+
+QString PostgresStore::asNumber(const QString &expression, bool notBlank) const
+{
+    // talvoris_number() is made with the school's tables.
+    const QString text = QStringLiteral("CAST(%1 AS text)").arg(expression);
+    return notBlank ? QStringLiteral("(CASE WHEN trim(%1) <> '' THEN talvoris_number(%1) END)").arg(text)
+                    : QStringLiteral("talvoris_number(%1)").arg(text);
+}
+
+bool PostgresStore::continueRowNumbers(const QSqlDatabase &db, const QString &table) const
+{
+    // New rows are numbered from a sequence: it goes on above the moved
+    // ones. The table is one of ours, never user input.
+    QSqlQuery sequence(db);
+    return sequence.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'rowid'), "
+                                        "(SELECT max(rowid) FROM %1))")
+                             .arg(table));
+}
+
+qint64 PostgresStore::changeCounter(const QSqlDatabase &db) const
+{
+    // Every change of our tables advances a sequence (a trigger).
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT last_value FROM talvoris_changes")) && query.next()
+               ? query.value(0).toLongLong()
+               : -1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/ServerAddress.h"
+#include "data/Store.h"
+
+#include <QString>
+
+// Our tables on a PostgreSQL server: one schema per school, the same tables,
+// columns and column order as the file, each ending with a rowid column of
+// its own that keeps the rows' order (the file's rowid). Every change of a
+// table advances a counter and tells the school's channel.
+class PostgresStore : public Store
+{
+public:
+    // Opens the named connection on the server and the school's schema, and
+    // makes the schema and its tables when missing. error says why not, in
+    // Arabic, without a password.
+    static bool open(const QString &connectionName, const ServerAddress &address, QString &error);
+
+    // When the connection is a server's that was lost (the server restarted,
+    // the network came back), opens it again as the process's store says.
+    // True when it was opened again; false when it was not lost or is still
+    // out of reach.
+    static bool reopenIfLost(const QString &connectionName);
+
+    bool isShared() const override { return true; }
+    QString beginWrite() const override { return QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
+    QString beginSnapshot() const override
+    {
+        return QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    }
+    bool isConcurrencyFailure(const QString &nativeCode) const override;
+    using Store::isConcurrencyFailure;
+    QString distinctList(const QString &quotedColumn) const override;
+    QString asNumber(const QString &expression, bool notBlank = false) const override;
+    bool hasRowIdColumn() const override { return true; }
+    bool continueRowNumbers(const QSqlDatabase &db, const QString &table) const override;
+    qint64 changeCounter(const QSqlDatabase &db) const override;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+// Where our tables live, and what differs between the engines in the SQL
+// the program sends: the file (SqliteStore) or a school's schema on a
+// server (PostgresStore). Everything else is written once, in SQL every
+// engine takes; a further engine is one more class and its line in of()
+// (StoreRegistry.cpp).
+class Store
+{
+public:
+    virtual ~Store() = default;
+
+    // The store of a connection, by its driver.
+    static const Store &of(const QSqlDatabase &db);
+    static const Store &of(const QString &connectionName);
+
+    // Several computers share it: other users' changes are announced, and
+    // backups are copies made through a file of this computer.
+    virtual bool isShared() const = 0;
+
+    // Opens a transaction that writes: one that cannot lose to a concurrent
+    // one unnoticed (the file's write lock taken at once; a serializable
+    // one on a server).
+    virtual QString beginWrite() const = 0;
+    // Opens a transaction that reads one moment of the store, whatever its
+    // other users write meanwhile.
+    virtual QString beginSnapshot() const = 0;
+    // The store refused a transaction for a concurrent one: it may be run
+    // again.
+    virtual bool isConcurrencyFailure(const QString &nativeCode) const = 0;
+    bool isConcurrencyFailure(const QSqlError &error) const { return isConcurrencyFailure(error.nativeErrorCode()); }
+
+    // The distinct values of a column joined by commas.
+    virtual QString distinctList(const QString &quotedColumn) const = 0;
+    // A text compared as a number the way the file does it: its leading
+    // number, or 0. With notBlank, a blank or NULL text is no number at all.
+    virtual QString asNumber(const QString &expression, bool notBlank = false) const = 0;
+
+    // Whether a table ends with a rowid column of its own (the server's;
+    // the file's rowid is hidden): the table's columns end before it.
+    virtual bool hasRowIdColumn() const = 0;
+    // After rows were renumbered: new rows of the table are numbered above
+    // the highest.
+    virtual bool continueRowNumbers(const QSqlDatabase &db, const QString &table) const = 0;
+
+    // A number that changes whenever another copy of the program changed
+    // our tables (on a server, whenever anyone did); -1 when it cannot be
+    // read.
+    virtual qint64 changeCounter(const QSqlDatabase &db) const = 0;
+};
