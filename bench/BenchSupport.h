@@ -158,8 +158,8 @@ inline bool addTermWeeks(QVector<WeekRecord> &rows)
     QString error;
     int added = 0;
     WeeksStore store(VisitsDatabase::ConnectionName);
-    if (WeekGenerator::makeRequest("1", "1447/03/07", "12", "", request, error)
-        && WeekGenerator::place(rows, request, WeekGenerator::ExistingWeeks::Refuse, added, error) && store.save(rows))
+    if (WeekGenerator::makeRequest("1", "1447/03/07", "12", "", request, &error)
+        && WeekGenerator::place(rows, request, WeekGenerator::ExistingWeeks::Refuse, added, &error) && store.save(rows))
         return true;
     std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));
     return false;

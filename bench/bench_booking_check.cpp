@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     fillBookings(100000, planner.state.visited.list.names);
     QVector<BookingProblem> problems;
     QString error;
-    const double milliseconds = medianMilliseconds(5, [&] { BookingCheck(planner.lookups).run({}, problems, error); });
+    const double milliseconds = medianMilliseconds(5, [&] { BookingCheck(planner.lookups).run({}, problems, &error); });
     std::printf("booking check, 100 000 bookings: %7.1f ms  (target < 1000 ms; %lld problems found)\n", milliseconds,
                 static_cast<long long>(problems.size()));
     return error.isEmpty() ? 0 : 1;

@@ -40,7 +40,7 @@ QJsonObject toJson(Docx::Document document)
     QVector<Docx::Block> blocks = document.blocks;
     QString error;
     while (document.more) {
-        const bool more = document.more(blocks, error);
+        const bool more = document.more(blocks, &error);
         if (!more)
             break;
     }

@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         timer.start();
         VisitorSuggestions ranked;
         QString error;
-        ranked.load({"1", "W3", planner.timetableKey(), 7, true}, planner.lookups, error);
+        ranked.load({"1", "W3", planner.timetableKey(), 7, true}, planner.lookups, &error);
         lessons = 0;
         offered = 0;
         for (int cell : ranked.visitedLessons()) {
@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     const double coverage = medianMilliseconds(7, [&] {
         CoverageReport report;
         QString error;
-        report.load("1", "0001", error);
+        report.load("1", "0001", &error);
     });
     std::printf("suggestions for all %d lessons of a teacher's week (%d candidates): %7.2f ms (target < 20) %s\n",
                 lessons, offered, suggestions, suggestions < 20 ? "met" : "MISSED");

@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     PlanProblem problem;
-    if (!problem.load(request, planner.lookups, error)) {
+    if (!problem.load(request, planner.lookups, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

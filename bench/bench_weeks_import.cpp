@@ -36,11 +36,11 @@ double importSeconds(int count)
         return -1;
     const QString csv = folder.filePath("weeks.csv");
     QString error;
-    WeeksCsv::writeFile(csv, weeks(count), error);
+    WeeksCsv::writeFile(csv, weeks(count), &error);
     QElapsedTimer timer;
     timer.start();
     QVector<WeekRecord> imported;
-    if (!WeeksCsv::readFile(csv, imported, error))
+    if (!WeeksCsv::readFile(csv, imported, &error))
         return -1;
     WeeksStore store(VisitsDatabase::ConnectionName);
     QVector<WeekRecord> rows;

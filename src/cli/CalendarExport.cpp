@@ -39,13 +39,13 @@ int CalendarExport::run() const
 
     SchoolData school;
     QString error;
-    if (!school.open(dataDir, {"SDBTBNMC", "TECH", "SDBCLBLC"}, error, SchoolData::Access::ReadOnly))
+    if (!school.open(dataDir, {"SDBTBNMC", "TECH", "SDBCLBLC"}, &error, SchoolData::Access::ReadOnly))
         return printError(error);
     const QString key = SchoolData::timetableKey(timetable);
     if (key.isEmpty())
         return printError(CalendarExportText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(timetable));
     SchoolSettings::Values settings;
-    if (!SchoolSettings::read(settings, error))
+    if (!SchoolSettings::read(settings, &error))
         return printError(error);
     const QTimeZone zone(settings.timeZone.toUtf8());
     if (!zone.isValid())
@@ -54,7 +54,7 @@ int CalendarExport::run() const
     QStringList teachers{teacher};
     if (allTeachers) {
         teachers.clear();
-        if (!VisitCalendar::teachersWithBookings(term, key, teachers, error))
+        if (!VisitCalendar::teachersWithBookings(term, key, teachers, &error))
             return printError(error);
         if (!QDir().mkpath(output))
             return printError(CalendarExportText::tr("تعذر إنشاء المجلد %1").arg(isolated(output)));
@@ -67,7 +67,7 @@ int CalendarExport::run() const
     int written = 0;
     for (const QString &name : std::as_const(teachers)) {
         VisitCalendar::Calendar calendar;
-        if (!VisitCalendar::build(term, key, name, zone, calendar, error))
+        if (!VisitCalendar::build(term, key, name, zone, calendar, &error))
             return printError(error);
         skipped << calendar.skipped;
         const QByteArray ics = ICalendar::write(calendar.events, zone, stamp);
@@ -76,7 +76,7 @@ int CalendarExport::run() const
         } else {
             const QString path =
                 allTeachers ? QDir(output).filePath(safeFileName(name) + QStringLiteral(".ics")) : output;
-            if (!saveWholeFile(path, ics, error))
+            if (!saveWholeFile(path, ics, &error))
                 return printError(error);
         }
         written += int(calendar.events.size());

@@ -34,12 +34,12 @@ int runCheckCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error, SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), &error, SchoolData::Access::ReadOnly))
         return cannotCheck(error);
     const SchoolLookups &lookups = school.lookups;
 
     QVector<BookingProblem> problems;
-    if (!BookingCheck(lookups).run(parser.value(term), problems, error))
+    if (!BookingCheck(lookups).run(parser.value(term), problems, &error))
         return cannotCheck(error);
     for (const BookingProblem &problem : std::as_const(problems)) {
         const QStringList fields{problem.term,   problem.week,           problem.day,

@@ -1,5 +1,6 @@
 #include "cli/DbCommand.h"
 
+#include "data/ErrorText.h"
 #include "cli/CommandLine.h"
 #include "data/ArabicCount.h"
 #include "data/PostgresStore.h"
@@ -37,7 +38,7 @@ public:
     }
 
     // A server's address, or a file of ours (made when a target is missing).
-    bool open(const QString &where, bool target, QString &error)
+    bool open(const QString &where, bool target, QString *error)
     {
         if (ServerAddress::isServerUrl(where)) {
             ServerAddress address;
@@ -51,11 +52,11 @@ public:
         m_shown = isolated(file.absoluteFilePath());
         const bool exists = file.exists() && file.size() > 0;
         if (!exists && !target) {
-            error = DbCommandText::tr("الملف غير موجود: %1").arg(m_shown);
+            setError(error, DbCommandText::tr("الملف غير موجود: %1").arg(m_shown));
             return false;
         }
         if (exists && !VisitsDatabase::isFinished(file.absoluteFilePath())) {
-            error = DbCommandText::tr("الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1").arg(m_shown);
+            setError(error, DbCommandText::tr("الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1").arg(m_shown));
             return false;
         }
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
@@ -63,7 +64,7 @@ public:
         if (!exists)
             m_madeFile = file.absoluteFilePath();
         if (!db.open() || (!exists && !VisitsDatabase::makeTablesIn(m_connection))) {
-            error = DbCommandText::tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text());
+            setError(error, DbCommandText::tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text()));
             return false;
         }
         return true;
@@ -107,7 +108,7 @@ int runDbCommand(const QStringList &arguments)
 
     Endpoint source("db-copy-from"), target("db-copy-to");
     QString error;
-    if (!source.open(parser.value(from), false, error) || !target.open(parser.value(to), true, error)) {
+    if (!source.open(parser.value(from), false, &error) || !target.open(parser.value(to), true, &error)) {
         target.removeMadeFile();
         return printError(error);
     }

@@ -65,7 +65,7 @@ int runExportCommand(const QStringList &arguments)
 
     SchoolData school;
     QString openError;
-    if (!school.open(parser.value(dataDir), kind->tables(), openError, SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), kind->tables(), &openError, SchoolData::Access::ReadOnly))
         return failWith(openError);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
@@ -86,7 +86,7 @@ int runExportCommand(const QStringList &arguments)
     if (!built.error.isEmpty())
         return failWith(built.error);
     QString error;
-    if (!saveDocument(built.document, parser.value(output), *chosenFormat, error))
+    if (!saveDocument(built.document, parser.value(output), *chosenFormat, &error))
         return failWith(error);
     if (built.listed && *built.listed == 0)
         printError(QCoreApplication::translate("ExportCommandLine",

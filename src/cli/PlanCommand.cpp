@@ -85,14 +85,14 @@ int runPlanCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), &error))
         return printError(error, 1);
     request.timetableKey = SchoolData::timetableKey(parser.value(timetable));
     if (request.timetableKey.isEmpty())
         return printError(PlanCommandText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
 
     PlanProblem problem;
-    if (!problem.load(request, school.lookups, error))
+    if (!problem.load(request, school.lookups, &error))
         return printError(error, 2);
     PlanResult result;
     PlanSolver::solve(problem, *seconds, result);
@@ -101,12 +101,12 @@ int runPlanCommand(const QStringList &arguments)
     const QVector<PlanBookings::Booking> bookings = PlanBookings::bookings(problem, result.visits, school.lookups);
     if (parser.isSet(output)) {
         QString error;
-        if (!saveWholeFile(parser.value(output), PlanBookings::csv(bookings), error))
+        if (!saveWholeFile(parser.value(output), PlanBookings::csv(bookings), &error))
             return printError(error, 1);
     }
     if (parser.isSet(apply)) {
         QStringList clashes;
-        if (!PlanBookings::apply(bookings, clashes, error))
+        if (!PlanBookings::apply(bookings, clashes, &error))
             return printError(clashes.isEmpty()
                                   ? PlanCommandText::tr("لم يُحجز شيء: ") + error
                                   : PlanCommandText::tr("لم يُحجز شيء؛ حجوزات تتعارض مع الخطة:\n") + clashes.join('\n'),

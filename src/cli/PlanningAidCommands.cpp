@@ -35,10 +35,10 @@ struct PlanningAidCommandsText
 
 // Whether the term has a week of that name in our weeks table; a failed
 // read sets error.
-bool weekExists(const QString &term, const QString &week, QString &error)
+bool weekExists(const QString &term, const QString &week, QString *error)
 {
     QVector<TermWeek> weeks;
-    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, &error))
+    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, error))
         return false;
     return std::any_of(weeks.cbegin(), weeks.cend(), [&](const TermWeek &row) { return row.name == week; });
 }
@@ -70,12 +70,12 @@ int runSuggestCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), error, SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::requiredTables(), &error, SchoolData::Access::ReadOnly))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
         return fail(PlanningAidCommandsText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
-    const bool known = weekExists(parser.value(term), parser.value(week), error);
+    const bool known = weekExists(parser.value(term), parser.value(week), &error);
     if (!error.isEmpty())
         return fail(error, 1);
     if (!known)
@@ -83,7 +83,7 @@ int runSuggestCommand(const QStringList &arguments)
                         .arg(parser.value(term), parser.value(week)),
                     2);
     QVector<TimetableQueries::Named> teachers;
-    if (!TimetableQueries::teachers(teachers, error))
+    if (!TimetableQueries::teachers(teachers, &error))
         return fail(error, 1);
     int visited = -1;
     for (int i = 0; i < teachers.size() && visited < 0; ++i)
@@ -94,7 +94,7 @@ int runSuggestCommand(const QStringList &arguments)
 
     VisitorSuggestions suggestions;
     if (!suggestions.load({parser.value(term), parser.value(week), key, visited, !parser.isSet(noReserve)},
-                          school.lookups, error))
+                          school.lookups, &error))
         return fail(error, 1);
     if (!suggestions.visitedLessons().contains(gridCell))
         return fail(PlanningAidCommandsText::tr("ليست الحصة %1 من حصص %2").arg(gridCell).arg(parser.value(teacher)), 2);
@@ -139,23 +139,23 @@ int runReportCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::bookingListTables(), error, SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::bookingListTables(), &error, SchoolData::Access::ReadOnly))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
         return fail(PlanningAidCommandsText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
     CoverageReport report;
-    if (!report.load(parser.value(term), key, error))
+    if (!report.load(parser.value(term), key, &error))
         return fail(error, 1);
     if (csv) {
-        if (!saveWholeFile(path, parser.isSet(matrix) ? report.matrixCsv() : report.rowsCsv(), error))
+        if (!saveWholeFile(path, parser.isSet(matrix) ? report.matrixCsv() : report.rowsCsv(), &error))
             return fail(error, 1);
         return 0;
     }
     const Docx::Document document =
         parser.isSet(matrix) ? CoverageDocuments::matrix(report, school.lookups.schoolName, parser.value(term))
                              : CoverageDocuments::table(report, school.lookups.schoolName, parser.value(term));
-    if (!saveDocument(document, path, *documentFormat, error))
+    if (!saveDocument(document, path, *documentFormat, &error))
         return fail(error, 1);
     return 0;
 }

@@ -188,7 +188,7 @@ int runProgram(const ProgramOptions &options)
 
     if (!requested.isEmpty()) {
         QString error;
-        if (!LocationRules::acceptChosenFile(requested, error) || !load(requested)) {
+        if (!LocationRules::acceptChosenFile(requested, &error) || !load(requested)) {
             printError(error.isEmpty() ? timetable.errorMessage() : error);
             return 1;
         }
@@ -214,7 +214,7 @@ int runProgram(const ProgramOptions &options)
         dialog.initialFolder = settings.value("timetableProgramFolder", QDir::homePath()).toString();
         dialog.tryLocation = [&](QString &path) -> QString {
             QString error;
-            if (!LocationRules::acceptChosenFile(path, error))
+            if (!LocationRules::acceptChosenFile(path, &error))
                 return error;
             if (!timetable.load(path))
                 return timetable.errorMessage();

@@ -1,5 +1,6 @@
 #include "cli/SchoolData.h"
 
+#include "data/ErrorText.h"
 #include "cli/Program.h"
 #include "data/LocationRules.h"
 #include "data/SchoolSettings.h"
@@ -7,7 +8,7 @@
 
 #include <QCoreApplication>
 
-bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString &error, Access access)
+bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString *error, Access access)
 {
     int importedRows = -1;
     const QString folder = dataDir.isEmpty() ? defaultDataDir() : dataDir;
@@ -22,17 +23,17 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
         location = opened ? visits.location().trimmed() : QString();
     }
     if (!opened) {
-        error = visits.errorMessage();
+        setError(error, visits.errorMessage());
         return false;
     }
     if (location.isEmpty() || !LocationRules::isValid(location)) {
-        error = QCoreApplication::translate("SchoolData",
-                                            "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا");
+        setError(error, QCoreApplication::translate("SchoolData",
+                                            "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
         return false;
     }
     timetable.setCacheFolder(TimetableDatabase::cacheFolderIn(folder));
     if (!timetable.load(location, tables)) {
-        error = timetable.errorMessage();
+        setError(error, timetable.errorMessage());
         return false;
     }
     // The lookups read every table; a command that reads fewer needs only
@@ -40,7 +41,7 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
     if (tables != TimetableDatabase::requiredTables()) {
         lookups.schoolName = SchoolLookups::readSchoolName();
     } else if (QString why; !lookups.build(&why)) {
-        error = QCoreApplication::translate("SchoolData", "تعذرت قراءة بيانات المدرسة:\n") + why;
+        setError(error, QCoreApplication::translate("SchoolData", "تعذرت قراءة بيانات المدرسة:\n") + why);
         return false;
     }
     SchoolSettings::Values settings;
@@ -54,7 +55,7 @@ QString SchoolData::teacherCode(const QString &name)
 {
     QVector<TimetableQueries::Named> teachers;
     QString error;
-    TimetableQueries::teachers(teachers, error);
+    TimetableQueries::teachers(teachers, &error);
     for (const TimetableQueries::Named &teacher : teachers)
         if (teacher.name == name)
             return teacher.code.toString();
@@ -65,7 +66,7 @@ QString SchoolData::timetableKey(const QString &number)
 {
     QVector<TimetableQueries::Named> timetables;
     QString error;
-    if (!TimetableQueries::timetables(timetables, error))
+    if (!TimetableQueries::timetables(timetables, &error))
         return {};
     for (const TimetableQueries::Named &timetable : timetables)
         if (number.isEmpty() || timetable.code.toString() == number.trimmed())

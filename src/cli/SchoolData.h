@@ -17,7 +17,7 @@ struct SchoolData
 
     // A command that changes nothing opens our database only to read it.
     enum class Access { ReadWrite, ReadOnly };
-    bool open(const QString &dataDir, const QStringList &tables, QString &error, Access access = Access::ReadWrite);
+    bool open(const QString &dataDir, const QStringList &tables, QString *error, Access access = Access::ReadWrite);
 
     // What the booking lists and the coverage report read: the school's
     // name, the timetables and the teachers.

@@ -32,7 +32,7 @@ StoreOptions StoreOptions::takeFrom(int &argc, char **argv)
     return options;
 }
 
-bool StoreOptions::choose(QString &error) const
+bool StoreOptions::choose(QString *error) const
 {
     ServerAddress address = databaseGiven ? ServerAddress() : StoreChoice::saved();
     if (schoolGiven)

@@ -19,5 +19,5 @@ struct StoreOptions
     // Sets the process's store: the options, or else the user's saved
     // choice. False, with the reason in Arabic, for an address or a school
     // that cannot be used.
-    bool choose(QString &error) const;
+    bool choose(QString *error) const;
 };

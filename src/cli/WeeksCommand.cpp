@@ -1,5 +1,6 @@
 #include "cli/WeeksCommand.h"
 
+#include "data/ErrorText.h"
 #include "cli/CommandLine.h"
 #include "data/TextDirection.h"
 
@@ -43,11 +44,11 @@ void say(const QString &text)
 
 // Opens the database as a start of the program would, legacy import
 // included: a database made here first must not skip that import later.
-bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString &error)
+bool openVisits(VisitsDatabase &visits, const QString &dataDir, QString *error)
 {
     int importedRows = -1;
     if (!visits.openWithLegacy(dataDir, importedRows)) {
-        error = visits.errorMessage();
+        setError(error, visits.errorMessage());
         return false;
     }
     if (importedRows >= 0)
@@ -63,13 +64,13 @@ int generate(WeeksStore &store, SchoolWeek::FirstDay firstDay, const QString &te
     WeekGenerator::Request request;
     request.firstDay = firstDay;
     QString error;
-    if (!WeekGenerator::makeRequest(term, start, count, skip, request, error))
+    if (!WeekGenerator::makeRequest(term, start, count, skip, request, &error))
         return failWith(error);
     QVector<WeekRecord> rows;
     if (!store.load(rows))
         return failWith(store.errorMessage());
     int added = 0;
-    if (!WeekGenerator::place(rows, request, how, added, error))
+    if (!WeekGenerator::place(rows, request, how, added, &error))
         return failWith(error
                         + (how == WeekGenerator::ExistingWeeks::Refuse
                                ? QCoreApplication::translate("WeeksCommand", "\n(--replace أو --append)")
@@ -93,7 +94,7 @@ int import(WeeksStore &store, const QString &file)
 {
     QVector<WeekRecord> imported;
     QString error;
-    if (!WeeksCsv::readFile(file, imported, error))
+    if (!WeeksCsv::readFile(file, imported, &error))
         return failWith(
             QCoreApplication::translate("WeeksCommand", "%1: %2\nلم يستورد شيء.").arg(isolated(file), error));
     QVector<WeekRecord> rows;
@@ -127,7 +128,7 @@ int exportTo(WeeksStore &store, const QString &file, const QString &term)
     if (!term.isEmpty())
         rows.removeIf([&](const WeekRecord &row) { return !WeekRules::sameTerm(row.term, term); });
     QString error;
-    if (!WeeksCsv::writeFile(file, rows, error))
+    if (!WeeksCsv::writeFile(file, rows, &error))
         return failWith(error);
     say(QCoreApplication::translate("WeeksCommand", "الأسابيع المصدرة إلى %1: %2.")
             .arg(isolated(file))
@@ -189,12 +190,12 @@ int runWeeksCommand()
 
     VisitsDatabase visits;
     QString error;
-    if (!openVisits(visits, parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), error))
+    if (!openVisits(visits, parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir(), &error))
         return failWith(error);
     WeeksStore store(VisitsDatabase::ConnectionName);
     if (action == "generate") {
         SchoolSettings::Values settings;
-        if (!chosenFirstDay && !SchoolSettings::read(settings, error))
+        if (!chosenFirstDay && !SchoolSettings::read(settings, &error))
             return failWith(error);
         return generate(store, chosenFirstDay.value_or(settings.firstDay), parser.value(term), parser.value(start),
                         parser.value(count), parser.value(skip),

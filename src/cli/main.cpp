@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     const StoreOptions store = StoreOptions::takeFrom(argc, argv);
     const auto chooseStore = [&store] {
         QString error;
-        if (store.choose(error))
+        if (store.choose(&error))
             return true;
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;

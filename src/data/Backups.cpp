@@ -1,5 +1,6 @@
 #include "data/Backups.h"
 
+#include "data/ErrorText.h"
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
 #include "data/Store.h"
@@ -121,7 +122,7 @@ bool onOpenServer()
 // in place of the server's, in one transaction of the server.
 enum class Direction { ServerToFile, FileToServer };
 
-bool copyWithFile(const QString &path, Direction direction, QString &error)
+bool copyWithFile(const QString &path, Direction direction, QString *error)
 {
     const QString connection = QStringLiteral("backup-file");
     bool copied = false;
@@ -135,9 +136,9 @@ bool copyWithFile(const QString &path, Direction direction, QString &error)
                                                  ? StoreCopy::copy(VisitsDatabase::ConnectionName, connection)
                                                  : StoreCopy::copy(connection, VisitsDatabase::ConnectionName);
             copied = result.copied;
-            error = result.error;
+            setError(error, result.error);
         } else {
-            error = file.lastError().text();
+            setError(error, file.lastError().text());
         }
         file.close();
     }
@@ -246,7 +247,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
     int rc = SQLITE_CANTOPEN;
     QString serverError;
     if (server) {
-        rc = copyWithFile(part, Direction::ServerToFile, serverError) ? SQLITE_OK : SQLITE_ERROR;
+        rc = copyWithFile(part, Direction::ServerToFile, &serverError) ? SQLITE_OK : SQLITE_ERROR;
     } else {
         SqliteFile target(part, SQLITE_OPEN_READWRITE);
         if (target.handle())
@@ -418,7 +419,7 @@ bool Backups::restore(const QString &file)
         return false;
     }
     QString serverError;
-    const int rc = server ? (copyWithFile(path, Direction::FileToServer, serverError) ? SQLITE_OK : SQLITE_ERROR)
+    const int rc = server ? (copyWithFile(path, Direction::FileToServer, &serverError) ? SQLITE_OK : SQLITE_ERROR)
                           : copyDatabase(visits, source.handle());
     if (rc != SQLITE_OK) {
         // The open database is as it was: the saved copy would only repeat it.

@@ -16,6 +16,6 @@ bool isValid(const QString &storedPath);
 // renamed to exactly that inside its folder, never over another file. On
 // success path holds the absolute path to store; otherwise error says why,
 // in Arabic, and nothing was changed.
-bool acceptChosenFile(QString &path, QString &error);
+bool acceptChosenFile(QString &path, QString *error);
 
 } // namespace LocationRules

@@ -1,5 +1,6 @@
 #include "data/PostgresStore.h"
 
+#include "data/ErrorText.h"
 #include "data/BookingIndexes.h"
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
@@ -36,11 +37,11 @@ const char *const Routines[] = {
         END $$)",
 };
 
-bool run(QSqlQuery &query, const QString &sql, QString &error)
+bool run(QSqlQuery &query, const QString &sql, QString *error)
 {
     if (query.exec(sql))
         return true;
-    error = query.lastError().text();
+    setError(error, query.lastError().text());
     return false;
 }
 
@@ -50,7 +51,7 @@ const QString SchemaVersion = QStringLiteral("1");
 
 // The tables, made once: later opens find them at this version and write
 // nothing.
-bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
+bool makeSchema(QSqlDatabase &db, const QString &school, QString *error)
 {
     QSqlQuery query(db);
     const QString schema = quoteIdentifier(school);
@@ -60,7 +61,7 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
                   + BookingTables::names().join("', '") + "')");
     query.addBindValue(school);
     if (!query.exec() || !query.next()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     if (query.value(0).toInt() == BookingTables::names().size() && query.exec("SELECT version FROM talvoris_server") && query.next()
@@ -69,7 +70,7 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
     query.finish();
     // Two first starts at once make it once: the lock waits for the other.
     if (!db.transaction()) {
-        error = db.lastError().text();
+        setError(error, db.lastError().text());
         return false;
     }
     bool made = run(query, "SET LOCAL client_min_messages = warning", error) // no notes of triggers not there
@@ -95,7 +96,7 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
            && run(query, "INSERT INTO talvoris_server (version) VALUES ('" + SchemaVersion + "')", error);
     if (!made || !db.commit()) {
         if (made)
-            error = db.lastError().text();
+            setError(error, db.lastError().text());
         db.rollback();
         return false;
     }
@@ -104,7 +105,7 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString &error)
 
 } // namespace
 
-bool PostgresStore::open(const QString &connectionName, const ServerAddress &address, QString &error)
+bool PostgresStore::open(const QString &connectionName, const ServerAddress &address, QString *error)
 {
     if (QSqlDatabase::contains(connectionName)
         && QSqlDatabase::database(connectionName, false).driverName() != QLatin1String("QPSQL"))
@@ -112,13 +113,13 @@ bool PostgresStore::open(const QString &connectionName, const ServerAddress &add
     QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
                                                              : QSqlDatabase::addDatabase("QPSQL", connectionName);
     if (!db.isValid()) {
-        error = PostgresStoreText::tr(
-            "لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql.");
+        setError(error, PostgresStoreText::tr(
+            "لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql."));
         return false;
     }
     QString schoolError;
-    if (!ServerAddress::isValidSchool(address.school, schoolError)) {
-        error = schoolError;
+    if (!ServerAddress::isValidSchool(address.school, &schoolError)) {
+        setError(error, schoolError);
         return false;
     }
     db.close();
@@ -129,14 +130,14 @@ bool PostgresStore::open(const QString &connectionName, const ServerAddress &add
     db.setDatabaseName(address.database);
     db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris"));
     if (!db.open()) {
-        error = PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
-                    .arg(address.url(), db.lastError().text());
+        setError(error, PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
+                    .arg(address.url(), db.lastError().text()));
         return false;
     }
     QString why;
-    if (!makeSchema(db, address.school, why)) {
-        error = PostgresStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
-                    .arg(address.school, address.url(), why);
+    if (!makeSchema(db, address.school, &why)) {
+        setError(error, PostgresStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
+                    .arg(address.school, address.url(), why));
         db.close();
         return false;
     }
@@ -155,7 +156,7 @@ bool PostgresStore::reopenIfLost(const QString &connectionName)
         return false;
     lastTry.start();
     QString error;
-    return open(connectionName, StoreChoice::current(), error);
+    return open(connectionName, StoreChoice::current(), &error);
 }
 
 bool PostgresStore::isConcurrencyFailure(const QString &nativeCode) const

@@ -15,7 +15,7 @@ public:
     // Opens the named connection on the server and the school's schema, and
     // makes the schema and its tables when missing. error says why not, in
     // Arabic, without a password.
-    static bool open(const QString &connectionName, const ServerAddress &address, QString &error);
+    static bool open(const QString &connectionName, const ServerAddress &address, QString *error);
 
     // When the connection is a server's that was lost (the server restarted,
     // the network came back), opens it again as the process's store says.

@@ -1,5 +1,6 @@
 #include "data/SchoolSettings.h"
 
+#include "data/ErrorText.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
 
@@ -34,13 +35,13 @@ QString readError()
 
 } // namespace
 
-bool read(Values &values, QString &error)
+bool read(Values &values, QString *error)
 {
     values = Values{};
     QString firstDay;
     QString timeZone;
     if (!readValue(kFirstDay, firstDay) || !readValue(kTimeZone, timeZone)) {
-        error = readError();
+        setError(error, readError());
         return false;
     }
     // A value another version wrote and we do not know keeps the default.
@@ -51,19 +52,18 @@ bool read(Values &values, QString &error)
     return true;
 }
 
-bool write(const Values &values, QString &error)
+bool write(const Values &values, QString *error)
 {
     if (!QTimeZone::isTimeZoneIdAvailable(values.timeZone.toUtf8())) {
-        error = QCoreApplication::translate("SchoolSettings", "المنطقة الزمنية %1 غير معروفة في هذا النظام")
-                    .arg(isolated(values.timeZone));
+        setError(error, QCoreApplication::translate("SchoolSettings", "المنطقة الزمنية %1 غير معروفة في هذا النظام")
+                    .arg(isolated(values.timeZone)));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
     if (!db.transaction() || !setValue(kFirstDay, SchoolWeek::key(values.firstDay))
         || !setValue(kTimeZone, values.timeZone) || !db.commit()) {
         db.rollback();
-        error =
-            QCoreApplication::translate("SchoolSettings", "تعذر حفظ إعدادات المدرسة: %1").arg(db.lastError().text());
+        setError(error, QCoreApplication::translate("SchoolSettings", "تعذر حفظ إعدادات المدرسة: %1").arg(db.lastError().text()));
         return false;
     }
     return true;

@@ -20,9 +20,9 @@ struct Values
 
 // The stored values, a default for each one never set. False with error
 // when the database cannot be read: a failed read is not a default.
-bool read(Values &values, QString &error);
+bool read(Values &values, QString *error);
 // Refuses a time zone the system does not know.
-bool write(const Values &values, QString &error);
+bool write(const Values &values, QString *error);
 
 // One stored value by key; nullopt when it was never set or cannot be read.
 std::optional<QString> value(const QString &key);

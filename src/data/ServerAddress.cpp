@@ -1,5 +1,6 @@
 #include "data/ServerAddress.h"
 
+#include "data/ErrorText.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSettings>
@@ -50,33 +51,32 @@ bool ServerAddress::isServerUrl(const QString &text)
     return text.startsWith(QLatin1String("postgresql://")) || text.startsWith(QLatin1String("postgres://"));
 }
 
-bool ServerAddress::isValidSchool(const QString &school, QString &error)
+bool ServerAddress::isValidSchool(const QString &school, QString *error)
 {
     // A schema name of the server: at most 63 bytes, and none of the
     // server's own (pg_*).
     if (school.trimmed().isEmpty() || school.toUtf8().size() > 63 || school.startsWith(QLatin1String("pg_"))
         || school.contains(QChar(0))) {
-        error =
-            ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school);
+        setError(error, ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school));
         return false;
     }
     return true;
 }
 
-bool ServerAddress::parse(const QString &text, ServerAddress &address, QString &error)
+bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *error)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!isServerUrl(text.trimmed()) || !url.isValid() || url.path().size() < 2) {
-        error = ServerAddressText::tr(
+        setError(error, ServerAddressText::tr(
                     "عنوان قاعدة البيانات غير صالح: %1\r\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة")
-                    .arg(url.toString(QUrl::RemovePassword));
+                    .arg(url.toString(QUrl::RemovePassword)));
         return false;
     }
     if (!url.password().isEmpty()) {
-        error = ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
+        setError(error, ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
                                       "⁦~/.pgpass⁩ "
                                       "لدى "
-                                      "المستخدم.");
+                                      "المستخدم."));
         return false;
     }
     ServerAddress parsed;
@@ -86,7 +86,7 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString &
     parsed.database = url.path().mid(1);
     parsed.school = address.school;
     if (parsed.database.contains(QLatin1Char('/'))) {
-        error = ServerAddressText::tr("عنوان قاعدة البيانات غير صالح: %1").arg(url.toString());
+        setError(error, ServerAddressText::tr("عنوان قاعدة البيانات غير صالح: %1").arg(url.toString()));
         return false;
     }
     address = parsed;
@@ -112,7 +112,7 @@ ServerAddress saved()
     address.school = settings.value(SchoolKey, address.school).toString();
     QString ignored;
     const QString url = settings.value(UrlKey).toString();
-    if (!url.isEmpty() && !ServerAddress::parse(url, address, ignored))
+    if (!url.isEmpty() && !ServerAddress::parse(url, address, &ignored))
         return {};
     return address;
 }

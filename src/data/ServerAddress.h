@@ -23,9 +23,9 @@ struct ServerAddress
     // Reads a postgresql:// address; error says in Arabic what is wrong.
     // An address that holds a password is refused: it would be shown and
     // kept in the clear.
-    static bool parse(const QString &url, ServerAddress &address, QString &error);
+    static bool parse(const QString &url, ServerAddress &address, QString *error);
     static bool isServerUrl(const QString &text);
-    static bool isValidSchool(const QString &school, QString &error);
+    static bool isValidSchool(const QString &school, QString *error);
 };
 
 // The store this process uses: the local file (no address) or a server.

@@ -1,5 +1,6 @@
 #include "data/StoreCopy.h"
 
+#include "data/ErrorText.h"
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
 #include "data/Store.h"
@@ -23,11 +24,11 @@ struct StoreCopyText
 // parameters.
 constexpr int RowsPerStatement = 200;
 
-bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnection, qint64 &rows, QString &error)
+bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnection, qint64 &rows, QString *error)
 {
     const QStringList columns = tableColumns(from.connectionName(), table);
     if (columns.isEmpty() || columns != tableColumns(toConnection, table)) {
-        error = StoreCopyText::tr("الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.").arg(table);
+        setError(error, StoreCopyText::tr("الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.").arg(table));
         return false;
     }
     QStringList quoted;
@@ -36,13 +37,13 @@ bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnec
     QSqlQuery read(from);
     read.setForwardOnly(true);
     if (!read.exec("SELECT " + quoted.join(", ") + " FROM " + table + " ORDER BY rowid")) {
-        error = read.lastError().text();
+        setError(error, read.lastError().text());
         return false;
     }
     QSqlDatabase to = QSqlDatabase::database(toConnection, false);
     QSqlQuery write(to);
     if (!write.exec("DELETE FROM " + table)) {
-        error = write.lastError().text();
+        setError(error, write.lastError().text());
         return false;
     }
     const QString rowMarks = "(" + QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")";
@@ -53,13 +54,13 @@ bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnec
         if (count == 0)
             return true;
         if (!write.prepare(head + QStringList(count, rowMarks).join(", "))) {
-            error = write.lastError().text();
+            setError(error, write.lastError().text());
             return false;
         }
         for (const QVariant &value : std::as_const(pending))
             write.addBindValue(value);
         if (!write.exec()) {
-            error = write.lastError().text();
+            setError(error, write.lastError().text());
             noteFailure(write.lastError());
             return false;
         }
@@ -74,7 +75,7 @@ bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnec
             return false;
     }
     if (read.lastError().isValid()) {
-        error = read.lastError().text();
+        setError(error, read.lastError().text());
         return false;
     }
     return flush();
@@ -96,7 +97,7 @@ Result copy(const QString &fromConnection, const QString &toConnection)
     result.copied = inTransaction(toConnection, [&] {
         result.rows = 0;
         for (const QString &table : BookingTables::names())
-            if (!copyTable(table, from, toConnection, result.rows, error))
+            if (!copyTable(table, from, toConnection, result.rows, &error))
                 return false;
         return true;
     });

@@ -1,5 +1,6 @@
 #include "data/TimetableQueries.h"
 
+#include "data/ErrorText.h"
 #include "data/FastRows.h"
 #include "data/TimetableDatabase.h"
 
@@ -16,13 +17,13 @@ QSqlDatabase snapshot()
     return QSqlDatabase::database(TimetableDatabase::ConnectionName, false);
 }
 
-bool named(const char *sql, QVector<Named> &found, QString &error)
+bool named(const char *sql, QVector<Named> &found, QString *error)
 {
     found.clear();
     QSqlQuery query(snapshot());
     query.setForwardOnly(true);
     if (!query.exec(QString::fromLatin1(sql))) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     const bool withSpecialty = query.record().count() > 2;
@@ -39,7 +40,7 @@ QString timetableKey(const QVariant &timetableNumber)
     return QStringLiteral("000") + timetableNumber.toString();
 }
 
-bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVector<Lesson> &found, QString &error)
+bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVector<Lesson> &found, QString *error)
 {
     found.clear();
     const QString bare = code.trimmed();
@@ -58,7 +59,7 @@ bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVe
     query.addBindValue(timetableKey);
     query.addBindValue(bare);
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     while (query.next())
@@ -66,7 +67,7 @@ bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVe
     return true;
 }
 
-bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString &error)
+bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString *error)
 {
     // Read through SQLite itself: a whole timetable is thousands of rows.
     found.clear();
@@ -79,18 +80,18 @@ bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVe
         found[rows.text(0).trimmed()] << Lesson{rows.isNull(1) ? QVariant() : QVariant(rows.text(1)),
                                                 rows.isNull(2) ? QVariant() : QVariant(rows.text(2)), rows.integer(3)};
     if (rows.failed()) {
-        error = rows.error();
+        setError(error, rows.error());
         return false;
     }
     return true;
 }
 
-bool timetables(QVector<Named> &found, QString &error)
+bool timetables(QVector<Named> &found, QString *error)
 {
     return named("SELECT TBLNBR, TBLNAM FROM SDBTBNMC ORDER BY rowid", found, error);
 }
 
-bool teachers(QVector<Named> &found, QString &error)
+bool teachers(QVector<Named> &found, QString *error)
 {
     // Older timetable files have no specialty column.
     const bool hasSpecialty = snapshot().record(QStringLiteral("TECH")).contains(QStringLiteral("TchSpc"));

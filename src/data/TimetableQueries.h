@@ -23,11 +23,11 @@ struct Lesson
 // The lessons of one teacher or one class in a timetable, in table order.
 // False when the snapshot could not be read; error says why.
 enum class LessonsOf { Teacher, Class };
-bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVector<Lesson> &found, QString &error);
+bool lessons(const QString &timetableKey, LessonsOf of, const QString &code, QVector<Lesson> &found, QString *error);
 
 // Every lesson of a timetable, by teacher or by class code, each list in
 // table order: one query for a document of the whole school.
-bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString &error);
+bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVector<Lesson>> &found, QString *error);
 
 struct Named
 {
@@ -36,7 +36,7 @@ struct Named
     QString specialty; // teachers only (TchSpc, trimmed); empty where the file has none
 };
 // The timetables (SDBTBNMC) and the teachers (TECH), in table order.
-bool timetables(QVector<Named> &found, QString &error);
-bool teachers(QVector<Named> &found, QString &error);
+bool timetables(QVector<Named> &found, QString *error);
+bool teachers(QVector<Named> &found, QString *error);
 
 } // namespace TimetableQueries

@@ -87,7 +87,7 @@ bool VisitsDatabase::openServer(const ServerAddress &address)
     m_damaged = false;
     m_created = false;
     m_path = address.url();
-    if (!PostgresStore::open(ConnectionName, address, m_error))
+    if (!PostgresStore::open(ConnectionName, address, &m_error))
         return false;
     m_open = true;
     return true;

@@ -1,5 +1,6 @@
 #include "data/WeekGenerator.h"
 
+#include "data/ErrorText.h"
 #include "data/Vocabulary.h"
 #include "data/WeekRules.h"
 
@@ -96,17 +97,18 @@ QString checkSkip(const QString &text, int count, QVector<int> *skip)
 }
 
 bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip, Request &request,
-                 QString &error)
+                 QString *error)
 {
-    error = WeekRules::fieldError(WeekField::Term, term);
-    if (error.isEmpty())
-        error = checkStart(start, request.firstDay, &request.start);
-    if (error.isEmpty())
-        error = checkCount(count, &request.count);
-    if (error.isEmpty())
-        error = checkSkip(skip, request.count, &request.skip);
+    QString why = WeekRules::fieldError(WeekField::Term, term);
+    if (why.isEmpty())
+        why = checkStart(start, request.firstDay, &request.start);
+    if (why.isEmpty())
+        why = checkCount(count, &request.count);
+    if (why.isEmpty())
+        why = checkSkip(skip, request.count, &request.skip);
     request.term = WeekRules::normalised(term);
-    return error.isEmpty();
+    setError(error, why);
+    return why.isEmpty();
 }
 
 QVector<WeekRecord> weeks(const Request &request)
@@ -130,16 +132,16 @@ QVector<WeekRecord> weeks(const Request &request)
     return rows;
 }
 
-bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &added, QString &error)
+bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &added, QString *error)
 {
     added = 0;
     auto inTerm = [&](const WeekRecord &row) { return WeekRules::sameTerm(row.term, request.term); };
     const int existing = int(std::count_if(rows.begin(), rows.end(), inTerm));
     if (existing > 0 && how == ExistingWeeks::Refuse) {
-        error = QCoreApplication::translate("WeekGenerator", "للفصل %1 أسابيع من قبل (عددها %2)؛ لم يولد شيء. "
+        setError(error, QCoreApplication::translate("WeekGenerator", "للفصل %1 أسابيع من قبل (عددها %2)؛ لم يولد شيء. "
                                                              "اختر استبدالها أو إضافة الجديدة بعد آخرها.")
                     .arg(request.term)
-                    .arg(existing);
+                    .arg(existing));
         return false;
     }
     if (how == ExistingWeeks::Append && existing > 0) {
@@ -155,13 +157,13 @@ bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &a
         }
         const std::tuple<int, int, int> firstStart{request.start.year, request.start.month, request.start.day};
         if (firstStart <= lastEnd) {
-            error = QCoreApplication::translate("WeekGenerator",
+            setError(error, QCoreApplication::translate("WeekGenerator",
                                                 "آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل "
                                                 "ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.")
                         .arg(request.term)
                         .arg(std::get<0>(lastEnd))
                         .arg(std::get<1>(lastEnd), 2, 10, QChar('0'))
-                        .arg(std::get<2>(lastEnd), 2, 10, QChar('0'));
+                        .arg(std::get<2>(lastEnd), 2, 10, QChar('0')));
             return false;
         }
     }

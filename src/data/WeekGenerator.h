@@ -33,7 +33,7 @@ QString checkSkip(const QString &text, int count, QVector<int> *skip = nullptr);
 // All checks, the term's included; the first message in error. The start
 // is checked against request.firstDay, which the caller sets.
 bool makeRequest(const QString &term, const QString &start, const QString &count, const QString &skip, Request &request,
-                 QString &error);
+                 QString *error);
 
 // The rows of a checked request, in order (rowId 0, week_id null).
 QVector<WeekRecord> weeks(const Request &request);
@@ -49,7 +49,7 @@ enum class ExistingWeeks { Refuse, Replace, Append };
 // the new weeks follow the term's last one and must start after it ends.
 // False with error when the term has weeks and how is Refuse, or when the
 // dates would overlap; rows are then unchanged. added counts the new rows.
-bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &added, QString &error);
+bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &added, QString *error);
 
 // A start date that falls on the first day, for examples.
 QString exampleStart(SchoolWeek::FirstDay firstDay);

@@ -1,6 +1,7 @@
 #include "data/WeeksCsv.h"
 #include "data/SavedFile.h"
 #include "data/TextDirection.h"
+#include "data/ErrorText.h"
 
 #include "data/CsvText.h"
 #include "data/WeekRules.h"
@@ -86,7 +87,7 @@ QByteArray write(const QVector<WeekRecord> &rows)
     return CsvText::ByteOrderMark + text.toUtf8();
 }
 
-bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
+bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString *error)
 {
     rows.clear();
     QByteArray bytes = data;
@@ -94,11 +95,11 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
         bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter)) {
-        error = QCoreApplication::translate("WeeksCsv", "الملف ليس نصا بترميز UTF-8");
+        setError(error, QCoreApplication::translate("WeeksCsv", "الملف ليس نصا بترميز UTF-8"));
         return false;
     }
     auto fail = [&](int line, const QString &message) {
-        error = QCoreApplication::translate("WeeksCsv", "السطر %1: %2").arg(line).arg(message);
+        setError(error, QCoreApplication::translate("WeeksCsv", "السطر %1: %2").arg(line).arg(message));
         rows.clear();
         return false;
     };
@@ -155,16 +156,16 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error)
     return true;
 }
 
-bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString &error)
+bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString *error)
 {
     return saveWholeFile(path, write(rows), error);
 }
 
-bool readFile(const QString &path, QVector<WeekRecord> &rows, QString &error)
+bool readFile(const QString &path, QVector<WeekRecord> &rows, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("WeeksCsv", "تعذرت قراءة الملف %1").arg(isolated(path));
+        setError(error, QCoreApplication::translate("WeeksCsv", "تعذرت قراءة الملف %1").arg(isolated(path)));
         return false;
     }
     return parse(file.readAll(), rows, error);

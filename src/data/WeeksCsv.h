@@ -20,9 +20,9 @@ QByteArray write(const QVector<WeekRecord> &rows);
 // wrong number of fields, an open quote, a value WeekRules refuses, a name
 // repeated within a term) gives an Arabic message with its line number.
 // A UTF-8 byte order mark and CR LF line ends are accepted.
-bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString &error);
+bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString *error);
 
-bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString &error);
-bool readFile(const QString &path, QVector<WeekRecord> &rows, QString &error);
+bool writeFile(const QString &path, const QVector<WeekRecord> &rows, QString *error);
+bool readFile(const QString &path, QVector<WeekRecord> &rows, QString *error);
 
 } // namespace WeeksCsv

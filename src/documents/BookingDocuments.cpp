@@ -1,5 +1,6 @@
 #include "documents/BookingDocuments.h"
 
+#include "data/ErrorText.h"
 #include "data/DataSource.h"
 #include "data/FastRows.h"
 #include "data/Schema.h"
@@ -152,16 +153,16 @@ public:
 
     // Reads the first row: a query that cannot run fails before anything
     // is written.
-    bool start(QString &error)
+    bool start(QString *error)
     {
         advance();
-        error = m_rows->error();
+        setError(error, m_rows->error());
         return !m_rows->failed();
     }
 
     // One page: its title and table, the rows that fit, the text under
     // the table and, when rows remain, a page break.
-    bool nextPage(QVector<Docx::Block> &blocks, QString &error)
+    bool nextPage(QVector<Docx::Block> &blocks, QString *error)
     {
         QVector<Docx::Block> page = m_head;
         Docx::Table &table = std::get<Docx::Table>(page.last());
@@ -176,8 +177,8 @@ public:
             advance();
         }
         if (m_rows->failed()) {
-            error = QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
-                    + m_rows->error();
+            setError(error, QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
+                    + m_rows->error());
             return false;
         }
         page += m_tail;
@@ -255,7 +256,7 @@ Docx::Document list(const QString &table, const QVector<Condition> &conditions, 
         rows->bind(i + 1, conditions[i].value.toString());
     auto pages = std::make_shared<ListPages>(form, schoolName, std::move(rows), listed);
     QString failure;
-    if (!pages->start(failure)) {
+    if (!pages->start(&failure)) {
         // A list that could not be read is not an empty list.
         if (error)
             *error = QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
@@ -264,7 +265,7 @@ Docx::Document list(const QString &table, const QVector<Condition> &conditions, 
     }
     Docx::Document document;
     document.page.landscape = true;
-    document.more = [pages](QVector<Docx::Block> &blocks, QString &pageError) {
+    document.more = [pages](QVector<Docx::Block> &blocks, QString *pageError) {
         return pages->nextPage(blocks, pageError);
     };
     return document;

@@ -22,7 +22,7 @@ QString documentSuffix(DocumentFormat format)
     return format == DocumentFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("docx");
 }
 
-bool saveDocument(const Docx::Document &document, const QString &path, DocumentFormat format, QString &error)
+bool saveDocument(const Docx::Document &document, const QString &path, DocumentFormat format, QString *error)
 {
     return format == DocumentFormat::Pdf ? Pdf::save(document, path, error) : Docx::save(document, path, error);
 }

@@ -20,4 +20,4 @@ QString documentSuffix(DocumentFormat format);
 
 // Saves the document at path; error says why in Arabic when it fails, and
 // no half-written file is left behind.
-bool saveDocument(const Docx::Document &document, const QString &path, DocumentFormat format, QString &error);
+bool saveDocument(const Docx::Document &document, const QString &path, DocumentFormat format, QString *error);

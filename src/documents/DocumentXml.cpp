@@ -322,7 +322,7 @@ bool DocumentXml::next(QByteArray &out, qsizetype enough)
             m_nextProduced = 0;
             if (m_document.more && !m_producerDone) {
                 // The producer may hand over its last blocks as it ends.
-                if (!m_document.more(m_produced, m_error)) {
+                if (!m_document.more(m_produced, &m_error)) {
                     m_producerDone = true;
                     if (!m_error.isEmpty()) {
                         m_stage = Stage::Done;

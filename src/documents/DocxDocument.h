@@ -98,7 +98,7 @@ using Block = std::variant<Paragraph, Table>;
 // whole: each call appends the next blocks to `next` and returns true, or
 // returns false at the end (with the last blocks, if any); a failure says
 // why in `error`. A document with a producer is written once.
-using BlockProducer = std::function<bool(QVector<Block> &next, QString &error)>;
+using BlockProducer = std::function<bool(QVector<Block> &next, QString *error)>;
 
 struct PageSetup
 {

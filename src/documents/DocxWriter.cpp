@@ -2,6 +2,7 @@
 #include "documents/DocumentXml.h"
 #include "documents/PiecePipe.h"
 #include "data/TextDirection.h"
+#include "data/ErrorText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -247,15 +248,15 @@ QByteArray package(const Document &document)
     return result;
 }
 
-bool write(const Document &document, QIODevice &device, QString &error)
+bool write(const Document &document, QIODevice &device, QString *error)
 {
     const QByteArray bytes = package(document);
     if (bytes.isEmpty()) {
-        error = QCoreApplication::translate("DocxWriter", "تعذر تكوين المستند");
+        setError(error, QCoreApplication::translate("DocxWriter", "تعذر تكوين المستند"));
         return false;
     }
     if (device.write(bytes) != bytes.size()) {
-        error = QCoreApplication::translate("DocxWriter", "تعذرت كتابة المستند: %1").arg(device.errorString());
+        setError(error, QCoreApplication::translate("DocxWriter", "تعذرت كتابة المستند: %1").arg(device.errorString()));
         return false;
     }
     return true;
@@ -263,17 +264,17 @@ bool write(const Document &document, QIODevice &device, QString &error)
 
 // A write that failed for want of space says so, and where: the system's
 // own words for it are often "Unknown error".
-static void explainFullDisk(const QString &path, qint64 needed, QString &error)
+static void explainFullDisk(const QString &path, qint64 needed, QString *error)
 {
     const QStorageInfo disk(QFileInfo(path).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(needed, 64 * 1024))
-        error = QCoreApplication::translate("DocxWriter",
+        setError(error, QCoreApplication::translate("DocxWriter",
                                             "لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).")
                     .arg(isolated(path))
-                    .arg(disk.bytesAvailable() / 1024);
+                    .arg(disk.bytesAvailable() / 1024));
 }
 
-bool save(const Document &document, const QString &path, QString &error)
+bool save(const Document &document, const QString &path, QString *error)
 {
     // libzip writes a temporary file beside the target and renames it over
     // the target only once the whole package is written: a failure never
@@ -283,8 +284,8 @@ bool save(const Document &document, const QString &path, QString &error)
     if (!archive) {
         zip_error_t reason;
         zip_error_init_with_code(&reason, code);
-        error = QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2")
-                    .arg(isolated(path), QString::fromLocal8Bit(zip_error_strerror(&reason)));
+        setError(error, QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2")
+                    .arg(isolated(path), QString::fromLocal8Bit(zip_error_strerror(&reason))));
         zip_error_fini(&reason);
         return false;
     }
@@ -323,7 +324,7 @@ bool save(const Document &document, const QString &path, QString &error)
     if (!written) {
         const QString reason = xml.failed() ? xml.error() : QString::fromLocal8Bit(zip_strerror(archive));
         zip_discard(archive);
-        error = QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), reason);
+        setError(error, QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), reason));
         explainFullDisk(path, 0, error);
         return false;
     }

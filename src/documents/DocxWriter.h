@@ -16,10 +16,10 @@ QMap<QString, QByteArray> packageParts(const Document &document);
 QByteArray package(const Document &document);
 
 // Writes the package to a device; on failure error says why in Arabic.
-bool write(const Document &document, QIODevice &device, QString &error);
+bool write(const Document &document, QIODevice &device, QString *error);
 
 // Writes the package to a file through a QSaveFile: a failure never leaves
 // half a file behind.
-bool save(const Document &document, const QString &path, QString &error);
+bool save(const Document &document, const QString &path, QString *error);
 
 } // namespace Docx

@@ -60,12 +60,12 @@ void ExportCommands::calendar(const QString &name)
     SchoolSettings::Values settings;
     VisitCalendar::Calendar calendar;
     QString error;
-    if (SchoolSettings::read(settings, error) && !QTimeZone(settings.timeZone.toUtf8()).isValid())
+    if (SchoolSettings::read(settings, &error) && !QTimeZone(settings.timeZone.toUtf8()).isValid())
         error = QCoreApplication::translate("ExportCommands", "المنطقة الزمنية للمدرسة غير معروفة: %1")
                     .arg(settings.timeZone);
     const QTimeZone zone(settings.timeZone.toUtf8());
     if (!error.isEmpty()
-        || !VisitCalendar::build(m_state.term.text, m_state.timetableKey, name, zone, calendar, error)) {
+        || !VisitCalendar::build(m_state.term.text, m_state.timetableKey, name, zone, calendar, &error)) {
         Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب التقويم."), error);
         return;
     }

@@ -1,5 +1,6 @@
 #include "documents/PageLayout.h"
 
+#include "data/ErrorText.h"
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -197,7 +198,7 @@ void PageLayout::table(const Docx::Table &table)
     }
 }
 
-bool PageLayout::layOut(const Docx::Document &document, QString &error)
+bool PageLayout::layOut(const Docx::Document &document, QString *error)
 {
     const Docx::PageSetup &setup = document.page;
     m_landscape = setup.landscape;
@@ -221,9 +222,12 @@ bool PageLayout::layOut(const Docx::Document &document, QString &error)
         QVector<Docx::Block> next;
         for (bool more = true; more;) {
             next.clear();
-            more = document.more(next, error);
-            if (!more && !error.isEmpty())
+            QString why;
+            more = document.more(next, &why);
+            if (!more && !why.isEmpty()) {
+                setError(error, why);
                 return false;
+            }
             for (const Docx::Block &block : std::as_const(next))
                 place(block);
         }

@@ -49,7 +49,7 @@ class PageLayout
 public:
     // Lays out the document's blocks and its producer's. The producer runs
     // once; false when it failed (error says why).
-    bool layOut(const Docx::Document &document, QString &error);
+    bool layOut(const Docx::Document &document, QString *error);
 
     bool landscape() const { return m_landscape; }
     double pageWidth() const { return m_width; }

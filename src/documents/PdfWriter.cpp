@@ -1,5 +1,6 @@
 #include "documents/PdfWriter.h"
 
+#include "data/ErrorText.h"
 #include "data/TextDirection.h"
 #include "documents/PageLayout.h"
 
@@ -37,15 +38,14 @@ void paint(const PageLayout &layout, QPagedPaintDevice &device)
     }
 }
 
-bool save(const Docx::Document &document, const QString &path, QString &error)
+bool save(const Docx::Document &document, const QString &path, QString *error)
 {
     PageLayout layout;
     if (!layout.layOut(document, error))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error =
-            QCoreApplication::translate("PdfWriter", "تعذر إنشاء الملف %1: %2").arg(isolated(path), file.errorString());
+        setError(error, QCoreApplication::translate("PdfWriter", "تعذر إنشاء الملف %1: %2").arg(isolated(path), file.errorString()));
         return false;
     }
     {
@@ -55,8 +55,8 @@ bool save(const Docx::Document &document, const QString &path, QString &error)
         paint(layout, writer);
     }
     if (!file.commit()) {
-        error = QCoreApplication::translate("PdfWriter", "تعذرت كتابة الملف %1: %2")
-                    .arg(isolated(path), file.errorString());
+        setError(error, QCoreApplication::translate("PdfWriter", "تعذرت كتابة الملف %1: %2")
+                    .arg(isolated(path), file.errorString()));
         return false;
     }
     return true;

@@ -16,6 +16,6 @@ void paint(const PageLayout &layout, QPagedPaintDevice &device);
 
 // Writes the document as PDF, fonts embedded, through a QSaveFile: a
 // failure never leaves half a file behind; error says why in Arabic.
-bool save(const Docx::Document &document, const QString &path, QString &error);
+bool save(const Docx::Document &document, const QString &path, QString *error);
 
 } // namespace Pdf

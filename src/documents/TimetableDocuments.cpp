@@ -67,7 +67,7 @@ QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey,
 {
     QVector<TimetableQueries::Lesson> lessons;
     QString error;
-    TimetableQueries::lessons(timetableKey, of, code, lessons, error);
+    TimetableQueries::lessons(timetableKey, of, code, lessons, &error);
     return gather(lookups, lessons, markReserve);
 }
 
@@ -164,8 +164,8 @@ bool teachers(const SchoolLookups &lookups, const QString &timetableKey, Docx::D
     QVector<TimetableQueries::Named> teachers;
     QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
     QString failure;
-    if (!TimetableQueries::teachers(teachers, failure)
-        || !TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, failure))
+    if (!TimetableQueries::teachers(teachers, &failure)
+        || !TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Teacher, lessons, &failure))
         return unreadable(failure, error);
     QVector<QPair<QString, QString>> all;
     for (const TimetableQueries::Named &teacher : teachers)
@@ -212,7 +212,7 @@ bool classes(const SchoolLookups &lookups, const QString &timetableKey, ClassFor
         all.append({query.value(0).toString(), query.value(1).toString()});
     QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
     QString failure;
-    if (!TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Class, lessons, failure))
+    if (!TimetableQueries::lessonsByCode(timetableKey, TimetableQueries::LessonsOf::Class, lessons, &failure))
         return unreadable(failure, error);
     const int copies = form == ClassForm::FourCopies ? 4 : 1;
     int exportCount = 0;

@@ -1,5 +1,6 @@
 #include "documents/VisitCalendar.h"
 
+#include "data/ErrorText.h"
 #include "data/HijriCalendar.h"
 #include "data/TimetableDatabase.h"
 #include "data/Vocabulary.h"
@@ -30,7 +31,7 @@ struct Booking
     int cell = 0;
 };
 
-bool readBookings(const QString &term, const QString &timetableKey, QVector<Booking> &bookings, QString &error)
+bool readBookings(const QString &term, const QString &timetableKey, QVector<Booking> &bookings, QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
     query.setForwardOnly(true);
@@ -41,7 +42,7 @@ bool readBookings(const QString &term, const QString &timetableKey, QVector<Book
     query.addBindValue(term);
     query.addBindValue(timetableKey);
     if (!query.exec()) {
-        error = VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
+        setError(error, VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text()));
         return false;
     }
     while (query.next()) {
@@ -61,7 +62,7 @@ bool readBookings(const QString &term, const QString &timetableKey, QVector<Book
         bookings << booking;
     }
     if (query.lastError().isValid()) {
-        error = VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text());
+        setError(error, VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text()));
         return false;
     }
     return true;
@@ -106,13 +107,12 @@ QString uidOf(const QString &term, const QString &timetableKey, const Booking &b
 
 } // namespace
 
-bool periodStarts(QHash<int, QTime> &starts, QString &error)
+bool periodStarts(QHash<int, QTime> &starts, QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT LSNNBR, LSNTIM FROM SDBCLBLC"))) {
-        error =
-            VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text());
+        setError(error, VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text()));
         return false;
     }
     while (query.next()) {
@@ -127,7 +127,7 @@ bool periodStarts(QHash<int, QTime> &starts, QString &error)
 }
 
 bool build(const QString &term, const QString &timetableKey, const QString &teacher, const QTimeZone &zone,
-           Calendar &calendar, QString &error)
+           Calendar &calendar, QString *error)
 {
     QHash<int, QTime> starts;
     QVector<Booking> bookings;
@@ -163,7 +163,7 @@ bool build(const QString &term, const QString &timetableKey, const QString &teac
     return true;
 }
 
-bool teachersWithBookings(const QString &term, const QString &timetableKey, QStringList &names, QString &error)
+bool teachersWithBookings(const QString &term, const QString &timetableKey, QStringList &names, QString *error)
 {
     QVector<Booking> bookings;
     if (!readBookings(term, timetableKey, bookings, error))

@@ -24,15 +24,15 @@ struct Calendar
 // The start of each period by its number, from the timetable file
 // (SDBCLBLC); false when it cannot be read. Periods without a readable
 // time are left out.
-bool periodStarts(QHash<int, QTime> &starts, QString &error);
+bool periodStarts(QHash<int, QTime> &starts, QString *error);
 
 // The teacher's bookings of the term in that timetable; false when they
 // could not be read.
 bool build(const QString &term, const QString &timetableKey, const QString &teacher, const QTimeZone &zone,
-           Calendar &calendar, QString &error);
+           Calendar &calendar, QString *error);
 
 // The names of the teachers with at least one booking in the term, visited
 // or visiting, in the order they first appear.
-bool teachersWithBookings(const QString &term, const QString &timetableKey, QStringList &names, QString &error);
+bool teachersWithBookings(const QString &term, const QString &timetableKey, QStringList &names, QString *error);
 
 } // namespace VisitCalendar

@@ -62,7 +62,7 @@ void BookingCheckWindow::check(const QString &term)
     m_term = term;
     QString error;
     BookingCheck check(m_lookups);
-    if (!check.run(m_everyTerm->isChecked() ? QString() : term, m_problems, error)) {
+    if (!check.run(m_everyTerm->isChecked() ? QString() : term, m_problems, &error)) {
         m_problems.clear();
         Messages::failure(m_ui, tr("تعذرت مراجعة الحجوزات."), error);
     }
@@ -94,7 +94,7 @@ void BookingCheckWindow::deleteChosen()
             return;
     }
     QString error;
-    if (!BookingRemoval::remove(chosen, error))
+    if (!BookingRemoval::remove(chosen, &error))
         Messages::failure(m_ui, tr("تعذر حذف الحجوزات، ولم يتغير شيء."), error);
     check(m_term);
     if (bookingsDeleted)

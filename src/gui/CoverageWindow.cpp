@@ -102,7 +102,7 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
 void CoverageWindow::refresh()
 {
     QString error;
-    if (!m_report.load(m_planner.term(), m_planner.timetableKey(), error)) {
+    if (!m_report.load(m_planner.term(), m_planner.timetableKey(), &error)) {
         m_caption->setText(tr("تعذرت قراءة الحجوزات: %1").arg(error));
         m_report = CoverageReport{};
     } else {
@@ -194,7 +194,7 @@ void CoverageWindow::saveCsv()
     QDir().mkpath(folder);
     const QString path = DesktopDocumentSink::freePath(folder, name);
     QString error;
-    if (!saveWholeFile(path, rows ? m_report.rowsCsv(shownRows()) : m_report.matrixCsv(specialty), error)) {
+    if (!saveWholeFile(path, rows ? m_report.rowsCsv(shownRows()) : m_report.matrixCsv(specialty), &error)) {
         Messages::failure(m_ui, tr("لم يُحفظ الملف."), error);
         return;
     }

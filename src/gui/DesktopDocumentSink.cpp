@@ -49,7 +49,7 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
     }
     Pdf::PageLayout pages;
     QString error;
-    if (!pages.layOut(document, error)) {
+    if (!pages.layOut(document, &error)) {
         Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُطبع المستند."));
         return;
     }
@@ -96,7 +96,7 @@ void DesktopDocumentSink::save(const Docx::Document &document, const QString &na
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveDocument(document, path, format, error)) {
+    if (!saveDocument(document, path, format, &error)) {
         Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُحفظ المستند."));
         return;
     }
@@ -109,7 +109,7 @@ void DesktopDocumentSink::deliverCalendar(const QByteArray &ics, const QString &
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveWholeFile(path, ics, error)) {
+    if (!saveWholeFile(path, ics, &error)) {
         Messages::notice(m_ui, error);
         return;
     }

@@ -515,7 +515,7 @@ bool MainWindow::checkBookingsAtStart()
     QVector<BookingProblem> problems;
     QString error;
     BookingCheck check(m_planner.lookups);
-    if (!check.run({}, problems, error)) {
+    if (!check.run({}, problems, &error)) {
         Messages::failure(m_ui, tr("تغير جدول المدرسة منذ آخر تشغيل، وتعذرت مراجعة الحجوزات عليه."), error);
         return false;
     }

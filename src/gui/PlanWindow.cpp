@@ -52,7 +52,7 @@ int firstWeekToPlan(const Planner &planner)
     QVector<WeekRecord> weeks;
     SchoolSettings::Values settings;
     QString error;
-    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks) || !SchoolSettings::read(settings, error))
+    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks) || !SchoolSettings::read(settings, &error))
         return 0;
     weeks.removeIf([&](const WeekRecord &week) { return !WeekRules::sameTerm(week.term, planner.term()); });
     const int current = CurrentWeek::indexIn(weeks, CurrentWeek::schoolToday(settings.timeZone));
@@ -186,7 +186,7 @@ bool PlanWindow::propose()
     const auto enableAgain = qScopeGuard([this] { m_propose->setEnabled(true); });
     QString error;
     PlanProblem problem;
-    if (!problem.load(request(), m_planner.lookups, error)) {
+    if (!problem.load(request(), m_planner.lookups, &error)) {
         Messages::notice(m_ui, error);
         return false;
     }
@@ -296,7 +296,7 @@ void PlanWindow::approve()
         return;
     QStringList clashes;
     QString error;
-    if (!PlanBookings::apply(PlanBookings::bookings(m_problem, ticked, m_planner.lookups), clashes, error)) {
+    if (!PlanBookings::apply(PlanBookings::bookings(m_problem, ticked, m_planner.lookups), clashes, &error)) {
         if (!clashes.isEmpty())
             Messages::notice(m_ui, tr("لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.\r\n")
                                        + clashes.join("\r\n"));

@@ -93,7 +93,7 @@ void SuggestionsWindow::refresh()
     if (loadKey != m_loadedFor) {
         QString error;
         m_loadedFor.clear();
-        if (!m_suggestions.load(VisitorSuggestions::shownOn(state), m_planner.lookups, error)) {
+        if (!m_suggestions.load(VisitorSuggestions::shownOn(state), m_planner.lookups, &error)) {
             m_caption->setText(tr("تعذرت قراءة الجدول أو الحجوزات: %1").arg(error));
             m_fillFirst->setEnabled(false);
             m_fillAll->setEnabled(false);

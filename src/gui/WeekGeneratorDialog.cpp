@@ -110,5 +110,5 @@ void WeekGeneratorDialog::check()
     QString error;
     m_request.firstDay = firstDay;
     m_generate->setEnabled(
-        WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(), m_skip->text(), m_request, error));
+        WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(), m_skip->text(), m_request, &error));
 }

@@ -1,5 +1,6 @@
 #include "planning/BookingCheck.h"
 
+#include "data/ErrorText.h"
 #include "data/ReservePeriod.h"
 #include "data/FastRows.h"
 #include "data/TimetableQueries.h"
@@ -56,14 +57,14 @@ bool isMarker(const QString &names)
 
 } // namespace
 
-bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, QString &error)
+bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, QString *error)
 {
     problems.clear();
     QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     auto failed = [&](const QSqlQuery &failedQuery) {
-        error = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text();
+        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text());
         return false;
     };
 
@@ -152,7 +153,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         bookings << booking;
     }
     if (rows.failed()) {
-        error = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.error();
+        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.error());
         return false;
     }
 
@@ -177,7 +178,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
             visitors << visitorId;
     }
     if (visitorRows.failed()) {
-        error = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.error();
+        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.error());
         return false;
     }
     QVector<QString> textOf(ids.size());
@@ -256,7 +257,8 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                 report(bookedTwice.arg(textOf[id]));
     }
     if (!lessonsRead) {
-        error = BookingCheckText::tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\r\n") + error;
+        if (error)
+            error->prepend(BookingCheckText::tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\r\n"));
         return false;
     }
     // Sorted through their positions: moving the problems themselves costs more.

@@ -36,7 +36,7 @@ public:
 
     // term empty: every term. Problems sorted by week, then cell. False when
     // the bookings or the timetable cannot be read; error says why.
-    bool run(const QString &term, QVector<BookingProblem> &problems, QString &error);
+    bool run(const QString &term, QVector<BookingProblem> &problems, QString *error);
 
 private:
     const SchoolLookups &m_lookups;

@@ -1,5 +1,6 @@
 #include "planning/BookingCommands.h"
 
+#include "data/ErrorText.h"
 #include "data/ArabicCount.h"
 #include "data/Schema.h"
 #include "data/Store.h"
@@ -40,7 +41,7 @@ QVector<QVariant> BookingCommands::bookingBase() const
             m_state.visited.name()};
 }
 
-bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error)
+bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString *error)
 {
     // The teachers the booking occupies in the cell: the visited teacher and
     // the visitors (a strategy lesson's or follow-up's marker is no one).
@@ -58,7 +59,7 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
          {"SELECT COUNT(*) FROM " + Schema::Bookings + where + quoteIdentifier(Schema::VisitedTeacher) + in,
           "SELECT COUNT(*) FROM " + Schema::BookingVisitors + where + quoteIdentifier(Schema::VisitingTeacher) + in}) {
         if (!query.prepare(sql)) {
-            error = query.lastError().text();
+            setError(error, query.lastError().text());
             noteFailure(query.lastError());
             return false;
         }
@@ -67,7 +68,7 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
                                          + people)
             query.addBindValue(value);
         if (!query.exec() || !query.next()) {
-            error = query.lastError().text();
+            setError(error, query.lastError().text());
             noteFailure(query.lastError());
             return false;
         }
@@ -76,12 +77,12 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
     return true;
 }
 
-bool BookingCommands::administratorTakenMeanwhile(bool &taken, QString &error)
+bool BookingCommands::administratorTakenMeanwhile(bool &taken, QString *error)
 {
     const int followUps = countRows(VisitsDatabase::ConnectionName, Schema::Bookings, administratorFollowUps());
     taken = followUps > 0;
     if (followUps < 0)
-        error = BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة.");
+        setError(error, BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة."));
     return followUps >= 0;
 }
 
@@ -109,9 +110,9 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
     QString checkError;
     const bool followUp = visitorNames == QVector<QVariant>{Vocabulary::FollowUpMarker};
     const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
-        if (!takenMeanwhile(visitorNames, taken, checkError) || taken)
+        if (!takenMeanwhile(visitorNames, taken, &checkError) || taken)
             return false;
-        if (followUp && (!administratorTakenMeanwhile(taken, checkError) || taken))
+        if (followUp && (!administratorTakenMeanwhile(taken, &checkError) || taken))
             return false;
         if (!booking.isEmpty()) {
             bookings.setTable(Schema::Bookings);
@@ -168,7 +169,7 @@ bool BookingCommands::weekCanTakeBookings()
     // A booking stores its week and its date: one under a week the term does
     // not have, or without a date, would be shown nowhere.
     QString readError;
-    const bool hasWeek = TermAndWeek::termHasWeek(m_queries, m_state.term.text, m_state.week.text, readError);
+    const bool hasWeek = TermAndWeek::termHasWeek(m_queries, m_state.term.text, m_state.week.text, &readError);
     if (!readError.isEmpty()) {
         Messages::failure(m_ui,
                           BookingCommandsText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."),
@@ -403,7 +404,7 @@ CommandOutcome BookingCommands::reassignAdministrator()
         bool taken = false;
         QString checkError;
         if (!bookings.atEnd() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
-                return administratorTakenMeanwhile(taken, checkError) && !taken
+                return administratorTakenMeanwhile(taken, &checkError) && !taken
                        && bookings.editCurrent(Schema::BkAdministrator, state.administrator.text);
             }))
             reportFailedWrite(taken, checkError + bookings.lastError(), outcome);

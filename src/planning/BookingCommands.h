@@ -54,10 +54,10 @@ private:
     // Whether, inside the write's transaction, the visited teacher or one of
     // the visitors already has a booking in the clicked cell. False when
     // that could not be read.
-    bool takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString &error);
+    bool takenMeanwhile(const QVector<QVariant> &visitorNames, bool &taken, QString *error);
     // Whether, inside a write's transaction, the administrator already
     // follows up a lesson of the clicked period; false when unreadable.
-    bool administratorTakenMeanwhile(bool &taken, QString &error);
+    bool administratorTakenMeanwhile(bool &taken, QString *error);
     // The follow-ups of the administrator in the clicked period.
     QVector<Condition> administratorFollowUps() const;
     // A write's transaction failed: another user won (said as such), or the

@@ -1,5 +1,6 @@
 #include "planning/BookingRemoval.h"
 
+#include "data/ErrorText.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
 #include "data/VisitsDatabase.h"
@@ -14,7 +15,7 @@ namespace {
 // The rows of a table that belong to the booking's period and visited
 // teacher. A booking may lack its period or hold empty keys (the check
 // lists it for that): an empty text matches an empty or missing value.
-bool deleteRowsOf(const QString &table, const BookingProblem &booking, QString &error)
+bool deleteRowsOf(const QString &table, const BookingProblem &booking, QString *error)
 {
     QStringList where;
     QVector<QVariant> values;
@@ -38,13 +39,13 @@ bool deleteRowsOf(const QString &table, const BookingProblem &booking, QString &
     }
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND "))))) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         noteFailure(query.lastError());
         return false;
     }
@@ -55,18 +56,18 @@ bool deleteRowsOf(const QString &table, const BookingProblem &booking, QString &
 
 namespace BookingRemoval {
 
-bool remove(const QVector<BookingProblem> &bookings, QString &error)
+bool remove(const QVector<BookingProblem> &bookings, QString *error)
 {
-    error.clear();
+    QString why;
     const bool removed = inTransaction(VisitsDatabase::ConnectionName, [&] {
         for (const BookingProblem &booking : bookings)
-            if (!deleteRowsOf(Schema::Bookings, booking, error)
-                || !deleteRowsOf(Schema::BookingVisitors, booking, error))
+            if (!deleteRowsOf(Schema::Bookings, booking, &why)
+                || !deleteRowsOf(Schema::BookingVisitors, booking, &why))
                 return false;
         return true;
     });
-    if (!removed && error.isEmpty())
-        error = lastTransactionError();
+    if (!removed)
+        setError(error, why.isEmpty() ? lastTransactionError() : why);
     return removed;
 }
 

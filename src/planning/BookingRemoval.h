@@ -12,6 +12,6 @@
 // one transaction.
 namespace BookingRemoval {
 
-bool remove(const QVector<BookingProblem> &bookings, QString &error);
+bool remove(const QVector<BookingProblem> &bookings, QString *error);
 
 } // namespace BookingRemoval

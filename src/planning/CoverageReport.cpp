@@ -1,5 +1,6 @@
 #include "planning/CoverageReport.h"
 
+#include "data/ErrorText.h"
 #include "data/CsvText.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
@@ -12,7 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-bool CoverageReport::load(const QString &term, const QString &timetableKey, QString &error)
+bool CoverageReport::load(const QString &term, const QString &timetableKey, QString *error)
 {
     m_rows.clear();
     QVector<TimetableQueries::Named> teachers;
@@ -35,7 +36,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     // The term's weeks in their order, for the last week visited.
     QHash<QString, int> weekOrder;
     QVector<TermWeek> weeks;
-    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, &error))
+    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, error))
         return false;
     for (const TermWeek &week : std::as_const(weeks))
         weekOrder.insert(week.name, int(weekOrder.size()));
@@ -47,7 +48,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     query.addBindValue(term);
     query.addBindValue(timetableKey);
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     QVector<int> lastOrder(m_rows.size(), -2);
@@ -80,7 +81,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     query.addBindValue(term);
     query.addBindValue(timetableKey);
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     while (query.next()) {

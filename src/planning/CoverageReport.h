@@ -31,7 +31,7 @@ public:
 
     // Reads the term's bookings in one timetable; false with error when they
     // could not be read.
-    bool load(const QString &term, const QString &timetableKey, QString &error);
+    bool load(const QString &term, const QString &timetableKey, QString *error);
 
     const QVector<Row> &rows() const { return m_rows; }
     // Every teacher's row, or only those not yet visited.

@@ -1,5 +1,6 @@
 #include "planning/PlanBookings.h"
 
+#include "data/ErrorText.h"
 #include "data/BookingTables.h"
 #include "data/CsvText.h"
 #include "data/DataSource.h"
@@ -86,7 +87,7 @@ QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &
     return made;
 }
 
-bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &error)
+bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString *error)
 {
     clashes.clear();
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
@@ -102,7 +103,7 @@ bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &erro
             for (const QString &name : booking.people) {
                 bool booked = false;
                 if (!alreadyBooked(query, booking.row, name, booked)) {
-                    error = query.lastError().text();
+                    setError(error, query.lastError().text());
                     failed = true;
                     return false;
                 }
@@ -120,13 +121,13 @@ bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &erro
             return false;
         for (const Booking &booking : bookings) {
             if (!bookingTable.addRow(booking.row)) {
-                error = bookingTable.lastError();
+                setError(error, bookingTable.lastError());
                 failed = true;
                 return false;
             }
             for (const QVector<QVariant> &row : booking.visitorRows)
                 if (!visitorTable.addRow(row)) {
-                    error = visitorTable.lastError();
+                    setError(error, visitorTable.lastError());
                     failed = true;
                     return false;
                 }
@@ -134,7 +135,7 @@ bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &erro
         return true;
     });
     if (!written && !failed && clashes.isEmpty())
-        error = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).lastError().text();
+        setError(error, QSqlDatabase::database(VisitsDatabase::ConnectionName, false).lastError().text());
     return written;
 }
 

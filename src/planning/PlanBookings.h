@@ -28,7 +28,7 @@ QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &
 // it: when a teacher of one is already in a booking of that term, week,
 // cell and timetable (booked meanwhile), nothing is written and clashes
 // lists them, in Arabic. False with error when the database fails.
-bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString &error);
+bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString *error);
 
 // The bookings' rows as CSV: a header of the booking columns, then a line
 // per booking (UTF-8 with a byte-order mark, CR LF).

@@ -1,5 +1,6 @@
 #include "planning/PlanProblem.h"
 
+#include "data/ErrorText.h"
 #include "data/ReservePeriod.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableQueries.h"
@@ -25,7 +26,7 @@ struct PlanProblemText
 
 } // namespace
 
-bool PlanProblem::load(const Request &request, const SchoolLookups &lookups, QString &error)
+bool PlanProblem::load(const Request &request, const SchoolLookups &lookups, QString *error)
 {
     m_request = request;
     m_teachers.clear();
@@ -36,15 +37,15 @@ bool PlanProblem::load(const Request &request, const SchoolLookups &lookups, QSt
     m_visitedInWeek.clear();
     m_madeInWeek.clear();
     if (request.visitorsPerVisit < 1 || request.visitorsPerVisit > 3) {
-        error = PlanProblemText::tr("عدد الزوار في الزيارة من 1 إلى 3");
+        setError(error, PlanProblemText::tr("عدد الزوار في الزيارة من 1 إلى 3"));
         return false;
     }
     if (request.visitsPerTeacher < 1 || request.visitsPerTeacher > 20) {
-        error = PlanProblemText::tr("عدد الزيارات لكل معلم من 1 إلى 20");
+        setError(error, PlanProblemText::tr("عدد الزيارات لكل معلم من 1 إلى 20"));
         return false;
     }
     if (request.maxVisitsPerWeek < 1 || request.maxVisitsPerWeek > 20) {
-        error = PlanProblemText::tr("عدد الزيارات التي يقوم بها المعلم في الأسبوع من 1 إلى 20");
+        setError(error, PlanProblemText::tr("عدد الزيارات التي يقوم بها المعلم في الأسبوع من 1 إلى 20"));
         return false;
     }
     if (!readTeachers(lookups, error) || !readWeeks(error) || !readBookings(error))
@@ -53,14 +54,15 @@ bool PlanProblem::load(const Request &request, const SchoolLookups &lookups, QSt
     return true;
 }
 
-bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString &error)
+bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString *error)
 {
     QVector<TimetableQueries::Named> named;
     QHash<QString, QVector<TimetableQueries::Lesson>> lessons;
     if (!TimetableQueries::teachers(named, error)
         || !TimetableQueries::lessonsByCode(m_request.timetableKey, TimetableQueries::LessonsOf::Teacher, lessons,
                                             error)) {
-        error = PlanProblemText::tr("تعذرت قراءة المعلمين وحصصهم من جدول المدرسة: ") + error;
+        if (error)
+            error->prepend(PlanProblemText::tr("تعذرت قراءة المعلمين وحصصهم من جدول المدرسة: "));
         return false;
     }
     const int lastColumn = 5 * lookups.periodsPerDay;
@@ -88,12 +90,12 @@ bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString &error)
     return true;
 }
 
-bool PlanProblem::readWeeks(QString &error)
+bool PlanProblem::readWeeks(QString *error)
 {
     QVector<WeekRecord> rows;
     WeeksStore store(VisitsDatabase::ConnectionName);
     if (!store.load(rows)) {
-        error = store.errorMessage();
+        setError(error, store.errorMessage());
         return false;
     }
     QVector<Week> term;
@@ -114,13 +116,13 @@ bool PlanProblem::readWeeks(QString &error)
     };
     const int first = position(m_request.firstWeek), last = position(m_request.lastWeek);
     if (first < 0 || last < 0) {
-        error = PlanProblemText::tr("لا يوجد في الفصل %1 أسبوع باسم «%2»")
-                    .arg(m_request.term, first < 0 ? m_request.firstWeek : m_request.lastWeek);
+        setError(error, PlanProblemText::tr("لا يوجد في الفصل %1 أسبوع باسم «%2»")
+                    .arg(m_request.term, first < 0 ? m_request.firstWeek : m_request.lastWeek));
         return false;
     }
     if (first > last) {
-        error = PlanProblemText::tr("الأسبوع «%1» يأتي بعد «%2» في قائمة الأسابيع")
-                    .arg(m_request.firstWeek, m_request.lastWeek);
+        setError(error, PlanProblemText::tr("الأسبوع «%1» يأتي بعد «%2» في قائمة الأسابيع")
+                    .arg(m_request.firstWeek, m_request.lastWeek));
         return false;
     }
     // A week without its dates cannot take a booking: it is left out.
@@ -129,13 +131,13 @@ bool PlanProblem::readWeeks(QString &error)
                          [](const QVariant &part) { return part.isNull(); }))
             m_weeks << term[i];
     if (m_weeks.isEmpty()) {
-        error = PlanProblemText::tr("لا تواريخ كاملة لأي أسبوع من الأسابيع المختارة");
+        setError(error, PlanProblemText::tr("لا تواريخ كاملة لأي أسبوع من الأسابيع المختارة"));
         return false;
     }
     return true;
 }
 
-bool PlanProblem::readBookings(QString &error)
+bool PlanProblem::readBookings(QString *error)
 {
     QHash<QString, int> weekIndex;
     for (int w = 0; w < m_weeks.size(); ++w)
@@ -147,7 +149,7 @@ bool PlanProblem::readBookings(QString &error)
            FROM zearah WHERE "الفصل_الدراسي" = ?)"));
     query.addBindValue(m_request.term);
     if (!query.exec()) {
-        error = PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text();
+        setError(error, PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text());
         return false;
     }
     while (query.next()) {
@@ -170,7 +172,7 @@ bool PlanProblem::readBookings(QString &error)
         R"(SELECT "الاسبوع", "اسم_المعلم_الزائر", "رقم_الحصة", "رقم_الجدول" FROM zearah1 WHERE "الفصل_الدراسي" = ?)"));
     query.addBindValue(m_request.term);
     if (!query.exec()) {
-        error = PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text();
+        setError(error, PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text());
         return false;
     }
     while (query.next()) {

@@ -64,7 +64,7 @@ public:
 
     // Checks the request and reads what it needs; false with error (Arabic)
     // for a request that cannot be planned or data that cannot be read.
-    bool load(const Request &request, const SchoolLookups &lookups, QString &error);
+    bool load(const Request &request, const SchoolLookups &lookups, QString *error);
 
     const Request &request() const { return m_request; }
     const QVector<Teacher> &teachers() const { return m_teachers; }
@@ -84,9 +84,9 @@ public:
     static constexpr int VisitorsPerSlot = 8;
 
 private:
-    bool readTeachers(const SchoolLookups &lookups, QString &error);
-    bool readWeeks(QString &error);
-    bool readBookings(QString &error);
+    bool readTeachers(const SchoolLookups &lookups, QString *error);
+    bool readWeeks(QString *error);
+    bool readBookings(QString *error);
     void buildSlots();
     bool freeAt(int teacher, int week, int cell) const;
 

@@ -48,7 +48,7 @@ bool Planner::startUp(QString *error)
     state.schoolName = lookups.schoolName;
     SchoolSettings::Values settings;
     QString why;
-    if (!SchoolSettings::read(settings, why) || !m_teachers.fillLists(why)) {
+    if (!SchoolSettings::read(settings, &why) || !m_teachers.fillLists(&why)) {
         if (error)
             *error = why;
         return false;

@@ -24,7 +24,7 @@ bool SettingsEditor::load()
     serverUrl = saved.url();
     serverSchool = saved.school;
     QString error;
-    if (!SchoolSettings::read(school, error)) {
+    if (!SchoolSettings::read(school, &error)) {
         Messages::notice(m_ui, error);
         return false;
     }
@@ -70,7 +70,7 @@ QString SettingsEditor::chosenStore(ServerAddress &address) const
     address.school = serverSchool.trimmed().isEmpty() ? address.school : serverSchool.trimmed();
     if (serverUrl.trimmed().isEmpty())
         return {};
-    if (!ServerAddress::parse(serverUrl, address, error) || !ServerAddress::isValidSchool(address.school, error))
+    if (!ServerAddress::parse(serverUrl, address, &error) || !ServerAddress::isValidSchool(address.school, &error))
         return error;
     return {};
 }
@@ -102,7 +102,7 @@ bool SettingsEditor::save()
     }
     school.timeZone = school.timeZone.trimmed();
     QString error;
-    if (!SchoolSettings::write(school, error)) {
+    if (!SchoolSettings::write(school, &error)) {
         Messages::notice(m_ui, error);
         return false;
     }

@@ -16,7 +16,7 @@ bool loadTeacherLessons(const QString &timetableKey, const QString &teacherCode,
 
     QVector<TimetableQueries::Lesson> rows;
     QString why;
-    if (!TimetableQueries::lessons(timetableKey, TimetableQueries::LessonsOf::Teacher, teacherCode, rows, why)) {
+    if (!TimetableQueries::lessons(timetableKey, TimetableQueries::LessonsOf::Teacher, teacherCode, rows, &why)) {
         if (error)
             *error = why;
         return false;

@@ -38,7 +38,7 @@ TeacherChoice &TeacherSelection::choice(TeacherRole role)
     return role == TeacherRole::Visited ? m_state.visited : m_state.visitors[int(role) - 1];
 }
 
-bool TeacherSelection::fillLists(QString &error)
+bool TeacherSelection::fillLists(QString *error)
 {
     QVector<TimetableQueries::Named> timetables, teachers;
     if (!TimetableQueries::timetables(timetables, error) || !TimetableQueries::teachers(teachers, error))

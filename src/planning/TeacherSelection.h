@@ -18,7 +18,7 @@ public:
     TeacherSelection(PlanningState &state, UserInterface &ui) : m_state(state), m_ui(ui) {}
 
     // Fills the lists from the timetable; false when it cannot be read.
-    bool fillLists(QString &error);
+    bool fillLists(QString *error);
 
     // By text (the first entry of that text) or by the entry's position;
     // true when the list shows another entry than before.

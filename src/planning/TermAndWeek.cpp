@@ -51,13 +51,13 @@ QStringList TermAndWeek::weekNames(const ScreenQueries &queries, const QString &
 }
 
 bool TermAndWeek::termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week,
-                              QString &error)
+                              QString *error)
 {
     double number = 0;
     if (!termNumber(term, number))
         return false;
     QVector<TermWeek> weeks;
-    if (!queries.termWeeks(number, weeks, &error))
+    if (!queries.termWeeks(number, weeks, error))
         return false;
     return std::any_of(weeks.cbegin(), weeks.cend(), [&](const TermWeek &row) { return row.name == week; });
 }

@@ -21,7 +21,7 @@ public:
     static QStringList weekNames(const ScreenQueries &queries, const QString &term, UserInterface &ui);
     // Whether the term has a week of that name, as the week list would show
     // it. A failed read sets error (and is not a missing week).
-    static bool termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week, QString &error);
+    static bool termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week, QString *error);
 
     struct ShownWeek
     {

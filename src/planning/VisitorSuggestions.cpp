@@ -1,5 +1,6 @@
 #include "planning/VisitorSuggestions.h"
 
+#include "data/ErrorText.h"
 #include "data/ReservePeriod.h"
 #include "data/SchoolLookups.h"
 #include "data/Schema.h"
@@ -36,7 +37,7 @@ int columnOf(int cell, int periodsPerDay)
 
 } // namespace
 
-bool VisitorSuggestions::readTimetable(const QString &timetableKey, QString &error)
+bool VisitorSuggestions::readTimetable(const QString &timetableKey, QString *error)
 {
     QVector<TimetableQueries::Named> teachers;
     if (!TimetableQueries::teachers(teachers, error))
@@ -71,7 +72,7 @@ bool VisitorSuggestions::readTimetable(const QString &timetableKey, QString &err
     return true;
 }
 
-bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups, QString &error)
+bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups, QString *error)
 {
     m_choice = choice;
     m_periodsPerDay = lookups.periodsPerDay;
@@ -124,7 +125,7 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
         query.addBindValue(choice.timetableKey);
     }
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     while (query.next())
@@ -143,7 +144,7 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
     query.addBindValue(choice.term);
     query.addBindValue(choice.timetableKey);
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     while (query.next()) {
@@ -157,7 +158,7 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
     query.addBindValue(visited);
     query.addBindValue(choice.timetableKey);
     if (!query.exec()) {
-        error = query.lastError().text();
+        setError(error, query.lastError().text());
         return false;
     }
     while (query.next())

@@ -40,7 +40,7 @@ public:
     static Choice shownOn(const PlanningState &state);
 
     // False when the timetable or the bookings could not be read.
-    bool load(const Choice &choice, const SchoolLookups &lookups, QString &error);
+    bool load(const Choice &choice, const SchoolLookups &lookups, QString *error);
 
     // The teachers who could visit the lesson in grid cell `cell`, ranked:
     // same specialty, fewest visits made this term, has not visited this
@@ -55,7 +55,7 @@ public:
 
 private:
     bool busy(int teacher, int column) const;
-    bool readTimetable(const QString &timetableKey, QString &error);
+    bool readTimetable(const QString &timetableKey, QString *error);
 
     Choice m_choice;
     int m_periodsPerDay = 0;

@@ -146,7 +146,7 @@ void WeeksEditor::generate(WeekGenerator::Request request)
     }
     int added = 0;
     QString error;
-    if (!WeekGenerator::place(m_rows, request, how, added, error)) {
+    if (!WeekGenerator::place(m_rows, request, how, added, &error)) {
         notice(error);
         return;
     }
@@ -158,7 +158,7 @@ bool WeeksEditor::importCsv(const QString &path)
 {
     QVector<WeekRecord> imported;
     QString error;
-    if (!WeeksCsv::readFile(path, imported, error)) {
+    if (!WeeksCsv::readFile(path, imported, &error)) {
         notice(error + QCoreApplication::translate("WeeksEditor", "\r\nلم يستورد شيء."));
         return false;
     }
@@ -196,7 +196,7 @@ bool WeeksEditor::exportCsv(const QString &path)
         return false;
     }
     QString error;
-    if (!WeeksCsv::writeFile(path, m_rows, error)) {
+    if (!WeeksCsv::writeFile(path, m_rows, &error)) {
         notice(error);
         return false;
     }
@@ -325,12 +325,12 @@ void WeeksEditor::offerFirstDay()
         return;
     SchoolSettings::Values settings;
     QString error;
-    if (!SchoolSettings::read(settings, error)) {
+    if (!SchoolSettings::read(settings, &error)) {
         notice(error);
         return;
     }
     settings.firstDay = other;
-    if (!SchoolSettings::write(settings, error)) {
+    if (!SchoolSettings::write(settings, &error)) {
         notice(error);
         return;
     }

@@ -52,7 +52,7 @@ private slots:
         p.chooseTeacher(TeacherRole::Visited, Teachers::Mishal);
         VisitorSuggestions suggestions;
         QString error;
-        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(p.state), p.lookups, error));
+        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(p.state), p.lookups, &error));
         QStringList expected;
         for (const auto &candidate : suggestions.candidates(cell))
             expected << (QStringList{candidate.name} + candidate.reasons).join('\t');

@@ -65,17 +65,17 @@ private slots:
         QTemporaryDir folder;
         QString capitals = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("b"), "VbWinTbl.MDB");
         QString error;
-        QVERIFY(LocationRules::acceptChosenFile(capitals, error));
+        QVERIFY(LocationRules::acceptChosenFile(capitals, &error));
         QCOMPARE(capitals, folder.filePath("b/vbwintbl.mdb"));
         QVERIFY(LocationRules::isValid(capitals));
 
         QString second = copyAs(fixture("periods8/vbwintbl.mdb"), folder.filePath("b"), "VBWINTBL.mdb");
-        QVERIFY(!LocationRules::acceptChosenFile(second, error));
+        QVERIFY(!LocationRules::acceptChosenFile(second, &error));
         QVERIFY(error.contains(QStringLiteral("ملف آخر")));
         QVERIFY(QFile::exists(folder.filePath("b/VBWINTBL.mdb"))); // nothing renamed
 
         QString other = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("c"), "school.mdb");
-        QVERIFY(!LocationRules::acceptChosenFile(other, error));
+        QVERIFY(!LocationRules::acceptChosenFile(other, &error));
     }
 
     void startsAndStoresTheChosenFile()

@@ -108,7 +108,7 @@ private slots:
             SchoolSettings::Values settings;
             settings.firstDay = SchoolWeek::FirstDay::Sunday;
             QString error;
-            QVERIFY2(SchoolSettings::write(settings, error), qPrintable(error));
+            QVERIFY2(SchoolSettings::write(settings, &error), qPrintable(error));
         }
         QSqlDatabase::removeDatabase(VisitsDatabase::ConnectionName);
         run = talvoris({"generate", "--term", "2", "--start", "1447/07/08", "--count", "1", "--data-dir", data});

@@ -217,7 +217,7 @@ private slots:
         const QStringList original = dump(VisitsDatabase::ConnectionName);
 
         QString error;
-        QVERIFY2(PostgresStore::open("copy-server", freshSchool(), error), qPrintable(error));
+        QVERIFY2(PostgresStore::open("copy-server", freshSchool(), &error), qPrintable(error));
         StoreCopy::Result toServer = StoreCopy::copy(VisitsDatabase::ConnectionName, "copy-server");
         QVERIFY2(toServer.copied, qPrintable(toServer.error));
         QCOMPARE(dump("copy-server"), original);
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(demo.waitForFinished(60000));
         QCOMPARE(demo.exitCode(), 0);
         QString error;
-        QVERIFY2(PostgresStore::open("looking", m_server->address(), error), qPrintable(error));
+        QVERIFY2(PostgresStore::open("looking", m_server->address(), &error), qPrintable(error));
         {
             QSqlQuery schemas(QSqlDatabase::database("looking"));
             schemas.prepare("SELECT count(*) FROM information_schema.schemata WHERE schema_name = ?");
@@ -424,7 +424,7 @@ private slots:
 
         // Another user changes the booking after this one saw it.
         QString error;
-        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
+        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), &error), qPrintable(error));
         QSqlQuery other(QSqlDatabase::database("other-user"));
         QVERIFY(other.exec(QStringLiteral(R"(UPDATE zearah SET "المادة" = 'تغيرت' WHERE "رقم_الحصة" = %1
                                              AND "الاسبوع" = '%2')")
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(told.size(), 0);
 
         QString error;
-        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
+        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), &error), qPrintable(error));
         QVERIFY(QSqlQuery(QSqlDatabase::database("other-user")).exec("DELETE FROM zearah1"));
         QSqlDatabase::database("other-user").close();
         QSqlDatabase::removeDatabase("other-user");
@@ -500,21 +500,21 @@ private slots:
               Case{"postgresql://db", false}, Case{"mysql://db/x", false}}) {
             ServerAddress address;
             QString error;
-            QCOMPARE(ServerAddress::parse(c.url, address, error), c.valid);
+            QCOMPARE(ServerAddress::parse(c.url, address, &error), c.valid);
             QVERIFY(!error.contains("secret"));
             if (c.valid)
                 QVERIFY(!address.url().isEmpty());
         }
         ServerAddress address;
         QString error;
-        QVERIFY(ServerAddress::parse("postgresql://deputy@db:5433/district", address, error));
+        QVERIFY(ServerAddress::parse("postgresql://deputy@db:5433/district", address, &error));
         QCOMPARE(address.port, 5433);
         QCOMPARE(address.database, QStringLiteral("district"));
         // A server on this computer's socket: no host.
-        QVERIFY(ServerAddress::parse("postgresql://deputy@/district", address, error));
+        QVERIFY(ServerAddress::parse("postgresql://deputy@/district", address, &error));
         QCOMPARE(address.url(), QStringLiteral("postgresql://deputy@/district"));
-        QVERIFY(!ServerAddress::isValidSchool("pg_catalog", error));
-        QVERIFY(ServerAddress::isValidSchool(QStringLiteral("ثانوية_الملك_فهد"), error));
+        QVERIFY(!ServerAddress::isValidSchool("pg_catalog", &error));
+        QVERIFY(ServerAddress::isValidSchool(QStringLiteral("ثانوية_الملك_فهد"), &error));
     }
 };
 

@@ -18,7 +18,7 @@ class WeekGeneratorTest : public QObject
         WeekGenerator::Request made;
         made.firstDay = firstDay;
         QString error;
-        if (!WeekGenerator::makeRequest("1", start, QString::number(count), skip, made, error))
+        if (!WeekGenerator::makeRequest("1", start, QString::number(count), skip, made, &error))
             qWarning() << error;
         return made;
     }
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QString, message);
         WeekGenerator::Request made;
         QString error;
-        QVERIFY(!WeekGenerator::makeRequest(term, start, count, skip, made, error));
+        QVERIFY(!WeekGenerator::makeRequest(term, start, count, skip, made, &error));
         QCOMPARE(error, message);
     }
 
@@ -220,11 +220,11 @@ private slots:
         WeekGenerator::Request made;
         made.firstDay = SchoolWeek::FirstDay::Sunday;
         QString error;
-        QVERIFY(!WeekGenerator::makeRequest("1", "1447/02/29", "5", "", made, error));
+        QVERIFY(!WeekGenerator::makeRequest("1", "1447/02/29", "5", "", made, &error));
         QCOMPARE(error, QStringLiteral("التاريخ 1447/02/29 يوافق السبت 2025/08/23، والأسبوع يبدأ يوم الأحد"));
-        QVERIFY(!WeekGenerator::makeRequest("1", "1447/3", "5", "", made, error));
+        QVERIFY(!WeekGenerator::makeRequest("1", "1447/3", "5", "", made, &error));
         QCOMPARE(error, QStringLiteral("اكتب تاريخ الأحد هجريا: سنة/شهر/يوم، مثل 1447/03/08"));
-        QVERIFY2(WeekGenerator::makeRequest("1", WeekGenerator::exampleStart(made.firstDay), "5", "", made, error),
+        QVERIFY2(WeekGenerator::makeRequest("1", WeekGenerator::exampleStart(made.firstDay), "5", "", made, &error),
                  qPrintable(error));
     }
 
@@ -232,7 +232,7 @@ private slots:
     {
         WeekGenerator::Request made;
         QString error;
-        QVERIFY2(WeekGenerator::makeRequest("١", "١٤٤٧/٠٢/٢٩", "٣", "٢،٣", made, error), qPrintable(error));
+        QVERIFY2(WeekGenerator::makeRequest("١", "١٤٤٧/٠٢/٢٩", "٣", "٢،٣", made, &error), qPrintable(error));
         QCOMPARE(made.start, (HijriDate{1447, 2, 29}));
         QCOMPARE(made.skip, (QVector<int>{2, 3}));
     }

@@ -37,7 +37,7 @@ private slots:
 
         QVector<WeekRecord> read;
         QString error;
-        QVERIFY2(WeeksCsv::parse(written, read, error), qPrintable(error));
+        QVERIFY2(WeeksCsv::parse(written, read, &error), qPrintable(error));
         QCOMPARE(read, weeks);
 
         // Stored and exported again: the same bytes, missing parts as NULL.
@@ -61,7 +61,7 @@ private slots:
                                 + "\r\n1,1,\"two\nlines\",1,1,1447,5,1,1447\r\n\r\n2,١,x,٢,1,1447,,,\n";
         QVector<WeekRecord> read;
         QString error;
-        QVERIFY2(WeeksCsv::parse(data, read, error), qPrintable(error));
+        QVERIFY2(WeeksCsv::parse(data, read, &error), qPrintable(error));
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[0].name, QStringLiteral("two\nlines"));
         QCOMPARE(read[1].term, QStringLiteral("1"));
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, message);
         QVector<WeekRecord> read;
         QString error;
-        QVERIFY(!WeeksCsv::parse(data, read, error));
+        QVERIFY(!WeeksCsv::parse(data, read, &error));
         QCOMPARE(error, message);
         QVERIFY(read.isEmpty());
     }

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(docx.size() > 10);
         Pdf::PageLayout layout;
         QString error;
-        QVERIFY2(layout.layOut(build(school), error), qPrintable(error));
+        QVERIFY2(layout.layOut(build(school), &error), qPrintable(error));
         const QStringList laidOut = layoutLines(layout);
         const qsizetype missing = firstMissing(docx, laidOut);
         QVERIFY2(missing < 0, qPrintable(docx.value(missing)));
@@ -156,10 +156,10 @@ private slots:
         School school;
         const QString path = m_folder.filePath("visits.pdf");
         QString error;
-        QVERIFY2(saveDocument(BookingDocuments::visits(selection()), path, DocumentFormat::Pdf, error),
+        QVERIFY2(saveDocument(BookingDocuments::visits(selection()), path, DocumentFormat::Pdf, &error),
                  qPrintable(error));
         Pdf::PageLayout layout;
-        QVERIFY(layout.layOut(BookingDocuments::visits(selection()), error));
+        QVERIFY(layout.layOut(BookingDocuments::visits(selection()), &error));
         const int pages = int(layout.pages().size());
         QVERIFY(pages >= 5); // five tables, each on a page of its own
         QCOMPARE(pdfPages(path), pages);
@@ -191,18 +191,18 @@ private slots:
         School school;
         QString error;
         const QString blocked = m_folder.filePath("missing-folder/visits.pdf");
-        QVERIFY(!saveDocument(BookingDocuments::visits(selection()), blocked, DocumentFormat::Pdf, error));
+        QVERIFY(!saveDocument(BookingDocuments::visits(selection()), blocked, DocumentFormat::Pdf, &error));
         QVERIFY(error.contains(QStringLiteral("تعذر")));
         QVERIFY(!QFile::exists(blocked));
 
         Docx::Document failing;
-        failing.more = [](QVector<Docx::Block> &, QString &why) {
-            why = QStringLiteral("تعذرت القراءة");
+        failing.more = [](QVector<Docx::Block> &, QString *why) {
+            *why = QStringLiteral("تعذرت القراءة");
             return false;
         };
         const QString path = m_folder.filePath("failed.pdf");
         error.clear();
-        QVERIFY(!saveDocument(failing, path, DocumentFormat::Pdf, error));
+        QVERIFY(!saveDocument(failing, path, DocumentFormat::Pdf, &error));
         QCOMPARE(error, QStringLiteral("تعذرت القراءة"));
         QVERIFY(!QFile::exists(path));
     }

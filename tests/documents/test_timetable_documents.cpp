@@ -229,7 +229,7 @@ private slots:
         validate(teachers);
         CoverageReport coverage;
         QString error;
-        QVERIFY(coverage.load("1", school.p().timetableKey(), error));
+        QVERIFY(coverage.load("1", school.p().timetableKey(), &error));
         validate(CoverageDocuments::table(coverage, "school", "1"));
         validate(CoverageDocuments::matrix(coverage, "school", "1"));
     }
@@ -274,7 +274,7 @@ private slots:
         TimetableDocuments::teachers(school.p().lookups, "0001", document);
         QTemporaryDir folder;
         QString error;
-        QVERIFY(Docx::save(document, folder.filePath("teachers.docx"), error));
+        QVERIFY(Docx::save(document, folder.filePath("teachers.docx"), &error));
         QProcess convert;
         convert.start(
             office, {"--headless", "--convert-to", "pdf", "--outdir", folder.path(), folder.filePath("teachers.docx")});
@@ -308,24 +308,24 @@ private slots:
         const Docx::Document document = TimetableDocuments::teacher(school.p().lookups, "0001", "4", "x");
         FailingDevice full(100);
         QString error;
-        QVERIFY(!Docx::write(document, full, error));
+        QVERIFY(!Docx::write(document, full, &error));
         QVERIFY(error.contains("disk full"));
 
         QTemporaryDir folder;
         QFile blocker(folder.filePath("file"));
         blocker.open(QIODevice::WriteOnly);
-        QVERIFY(!Docx::save(document, folder.filePath("file/out.docx"), error));
+        QVERIFY(!Docx::save(document, folder.filePath("file/out.docx"), &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(Docx::save(document, folder.filePath("out.docx"), error));
+        QVERIFY(Docx::save(document, folder.filePath("out.docx"), &error));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
 
         // Pages made while writing: a read that fails half way keeps the
         // file that was there and says why.
         Docx::Document pages;
         int made = 0;
-        pages.more = [&made](QVector<Docx::Block> &blocks, QString &failure) {
+        pages.more = [&made](QVector<Docx::Block> &blocks, QString *failure) {
             if (++made > 3) {
-                failure = QStringLiteral("read failed at page 4");
+                *failure = QStringLiteral("read failed at page 4");
                 return false;
             }
             Docx::Paragraph paragraph;
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         const QByteArray keptBytes = kept.readAll();
         kept.close();
-        QVERIFY(!Docx::save(pages, folder.filePath("out.docx"), error));
+        QVERIFY(!Docx::save(pages, folder.filePath("out.docx"), &error));
         QVERIFY2(error.contains("read failed at page 4"), qPrintable(error));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), keptBytes);
@@ -357,7 +357,7 @@ private slots:
         Docx::Document teachers;
         TimetableDocuments::teachers(school.p().lookups, "0001", teachers);
         QString error;
-        const bool saved = Docx::save(teachers, QDir(mountPoint).filePath("teachers.docx"), error);
+        const bool saved = Docx::save(teachers, QDir(mountPoint).filePath("teachers.docx"), &error);
         const QStringList left = QDir(mountPoint).entryList(QDir::Files);
         QProcess::execute("umount", {mountPoint});
         QVERIFY(!saved);

@@ -38,7 +38,7 @@ private slots:
         School school;
         VisitCalendar::Calendar calendar;
         QString error;
-        QVERIFY2(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, error), qPrintable(error));
+        QVERIFY2(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, &error), qPrintable(error));
         QVERIFY(calendar.skipped.isEmpty());
         const QMap<QString, QString> expected{
             {"2025-08-28 10:20", "11:05"}, // 1447/03/05, fifth period
@@ -61,8 +61,8 @@ private slots:
 
         // The same booking keeps its UID; each teacher has his own.
         VisitCalendar::Calendar again, visited;
-        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, again, error));
-        QVERIFY(VisitCalendar::build("1", "0001", QStringLiteral("مشعل سعود المري"), Riyadh, visited, error));
+        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, again, &error));
+        QVERIFY(VisitCalendar::build("1", "0001", QStringLiteral("مشعل سعود المري"), Riyadh, visited, &error));
         QCOMPARE(again.events[1].uid, calendar.events[1].uid);
         QVERIFY(std::none_of(visited.events.cbegin(), visited.events.cend(),
                              [&](const ICalendar::Event &e) { return e.uid == visit->uid; }));
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(query.numRowsAffected(), 1);
         VisitCalendar::Calendar calendar;
         QString error;
-        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, error));
+        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, &error));
         QCOMPARE(calendar.events.size(), 4);
         QCOMPARE(calendar.skipped.size(), 1);
         QVERIFY(calendar.skipped[0].contains(QStringLiteral("الاسبوع الرابع")));
@@ -91,7 +91,7 @@ private slots:
         School school("noperiods/vbwintbl.mdb");
         VisitCalendar::Calendar calendar;
         QString error;
-        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, error));
+        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, &error));
         QVERIFY(calendar.events.isEmpty());
         QCOMPARE(calendar.skipped.size(), 5);
     }
@@ -133,7 +133,7 @@ private slots:
         School school;
         VisitCalendar::Calendar calendar;
         QString error;
-        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, error));
+        QVERIFY(VisitCalendar::build("1", "0001", Saleh, Riyadh, calendar, &error));
         QTemporaryDir folder;
         QFile file(folder.filePath("saleh.ics"));
         QVERIFY(file.open(QIODevice::WriteOnly));

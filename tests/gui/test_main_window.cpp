@@ -723,7 +723,7 @@ private slots:
         QCOMPARE(captions, (QStringList{"الاحد", "الاثنين", "الثلاثاء", "الاربعاء", "الخميس"}));
         SchoolSettings::Values stored;
         QString error;
-        QVERIFY(SchoolSettings::read(stored, error));
+        QVERIFY(SchoolSettings::read(stored, &error));
         QCOMPARE(stored.firstDay, SchoolWeek::FirstDay::Sunday);
         window.grab().save(QDir::temp().filePath("talvoris-sunday-grid.png"));
 

@@ -64,7 +64,7 @@ private slots:
 
         // Another user's copy of the program books Othman to visit that lesson.
         QString error;
-        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), error), qPrintable(error));
+        QVERIFY2(PostgresStore::open("other-user", StoreChoice::current(), &error), qPrintable(error));
         {
             QSqlQuery other(QSqlDatabase::database("other-user"));
             QVERIFY(other.exec(

@@ -16,7 +16,7 @@ QStringList problemsOf(School &school, const QString &term = QStringLiteral("1")
     QVector<BookingProblem> problems;
     QString error;
     BookingCheck check(school.p().lookups);
-    if (!check.run(term, problems, error))
+    if (!check.run(term, problems, &error))
         return {QStringLiteral("error: ") + error};
     QStringList lines;
     for (const BookingProblem &problem : problems)

@@ -55,7 +55,7 @@ private slots:
 
         CoverageReport report;
         QString error;
-        QVERIFY2(report.load("1", "0001", error), qPrintable(error));
+        QVERIFY2(report.load("1", "0001", &error), qPrintable(error));
         auto row = [&](const QString &name) {
             for (const CoverageReport::Row &r : report.rows())
                 if (r.name == name)

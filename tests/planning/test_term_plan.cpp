@@ -51,7 +51,7 @@ bool solved(const Planner &p, const PlanProblem::Request &request, double second
             PlanResult &result)
 {
     QString error;
-    if (!problem.load(request, p.lookups, error)) {
+    if (!problem.load(request, p.lookups, &error)) {
         qWarning() << error;
         return false;
     }
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(undo.exec(QStringLiteral("DELETE FROM zearah WHERE rowid > %1").arg(bookingsBefore.size())));
         QVERIFY(undo.exec(QStringLiteral("DELETE FROM zearah1 WHERE rowid > %1").arg(visitorsBefore.size())));
         QStringList clashes;
-        QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, {visit}, p.lookups), clashes, error),
+        QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, {visit}, p.lookups), clashes, &error),
                  qPrintable(error + clashes.join('\n')));
         QCOMPARE(rowsOf("zearah").mid(bookingsBefore.size()), byHand);
         QCOMPARE(rowsOf("zearah1").mid(visitorsBefore.size()), visitorsByHand);
@@ -245,7 +245,7 @@ private slots:
         const int bookingCount = int(rowsOf("zearah").size()), visitorCount = int(rowsOf("zearah1").size());
 
         QStringList clashes;
-        QVERIFY(!PlanBookings::apply(bookings, clashes, error));
+        QVERIFY(!PlanBookings::apply(bookings, clashes, &error));
         QCOMPARE(clashes.size(), 1);
         QVERIFY2(clashes.first().contains(bookings[1].people[1]), qPrintable(clashes.first()));
         QCOMPARE(int(rowsOf("zearah").size()), bookingCount);
@@ -307,7 +307,7 @@ private slots:
             if (random.bounded(2) == 0 && !result.visits.isEmpty()) {
                 QStringList clashes;
                 QString error;
-                QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes, error),
+                QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes, &error),
                          qPrintable(said + error + clashes.join('\n')));
             }
         }
@@ -368,7 +368,7 @@ private slots:
         request.visitorsPerVisit = visitors;
         PlanProblem problem;
         QString error;
-        QVERIFY(!problem.load(request, school.p().lookups, error));
+        QVERIFY(!problem.load(request, school.p().lookups, &error));
         QVERIFY2(error.contains(message), qPrintable(error));
     }
 };

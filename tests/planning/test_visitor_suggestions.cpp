@@ -22,7 +22,7 @@ class VisitorSuggestionsTest : public QObject
         QString error;
         const VisitorSuggestions::Choice choice{p.term(), p.week(), p.timetableKey(), p.state.visited.list.index,
                                                 reserveFree};
-        if (!suggestions.load(choice, p.lookups, error))
+        if (!suggestions.load(choice, p.lookups, &error))
             qWarning() << error;
         return suggestions;
     }

@@ -70,10 +70,10 @@ private slots:
                  qPrintable(school.ui.messages[0].text));
         SchoolSettings::Values stored;
         QString error;
-        QVERIFY(SchoolSettings::read(stored, error));
+        QVERIFY(SchoolSettings::read(stored, &error));
         QCOMPARE(stored.firstDay, before);
         QVERIFY(editor.save());
-        QVERIFY(SchoolSettings::read(stored, error));
+        QVERIFY(SchoolSettings::read(stored, &error));
         QCOMPARE(stored.firstDay, editor.school.firstDay);
     }
 
@@ -307,7 +307,7 @@ private slots:
         WeekGenerator::Request request;
         QString error;
         // The term's last week ends on 1447/10/23: the new ones start the Saturday after.
-        QVERIFY(WeekGenerator::makeRequest("2", "1447/11/01", "2", "", request, error));
+        QVERIFY(WeekGenerator::makeRequest("2", "1447/11/01", "2", "", request, &error));
         school.ui.answers = {MessageAnswer::Cancel, MessageAnswer::Ok}; // not in place of them: after them
         editor.generate(request);
         QCOMPARE(editor.term(), QStringLiteral("2"));
@@ -328,7 +328,7 @@ private slots:
         WeekGenerator::Request request;
         request.firstDay = SchoolWeek::FirstDay::Sunday;
         QString error;
-        QVERIFY(WeekGenerator::makeRequest("3", "1448/01/13", "4", "", request, error));
+        QVERIFY(WeekGenerator::makeRequest("3", "1448/01/13", "4", "", request, &error));
         editor.generate(request);
         school.ui.answers = {MessageAnswer::Cancel};
         QVERIFY(editor.save());
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(editor.save());
         QCOMPARE(editor.firstDay(), SchoolWeek::FirstDay::Sunday);
         SchoolSettings::Values stored;
-        QVERIFY(SchoolSettings::read(stored, error));
+        QVERIFY(SchoolSettings::read(stored, &error));
         QCOMPARE(stored.firstDay, SchoolWeek::FirstDay::Sunday);
 
         // A save that leaves the shown term's weeks as they were asks nothing.
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(editor.load());
         WeekGenerator::Request request;
         QString error;
-        QVERIFY(WeekGenerator::makeRequest("2", "1447/07/07", "2", "", request, error));
+        QVERIFY(WeekGenerator::makeRequest("2", "1447/07/07", "2", "", request, &error));
         const int before = int(editor.shownRows().size());
 
         school.ui.answers = {MessageAnswer::Cancel, MessageAnswer::Ok}; // after them: the dates overlap
