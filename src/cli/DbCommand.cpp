@@ -123,12 +123,13 @@ int runDbCommand(const QStringList &arguments)
                 "في الهدف %1 حجوزات أو أسابيع، فلم يُنسخ شيء. أضف ⁦--replace⁩ "
                 "لاستبدالها.")
                 .arg(target.shown()));
-    const StoreCopy::Result result = StoreCopy::copy(source.connection(), target.connection());
-    if (!result.copied) {
+    qint64 rows = 0;
+    QString copyError;
+    if (!StoreCopy::copy(source.connection(), target.connection(), &rows, &copyError)) {
         target.removeMadeFile();
-        return printError(DbCommandText::tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(result.error));
+        return printError(DbCommandText::tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(copyError));
     }
     std::printf("%s\n", qPrintable(DbCommandText::tr("نُسخ %1 من %2 إلى %3")
-                                       .arg(countOf(result.rows, Counted::records()), source.shown(), target.shown())));
+                                       .arg(countOf(rows, Counted::records()), source.shown(), target.shown())));
     return 0;
 }

@@ -132,11 +132,9 @@ bool copyWithFile(const QString &path, Direction direction, QString *error)
         if (direction == Direction::FileToServer)
             file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (file.open() && (direction == Direction::FileToServer || VisitsDatabase::makeTablesIn(connection))) {
-            const StoreCopy::Result result = direction == Direction::ServerToFile
-                                                 ? StoreCopy::copy(VisitsDatabase::ConnectionName, connection)
-                                                 : StoreCopy::copy(connection, VisitsDatabase::ConnectionName);
-            copied = result.copied;
-            setError(error, result.error);
+            copied = direction == Direction::ServerToFile
+                         ? StoreCopy::copy(VisitsDatabase::ConnectionName, connection, nullptr, error)
+                         : StoreCopy::copy(connection, VisitsDatabase::ConnectionName, nullptr, error);
         } else {
             setError(error, file.lastError().text());
         }

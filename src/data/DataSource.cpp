@@ -1,4 +1,5 @@
 #include "data/DataSource.h"
+#include "data/ErrorText.h"
 #include "data/Store.h"
 
 #include <QCoreApplication>
@@ -24,9 +25,6 @@ namespace {
 // The engine's code of the last statement of ours that failed: a
 // transaction the server refused for a concurrent one is run again.
 QString lastFailureCode;
-// Why the last transaction could not begin or commit.
-QString transactionError;
-QString transactionConnection; // of the last transaction run
 
 // The words of a failure, or what a dropped connection leaves unsaid.
 QString reasonOf(const QSqlError &error, bool connectionOpen)
@@ -339,7 +337,8 @@ int countRows(const QString &connectionName, const QString &table, const QVector
     return query.value(0).toInt();
 }
 
-bool inTransaction(const QString &connectionName, const std::function<bool()> &work)
+bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error,
+                   bool *contended)
 {
     // On the file, IMMEDIATE takes the write lock at once: a second copy of
     // the program waits for it within the busy timeout instead of failing at
@@ -347,19 +346,21 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
     // refused for a concurrent one runs once more: work then reads again
     // what it checks.
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    transactionConnection = connectionName;
-    transactionError.clear();
+    const Store &store = Store::of(db);
+    setError(error, {});
+    if (contended)
+        *contended = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery begin(db);
-        if (!begin.exec(Store::of(db).beginWrite())) {
-            transactionError = reasonOf(begin.lastError(), db.isOpen());
+        if (!begin.exec(store.beginWrite())) {
+            setError(error, reasonOf(begin.lastError(), db.isOpen()));
             return false;
         }
         begin.finish();
         lastFailureCode.clear();
         if (!work()) {
             db.rollback();
-            if (Store::of(db).isConcurrencyFailure(lastFailureCode))
+            if (store.isConcurrencyFailure(lastFailureCode))
                 continue;
             return false;
         }
@@ -367,20 +368,12 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
             return true;
         const QSqlError refused = db.lastError();
         db.rollback();
-        transactionError = reasonOf(refused, db.isOpen());
-        if (!Store::of(db).isConcurrencyFailure(refused))
+        setError(error, reasonOf(refused, db.isOpen()));
+        if (!store.isConcurrencyFailure(refused))
             return false;
         lastFailureCode = refused.nativeErrorCode();
     }
+    if (contended)
+        *contended = store.isConcurrencyFailure(lastFailureCode);
     return false;
-}
-
-QString lastTransactionError()
-{
-    return transactionError;
-}
-
-bool lastTransactionContended()
-{
-    return Store::of(transactionConnection).isConcurrencyFailure(lastFailureCode);
 }

@@ -56,7 +56,7 @@ public:
     // Deletes every row from the cursor to the end of the selection.
     bool deleteToEnd();
 
-    QString lastError() const { return m_error; }
+    QString errorMessage() const { return m_error; }
 
     // Where the cursor is and which rows are gone: a transaction run again
     // starts from where the first attempt did.
@@ -106,7 +106,10 @@ bool countRowsAndInWeek(const QString &connectionName, const QString &table, con
 // Runs work inside one transaction of the connection; rolls back when it
 // returns false or the commit fails. On a server, a transaction refused for
 // a concurrent one is run once more (work must be able to run twice).
-bool inTransaction(const QString &connectionName, const std::function<bool()> &work);
+// error: why it could not begin or commit (empty when a statement inside
+// it failed: its source says why); contended: a concurrent one won, twice.
+bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error = nullptr,
+                   bool *contended = nullptr);
 // A statement of a transaction failed: its code decides whether the
 // transaction is run again.
 void noteFailure(const QSqlError &error);
@@ -114,8 +117,3 @@ void noteFailure(const QSqlError &error);
 // dropped, which leaves no words of its own, is said as such (a failed read
 // must never pass for an empty one).
 QString failureOf(const QSqlQuery &query);
-// Why the last transaction could not begin or commit; empty when it did,
-// or when a statement inside it failed (its source says why).
-QString lastTransactionError();
-// The last transaction failed because a concurrent one won, twice.
-bool lastTransactionContended();

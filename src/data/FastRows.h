@@ -34,7 +34,7 @@ public:
     // The next row; false at the end or on an error (see failed()).
     bool next();
     bool failed() const { return !m_error.isEmpty(); }
-    QString error() const { return m_error; }
+    QString errorMessage() const { return m_error; }
 
     bool isNull(int column) const;
     QString text(int column) const;

@@ -50,7 +50,7 @@ bool ScreenQueries::firstBookingPerCell(const ScreenWeek &week, const QString &t
     ++bookingReads;
     if (!bookings.refresh()) {
         if (error)
-            *error = bookings.lastError();
+            *error = bookings.errorMessage();
         return false;
     }
     for (; !bookings.atEnd(); bookings.moveNext()) {

@@ -83,28 +83,35 @@ bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnec
 
 } // namespace
 
-Result copy(const QString &fromConnection, const QString &toConnection)
+bool copy(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error)
 {
-    Result result;
     QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
     // One moment of the source, whatever its other users do meanwhile.
     QSqlQuery snapshot(from);
     if (!snapshot.exec(Store::of(from).beginSnapshot())) {
-        result.error = snapshot.lastError().text();
-        return result;
+        setError(error, snapshot.lastError().text());
+        return false;
     }
-    QString error;
-    result.copied = inTransaction(toConnection, [&] {
-        result.rows = 0;
-        for (const QString &table : BookingTables::names())
-            if (!copyTable(table, from, toConnection, result.rows, &error))
-                return false;
-        return true;
-    });
+    QString why, transactionError;
+    qint64 copiedRows = 0;
+    const bool copied = inTransaction(
+        toConnection,
+        [&] {
+            copiedRows = 0;
+            for (const QString &table : BookingTables::names())
+                if (!copyTable(table, from, toConnection, copiedRows, &why))
+                    return false;
+            return true;
+        },
+        &transactionError);
     from.rollback();
-    if (!result.copied)
-        result.error = error.isEmpty() ? QSqlDatabase::database(toConnection, false).lastError().text() : error;
-    return result;
+    if (!copied)
+        setError(error, !why.isEmpty()                ? why
+                        : !transactionError.isEmpty() ? transactionError
+                                                      : QSqlDatabase::database(toConnection, false).lastError().text());
+    if (rows)
+        *rows = copied ? copiedRows : 0;
+    return copied;
 }
 
 qint64 bookingAndWeekRows(const QString &connectionName)

@@ -8,14 +8,9 @@
 // keep their order. The source is read as of one moment.
 namespace StoreCopy {
 
-struct Result
-{
-    bool copied = false;
-    qint64 rows = 0;
-    QString error; // in Arabic
-};
-
-Result copy(const QString &fromConnection, const QString &toConnection);
+// False, with why in error, when nothing was copied; rows (when given)
+// counts the rows copied.
+bool copy(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error);
 
 // The bookings and weeks a connection holds; -1 when they cannot be read.
 qint64 bookingAndWeekRows(const QString &connectionName);

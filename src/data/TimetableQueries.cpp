@@ -80,7 +80,7 @@ bool lessonsByCode(const QString &timetableKey, LessonsOf of, QHash<QString, QVe
         found[rows.text(0).trimmed()] << Lesson{rows.isNull(1) ? QVariant() : QVariant(rows.text(1)),
                                                 rows.isNull(2) ? QVariant() : QVariant(rows.text(2)), rows.integer(3)};
     if (rows.failed()) {
-        setError(error, rows.error());
+        setError(error, rows.errorMessage());
         return false;
     }
     return true;

@@ -156,7 +156,7 @@ public:
     bool start(QString *error)
     {
         advance();
-        setError(error, m_rows->error());
+        setError(error, m_rows->errorMessage());
         return !m_rows->failed();
     }
 
@@ -178,7 +178,7 @@ public:
         }
         if (m_rows->failed()) {
             setError(error, QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
-                    + m_rows->error());
+                    + m_rows->errorMessage());
             return false;
         }
         page += m_tail;

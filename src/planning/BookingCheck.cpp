@@ -153,7 +153,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         bookings << booking;
     }
     if (rows.failed()) {
-        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.error());
+        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.errorMessage());
         return false;
     }
 
@@ -178,7 +178,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
             visitors << visitorId;
     }
     if (visitorRows.failed()) {
-        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.error());
+        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.errorMessage());
         return false;
     }
     QVector<QString> textOf(ids.size());

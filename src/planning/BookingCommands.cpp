@@ -106,8 +106,8 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
     // The booking row and its visitor rows land together or not at all,
     // and only while the teachers are still free in the cell: another user
     // may have booked one of them since the grid was painted.
-    bool taken = false;
-    QString checkError;
+    bool taken = false, contended = false;
+    QString checkError, transactionError;
     const bool followUp = visitorNames == QVector<QVariant>{Vocabulary::FollowUpMarker};
     const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
         if (!takenMeanwhile(visitorNames, taken, &checkError) || taken)
@@ -129,16 +129,17 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
                 return false;
         }
         return true;
-    });
+    }, &transactionError, &contended);
     if (!written)
-        reportFailedWrite(taken, checkError + bookings.lastError() + visitors.lastError(), outcome);
+        reportFailedWrite(taken || contended,
+                          checkError + bookings.errorMessage() + visitors.errorMessage() + transactionError, outcome);
     outcome.rereadBrowsedCell = true;
     return written;
 }
 
 void BookingCommands::reportFailedWrite(bool takenMeanwhile, const QString &detail, CommandOutcome &outcome)
 {
-    if (takenMeanwhile || lastTransactionContended()) {
+    if (takenMeanwhile) {
         // Another user's booking or delete won: say so and paint the grid anew.
         Messages::notice(m_ui, BookingCommandsText::tr("حجز زميل لك هذه الحصة قبل لحظات"));
         reloadAfterRollback();
@@ -161,7 +162,7 @@ void BookingCommands::reportWriteFailure(const QString &detail)
 {
     Messages::failure(m_ui,
                       BookingCommandsText::tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
-                      detail.isEmpty() ? lastTransactionError() : detail);
+                      detail);
 }
 
 bool BookingCommands::weekCanTakeBookings()
@@ -261,14 +262,19 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation, CommandO
     DataSource &visitors = m_sources.visitors;
     // Each attempt deletes from the rows as they were shown.
     const DataSource::Mark bookingsShown = bookings.mark(), visitorsShown = visitors.mark();
-    const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {
-        bookings.rewind(bookingsShown);
-        visitors.rewind(visitorsShown);
-        return bookings.deleteToEnd() && visitors.deleteToEnd();
-    });
+    QString transactionError;
+    bool contended = false;
+    const bool deleted = inTransaction(
+        VisitsDatabase::ConnectionName,
+        [&] {
+            bookings.rewind(bookingsShown);
+            visitors.rewind(visitorsShown);
+            return bookings.deleteToEnd() && visitors.deleteToEnd();
+        },
+        &transactionError, &contended);
     outcome.rereadBrowsedCell = true;
     if (!deleted) {
-        reportFailedWrite(false, bookings.lastError() + visitors.lastError(), outcome);
+        reportFailedWrite(contended, bookings.errorMessage() + visitors.errorMessage() + transactionError, outcome);
         return false;
     }
     outcome.repaint = CommandOutcome::Repaint::EmptyDetails;
@@ -302,15 +308,18 @@ CommandOutcome BookingCommands::deleteAll()
         return {};
     if (!backUpBefore(m_ui, QStringLiteral("delete-all")))
         return {};
-    QString detail;
-    const bool deleted = inTransaction(VisitsDatabase::ConnectionName, [&] {
-        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-        const bool done = query.exec("DELETE FROM zearah") && query.exec("DELETE FROM zearah1");
-        detail = query.lastError().text();
-        return done;
-    });
+    QString detail, transactionError;
+    const bool deleted = inTransaction(
+        VisitsDatabase::ConnectionName,
+        [&] {
+            QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+            const bool done = query.exec("DELETE FROM zearah") && query.exec("DELETE FROM zearah1");
+            detail = query.lastError().text();
+            return done;
+        },
+        &transactionError);
     if (!deleted) {
-        reportWriteFailure(detail);
+        reportWriteFailure(detail.isEmpty() ? transactionError : detail);
         return {};
     }
     // The cursors of the clicked cell end up on empty selections.
@@ -347,7 +356,7 @@ bool BookingCommands::administratorClash()
     if (!bookings.refresh()) {
         // A check that could not run is no all-clear.
         Messages::failure(m_ui, BookingCommandsText::tr("تعذر التحقق من متابعات الإداري في هذه الحصة."),
-                          bookings.lastError());
+                          bookings.errorMessage());
         return true;
     }
     if (bookings.atEnd())
@@ -401,13 +410,17 @@ CommandOutcome BookingCommands::reassignAdministrator()
         // Nothing to change when the clicked teacher's booking is gone. The
         // administrator is checked again inside the change: another user may
         // have given him a follow-up of this period meanwhile.
-        bool taken = false;
-        QString checkError;
-        if (!bookings.atEnd() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
-                return administratorTakenMeanwhile(taken, &checkError) && !taken
-                       && bookings.editCurrent(Schema::BkAdministrator, state.administrator.text);
-            }))
-            reportFailedWrite(taken, checkError + bookings.lastError(), outcome);
+        bool taken = false, contended = false;
+        QString checkError, transactionError;
+        if (!bookings.atEnd()
+            && !inTransaction(
+                VisitsDatabase::ConnectionName,
+                [&] {
+                    return administratorTakenMeanwhile(taken, &checkError) && !taken
+                           && bookings.editCurrent(Schema::BkAdministrator, state.administrator.text);
+                },
+                &transactionError, &contended))
+            reportFailedWrite(taken || contended, checkError + bookings.errorMessage() + transactionError, outcome);
     } else {
         selectVisitedBookingsOfCell();
         if (!bookings.atEnd())

@@ -58,16 +58,19 @@ namespace BookingRemoval {
 
 bool remove(const QVector<BookingProblem> &bookings, QString *error)
 {
-    QString why;
-    const bool removed = inTransaction(VisitsDatabase::ConnectionName, [&] {
-        for (const BookingProblem &booking : bookings)
-            if (!deleteRowsOf(Schema::Bookings, booking, &why)
-                || !deleteRowsOf(Schema::BookingVisitors, booking, &why))
-                return false;
-        return true;
-    });
+    QString why, transactionError;
+    const bool removed = inTransaction(
+        VisitsDatabase::ConnectionName,
+        [&] {
+            for (const BookingProblem &booking : bookings)
+                if (!deleteRowsOf(Schema::Bookings, booking, &why)
+                    || !deleteRowsOf(Schema::BookingVisitors, booking, &why))
+                    return false;
+            return true;
+        },
+        &transactionError);
     if (!removed)
-        setError(error, why.isEmpty() ? lastTransactionError() : why);
+        setError(error, why.isEmpty() ? transactionError : why);
     return removed;
 }
 

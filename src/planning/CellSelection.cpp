@@ -75,7 +75,7 @@ void CellSelection::selectInWeekView(int cell)
     browse.setSelection(Schema::Bookings, cellConditions(m_state, cell));
     if (!browse.refresh()) {
         Messages::failure(m_ui, CellSelectionText::tr("تعذرت قراءة حجوزات هذه الحصة من قاعدة البيانات."),
-                          browse.lastError());
+                          browse.errorMessage());
         return;
     }
     if (!browse.atEnd())
@@ -94,7 +94,7 @@ void CellSelection::selectBookedCell(int cell)
     visitors.setSelection(Schema::BookingVisitors, conditions);
     if (!bookings.refresh() || !visitors.refresh()) {
         Messages::failure(m_ui, CellSelectionText::tr("تعذرت قراءة حجز هذه الحصة من قاعدة البيانات."),
-                          bookings.lastError() + visitors.lastError());
+                          bookings.errorMessage() + visitors.errorMessage());
         return;
     }
     if (bookings.atEnd())
@@ -127,7 +127,7 @@ void CellSelection::selectLesson(int cell)
         if (!visitors.refresh()) {
             // A check that could not run does not call the visitor free.
             Messages::failure(m_ui, CellSelectionText::tr("تعذر التحقق من ارتباطات الزائر %1 في هذه الحصة.").arg(name),
-                              visitors.lastError());
+                              visitors.errorMessage());
             checked = false;
             continue;
         }

@@ -121,13 +121,13 @@ bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString *erro
             return false;
         for (const Booking &booking : bookings) {
             if (!bookingTable.addRow(booking.row)) {
-                setError(error, bookingTable.lastError());
+                setError(error, bookingTable.errorMessage());
                 failed = true;
                 return false;
             }
             for (const QVector<QVariant> &row : booking.visitorRows)
                 if (!visitorTable.addRow(row)) {
-                    setError(error, visitorTable.lastError());
+                    setError(error, visitorTable.errorMessage());
                     failed = true;
                     return false;
                 }

@@ -218,8 +218,8 @@ private slots:
 
         QString error;
         QVERIFY2(PostgresStore::open("copy-server", freshSchool(), &error), qPrintable(error));
-        StoreCopy::Result toServer = StoreCopy::copy(VisitsDatabase::ConnectionName, "copy-server");
-        QVERIFY2(toServer.copied, qPrintable(toServer.error));
+        qint64 toServer = 0, toFile = 0;
+        QVERIFY2(StoreCopy::copy(VisitsDatabase::ConnectionName, "copy-server", &toServer, &error), qPrintable(error));
         QCOMPARE(dump("copy-server"), original);
 
         {
@@ -227,16 +227,15 @@ private slots:
             back.setDatabaseName(folder.filePath("back.sqlite"));
             QVERIFY(back.open() && VisitsDatabase::makeTablesIn("copy-back"));
         }
-        const StoreCopy::Result toFile = StoreCopy::copy("copy-server", "copy-back");
-        QVERIFY2(toFile.copied, qPrintable(toFile.error));
-        QCOMPARE(toFile.rows, toServer.rows);
+        QVERIFY2(StoreCopy::copy("copy-server", "copy-back", &toFile, &error), qPrintable(error));
+        QCOMPARE(toFile, toServer);
         QCOMPARE(dump("copy-back"), original);
 
         // A copy that fails half way leaves the target as it was.
         QSqlQuery(QSqlDatabase::database("copy-server")).exec("ALTER TABLE prt ADD COLUMN extra text");
-        const StoreCopy::Result refused = StoreCopy::copy("copy-back", "copy-server");
-        QVERIFY(!refused.copied);
-        QVERIFY(!refused.error.isEmpty());
+        error.clear();
+        QVERIFY(!StoreCopy::copy("copy-back", "copy-server", nullptr, &error));
+        QVERIFY(!error.isEmpty());
         QCOMPARE(dump("copy-server").mid(0, original.size() - 1), original.mid(0, original.size() - 1));
         QSqlDatabase::database("copy-back").close();
         QSqlDatabase::database("copy-server").close();
