@@ -25,7 +25,7 @@ public:
     bool failed() const { return !m_error.isEmpty(); }
     // The paragraph styles the bytes so far use, for word/styles.xml.
     QByteArray styleDefinitions() const;
-    QString error() const { return m_error; }
+    QString errorMessage() const { return m_error; }
 
 private:
     void paragraph(QByteArray &out, QStringView text, const QString &font, double size, bool centred,

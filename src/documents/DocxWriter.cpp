@@ -322,7 +322,7 @@ bool save(const Document &document, const QString &path, QString *error)
         zipper->wait();
     }
     if (!written) {
-        const QString reason = xml.failed() ? xml.error() : QString::fromLocal8Bit(zip_strerror(archive));
+        const QString reason = xml.failed() ? xml.errorMessage() : QString::fromLocal8Bit(zip_strerror(archive));
         zip_discard(archive);
         setError(error, QCoreApplication::translate("DocxWriter", "تعذر حفظ الملف %1: %2").arg(isolated(path), reason));
         explainFullDisk(path, 0, error);
