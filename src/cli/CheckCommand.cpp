@@ -26,7 +26,7 @@ int runCheckCommand(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandHelp::tr("Checks the bookings against the timetable and the weeks."));
     const QCommandLineOption dataDir = dataDirOption();
-    const QCommandLineOption term("term", CommandHelp::tr("Term to check (default: every term)."), "T");
+    const QCommandLineOption term = termOption(CommandHelp::tr("Term to check (default: every term)."));
     parser.addOptions({dataDir, term});
     parser.addPositionalArgument("check", "check");
     if (const std::optional<int> status = parseArguments(parser, arguments))

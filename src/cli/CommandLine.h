@@ -15,8 +15,17 @@ struct CommandHelp
     Q_DECLARE_TR_FUNCTIONS(CommandHelp)
 };
 
-// The --data-dir option every command and the window take.
+// The options several commands share, declared once.
+// --data-dir: every command and the window.
 QCommandLineOption dataDirOption();
+// --term T, described as the command uses it; with a default when given.
+QCommandLineOption termOption(const QString &description = CommandHelp::tr("Term."), const QString &defaultValue = {});
+// --timetable N: the timetable's number, the first by default.
+QCommandLineOption timetableOption();
+// --force: replace an output file that exists.
+QCommandLineOption forceOption();
+// --no-reserve: reserve periods are not free.
+QCommandLineOption noReserveOption();
 
 // Writes text and a line break to standard error; returns status.
 int printError(const QString &text, int status = 1);

@@ -98,7 +98,8 @@ int runDbCommand(const QStringList &arguments)
                         "  talvoris db copy --from FILE.sqlite|URL --to FILE.sqlite|URL [--school NAME] [--replace]"));
     const QCommandLineOption from("from", CommandHelp::tr("Where the bookings are now."), "FILE|URL");
     const QCommandLineOption to("to", CommandHelp::tr("Where they go."), "FILE|URL");
-    const QCommandLineOption replace("replace", CommandHelp::tr("Replace a target that already holds bookings or weeks."));
+    const QCommandLineOption replace("replace",
+                                     CommandHelp::tr("Replace a target that already holds bookings or weeks."));
     parser.addOptions({from, to, replace});
     parser.addPositionalArgument("copy", CommandHelp::tr("The one subcommand."));
     if (const std::optional<int> status = parseArguments(parser, arguments))

@@ -27,13 +27,15 @@ int runExportCommand(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandHelp::tr("Writes a Talvoris document."));
     const QCommandLineOption output("output", CommandHelp::tr("The .docx or .pdf file to write."), "FILE");
-    const QCommandLineOption format("format", CommandHelp::tr("docx or pdf (default: the output's extension)."), "FORMAT");
+    const QCommandLineOption format("format", CommandHelp::tr("docx or pdf (default: the output's extension)."),
+                                    "FORMAT");
     const QCommandLineOption dataDir = dataDirOption();
-    const QCommandLineOption term("term", CommandHelp::tr("Term (default 1)."), "T", "1");
-    const QCommandLineOption timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N");
+    const QCommandLineOption term = termOption(CommandHelp::tr("Term (default 1)."), QStringLiteral("1"));
+    const QCommandLineOption timetable = timetableOption();
     const QCommandLineOption teacher("teacher", CommandHelp::tr("Teacher's name."), "NAME");
-    const QCommandLineOption force("force", CommandHelp::tr("Replace FILE when it exists."));
-    const QCommandLineOption allTeachers("all-teachers", CommandHelp::tr("calendar: one file per teacher into the folder --output."));
+    const QCommandLineOption force = forceOption();
+    const QCommandLineOption allTeachers("all-teachers",
+                                         CommandHelp::tr("calendar: one file per teacher into the folder --output."));
     parser.addOptions({output, format, dataDir, term, timetable, teacher, force, allTeachers});
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", DocumentKinds::names().join(", "));
@@ -81,8 +83,8 @@ int runExportCommand(const QStringList &arguments)
         if (code.isEmpty())
             return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(name));
     }
-    const DocumentKinds::Built built = kind->build(
-        {school.lookups, parser.value(term), key, school.lookups.schoolName, name, code, {}});
+    const DocumentKinds::Built built =
+        kind->build({school.lookups, parser.value(term), key, school.lookups.schoolName, name, code, {}});
     if (!built.error.isEmpty())
         return failWith(built.error);
     QString error;

@@ -34,18 +34,23 @@ std::optional<int> number(const QString &text, int low, int high)
 int runPlanCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandHelp::tr("Solves a clash-free, balanced visit plan for a range of weeks of a term."));
-    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T"), weeks("weeks", CommandHelp::tr("First and last week names."), "FIRST..LAST"),
-        timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N"),
-        perTeacher("visits-per-teacher", CommandHelp::tr("Visits each teacher should receive in the term (default 1)."), "K", "1"),
+    parser.setApplicationDescription(
+        CommandHelp::tr("Solves a clash-free, balanced visit plan for a range of weeks of a term."));
+    const QCommandLineOption term(termOption()),
+        weeks("weeks", CommandHelp::tr("First and last week names."), "FIRST..LAST"), timetable(timetableOption()),
+        perTeacher("visits-per-teacher", CommandHelp::tr("Visits each teacher should receive in the term (default 1)."),
+                   "K", "1"),
         visitors("visitors", CommandHelp::tr("Visitors per visit, 1 to 3 (default 2)."), "N", "2"),
         perWeek("max-per-week", CommandHelp::tr("Visits a teacher makes at most in a week (default 1)."), "V", "1"),
-        specialty("specialty", CommandHelp::tr("Visitors of the visited teacher's specialty: required, preferred or ignored."), "RULE",
-                  "preferred"),
-        noReserve("no-reserve", CommandHelp::tr("Reserve periods do not count as free.")),
+        specialty("specialty",
+                  CommandHelp::tr("Visitors of the visited teacher's specialty: required, preferred or ignored."),
+                  "RULE", "preferred"),
+        noReserve(noReserveOption()),
         timeLimit("time-limit", CommandHelp::tr("Seconds the solver may take (default 20)."), "S", "20"),
-        administrator("administrator", CommandHelp::tr("The observing administrator written into each booking."), "NAME"),
-        output("output", CommandHelp::tr("Write the plan as CSV."), "FILE"), apply("apply", CommandHelp::tr("Book the plan.")), dataDir(dataDirOption());
+        administrator("administrator", CommandHelp::tr("The observing administrator written into each booking."),
+                      "NAME"),
+        output("output", CommandHelp::tr("Write the plan as CSV."), "FILE"),
+        apply("apply", CommandHelp::tr("Book the plan.")), dataDir(dataDirOption());
     parser.addOptions({term, weeks, timetable, perTeacher, visitors, perWeek, specialty, noReserve, timeLimit,
                        administrator, output, apply, dataDir});
     parser.addPositionalArgument("plan", "plan");

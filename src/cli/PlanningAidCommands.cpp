@@ -49,10 +49,10 @@ int runSuggestCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandHelp::tr("Ranks the teachers who could visit a lesson."));
-    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T"), week("week", CommandHelp::tr("Week name."), "NAME"),
-        teacher("teacher", CommandHelp::tr("Visited teacher."), "NAME"), cell("cell", CommandHelp::tr("Grid cell of the lesson (0-39)."), "N"),
-        timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N"),
-        noReserve("no-reserve", CommandHelp::tr("Reserve periods do not count as free.")), dataDir(dataDirOption());
+    const QCommandLineOption term(termOption()), week("week", CommandHelp::tr("Week name."), "NAME"),
+        teacher("teacher", CommandHelp::tr("Visited teacher."), "NAME"),
+        cell("cell", CommandHelp::tr("Grid cell of the lesson (0-39)."), "N"), timetable(timetableOption()),
+        noReserve(noReserveOption()), dataDir(dataDirOption());
     parser.addOptions({term, week, teacher, cell, timetable, noReserve, dataDir});
     parser.addPositionalArgument("suggest", "suggest");
     if (const std::optional<int> status = parseArguments(parser, arguments))
@@ -107,11 +107,10 @@ int runReportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandHelp::tr("Writes the coverage report of a term."));
-    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T"),
-        timetable("timetable", CommandHelp::tr("Timetable number (default: the first)."), "N"),
+    const QCommandLineOption term(termOption()), timetable(timetableOption()),
         matrix("matrix", CommandHelp::tr("The who-visited-whom matrix instead of the per-teacher table.")),
         output("output", CommandHelp::tr("FILE.docx, FILE.pdf or FILE.csv."), "FILE"), dataDir(dataDirOption()),
-        force("force", CommandHelp::tr("Replace FILE when it exists.")),
+        force(forceOption()),
         format("format", CommandHelp::tr("docx or pdf for a document (default: the output's extension)."), "FORMAT");
     parser.addOptions({term, timetable, matrix, output, dataDir, force, format});
     parser.addPositionalArgument("report", "report coverage");
@@ -139,7 +138,8 @@ int runReportCommand(const QStringList &arguments)
 
     SchoolData school;
     QString error;
-    if (!school.open(parser.value(dataDir), TimetableDatabase::bookingListTables(), &error, SchoolData::Access::ReadOnly))
+    if (!school.open(parser.value(dataDir), TimetableDatabase::bookingListTables(), &error,
+                     SchoolData::Access::ReadOnly))
         return fail(error, 1);
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())

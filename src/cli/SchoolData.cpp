@@ -27,8 +27,8 @@ bool SchoolData::open(const QString &dataDir, const QStringList &tables, QString
         return false;
     }
     if (location.isEmpty() || !LocationRules::isValid(location)) {
-        setError(error, QCoreApplication::translate("SchoolData",
-                                            "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
+        setError(error, QCoreApplication::translate(
+                            "SchoolData", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)، أو لم يعد الملف موجودا"));
         return false;
     }
     timetable.setCacheFolder(TimetableDatabase::cacheFolderIn(folder));

@@ -144,10 +144,11 @@ int runWeeksCommand()
     parser.setApplicationDescription(CommandHelp::tr("The weeks of the terms: generate, import or export."));
     parser.addHelpOption();
     const QCommandLineOption dataDir = dataDirOption();
-    const QCommandLineOption term("term", CommandHelp::tr("Term."), "T");
-    const QCommandLineOption start("start", CommandHelp::tr("Hijri (Umm al-Qura) date of the first week's first school day."),
-                                   "YYYY/MM/DD");
-    const QCommandLineOption firstDay("first-day", CommandHelp::tr("First school day of the week (default: the school's setting)."),
+    const QCommandLineOption term = termOption();
+    const QCommandLineOption start(
+        "start", CommandHelp::tr("Hijri (Umm al-Qura) date of the first week's first school day."), "YYYY/MM/DD");
+    const QCommandLineOption firstDay("first-day",
+                                      CommandHelp::tr("First school day of the week (default: the school's setting)."),
                                       "saturday|sunday");
     const QCommandLineOption count("count", CommandHelp::tr("Number of school weeks."), "N");
     const QCommandLineOption skip("skip", CommandHelp::tr("Holiday weeks, counted from the first week as 1."), "K,L");

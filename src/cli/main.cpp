@@ -66,10 +66,14 @@ struct ProgramParser
     struct Options
     {
         QCommandLineOption dataDir = dataDirOption();
-        QCommandLineOption timetableDb{"timetable-db", CommandHelp::tr("Store FILE as the timetable database and start."), "FILE"};
-        QCommandLineOption demo{"demo", CommandHelp::tr("Start with the bundled sample school in a folder of its own.")};
-        QCommandLineOption sampleIfNew{"sample-if-new", CommandHelp::tr("Start with the sample school when there is no data yet.")};
-        QCommandLineOption screenshot{"screenshot", CommandHelp::tr("Render the main window into FILE.png and end."), "FILE"};
+        QCommandLineOption timetableDb{"timetable-db",
+                                       CommandHelp::tr("Store FILE as the timetable database and start."), "FILE"};
+        QCommandLineOption demo{"demo",
+                                CommandHelp::tr("Start with the bundled sample school in a folder of its own.")};
+        QCommandLineOption sampleIfNew{"sample-if-new",
+                                       CommandHelp::tr("Start with the sample school when there is no data yet.")};
+        QCommandLineOption screenshot{"screenshot", CommandHelp::tr("Render the main window into FILE.png and end."),
+                                      "FILE"};
     } options;
 
     ProgramParser()

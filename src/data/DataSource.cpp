@@ -32,8 +32,7 @@ QString reasonOf(const QSqlError &error, bool connectionOpen)
     const QString text = error.text().trimmed();
     if (!text.isEmpty() && connectionOpen)
         return text;
-    return QCoreApplication::translate("DataSource",
-                                       "انقطع الاتصال بقاعدة بيانات الزيارات. أعد المحاولة حين يعود.")
+    return QCoreApplication::translate("DataSource", "انقطع الاتصال بقاعدة بيانات الزيارات. أعد المحاولة حين يعود.")
            + (text.isEmpty() ? QString() : "\r\n" + text);
 }
 
@@ -301,8 +300,7 @@ QStringList tableColumns(const QString &connectionName, const QString &table)
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
     // A server's table ends with its own rowid column (the file's is hidden).
-    if (Store::of(connectionName).hasRowIdColumn() && columns.size() > 1
-        && columns.last() == QLatin1String("rowid"))
+    if (Store::of(connectionName).hasRowIdColumn() && columns.size() > 1 && columns.last() == QLatin1String("rowid"))
         columns.removeLast();
     return columns;
 }
@@ -337,8 +335,7 @@ int countRows(const QString &connectionName, const QString &table, const QVector
     return query.value(0).toInt();
 }
 
-bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error,
-                   bool *contended)
+bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error, bool *contended)
 {
     // On the file, IMMEDIATE takes the write lock at once: a second copy of
     // the program waits for it within the busy timeout instead of failing at

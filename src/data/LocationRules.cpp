@@ -26,27 +26,31 @@ bool acceptChosenFile(QString &path, QString *error)
 {
     const QFileInfo chosen(path.trimmed());
     if (!chosen.isFile()) {
-        setError(error, QCoreApplication::translate("LocationRules", "الملف المختار غير موجود: %1").arg(isolated(path)));
+        setError(error,
+                 QCoreApplication::translate("LocationRules", "الملف المختار غير موجود: %1").arg(isolated(path)));
         return false;
     }
     const QString name = chosen.fileName();
     if (name.compare(FileName, Qt::CaseInsensitive) != 0) {
-        setError(error, QCoreApplication::translate("LocationRules",
-                                            "اسم ملف قاعدة بيانات المدرسة يجب أن يكون %1، والملف المختار اسمه %2")
-                    .arg(FileName, name));
+        setError(error, QCoreApplication::translate(
+                            "LocationRules", "اسم ملف قاعدة بيانات المدرسة يجب أن يكون %1، والملف المختار اسمه %2")
+                            .arg(FileName, name));
         return false;
     }
     const QDir folder = chosen.absoluteDir();
     const QString target = folder.absoluteFilePath(FileName);
     if (name != FileName) {
         if (QFileInfo::exists(target)) {
-            setError(error, QStringLiteral("يوجد في المجلد نفسه ملف آخر باسم %1؛ لن يُغيَّر اسم %2 حتى لا يُستبدل ذلك الملف. "
-                                   "اختر الملف %1 أو انقل أحدهما.")
-                        .arg(FileName, name));
+            setError(error,
+                     QStringLiteral("يوجد في المجلد نفسه ملف آخر باسم %1؛ لن يُغيَّر اسم %2 حتى لا يُستبدل ذلك الملف. "
+                                    "اختر الملف %1 أو انقل أحدهما.")
+                         .arg(FileName, name));
             return false;
         }
         if (!QFile::rename(chosen.absoluteFilePath(), target)) {
-            setError(error, QCoreApplication::translate("LocationRules", "تعذرت إعادة تسمية الملف %1 إلى %2").arg(name, FileName));
+            setError(
+                error,
+                QCoreApplication::translate("LocationRules", "تعذرت إعادة تسمية الملف %1 إلى %2").arg(name, FileName));
             return false;
         }
     }

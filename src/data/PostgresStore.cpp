@@ -64,8 +64,8 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString *error)
         setError(error, query.lastError().text());
         return false;
     }
-    if (query.value(0).toInt() == BookingTables::names().size() && query.exec("SELECT version FROM talvoris_server") && query.next()
-        && query.value(0).toString() == SchemaVersion)
+    if (query.value(0).toInt() == BookingTables::names().size() && query.exec("SELECT version FROM talvoris_server")
+        && query.next() && query.value(0).toString() == SchemaVersion)
         return true;
     query.finish();
     // Two first starts at once make it once: the lock waits for the other.
@@ -113,8 +113,9 @@ bool PostgresStore::open(const QString &connectionName, const ServerAddress &add
     QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
                                                              : QSqlDatabase::addDatabase("QPSQL", connectionName);
     if (!db.isValid()) {
-        setError(error, PostgresStoreText::tr(
-            "لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql."));
+        setError(error,
+                 PostgresStoreText::tr(
+                     "لا يستطيع البرنامج الاتصال بخوادم PostgreSQL على هذا الجهاز: ثبّت الحزمة libqt6sql6-psql."));
         return false;
     }
     QString schoolError;
@@ -131,13 +132,13 @@ bool PostgresStore::open(const QString &connectionName, const ServerAddress &add
     db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris"));
     if (!db.open()) {
         setError(error, PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
-                    .arg(address.url(), db.lastError().text()));
+                            .arg(address.url(), db.lastError().text()));
         return false;
     }
     QString why;
     if (!makeSchema(db, address.school, &why)) {
         setError(error, PostgresStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
-                    .arg(address.school, address.url(), why));
+                            .arg(address.school, address.url(), why));
         db.close();
         return false;
     }

@@ -25,10 +25,7 @@ public:
 
     bool isShared() const override { return true; }
     QString beginWrite() const override { return QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
-    QString beginSnapshot() const override
-    {
-        return QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-    }
+    QString beginSnapshot() const override { return QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
     bool isConcurrencyFailure(const QString &nativeCode) const override;
     using Store::isConcurrencyFailure;
     QString distinctList(const QString &quotedColumn) const override;

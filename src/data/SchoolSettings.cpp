@@ -56,14 +56,16 @@ bool write(const Values &values, QString *error)
 {
     if (!QTimeZone::isTimeZoneIdAvailable(values.timeZone.toUtf8())) {
         setError(error, QCoreApplication::translate("SchoolSettings", "المنطقة الزمنية %1 غير معروفة في هذا النظام")
-                    .arg(isolated(values.timeZone)));
+                            .arg(isolated(values.timeZone)));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
     if (!db.transaction() || !setValue(kFirstDay, SchoolWeek::key(values.firstDay))
         || !setValue(kTimeZone, values.timeZone) || !db.commit()) {
         db.rollback();
-        setError(error, QCoreApplication::translate("SchoolSettings", "تعذر حفظ إعدادات المدرسة: %1").arg(db.lastError().text()));
+        setError(
+            error,
+            QCoreApplication::translate("SchoolSettings", "تعذر حفظ إعدادات المدرسة: %1").arg(db.lastError().text()));
         return false;
     }
     return true;

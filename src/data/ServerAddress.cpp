@@ -57,7 +57,9 @@ bool ServerAddress::isValidSchool(const QString &school, QString *error)
     // server's own (pg_*).
     if (school.trimmed().isEmpty() || school.toUtf8().size() > 63 || school.startsWith(QLatin1String("pg_"))
         || school.contains(QChar(0))) {
-        setError(error, ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school));
+        setError(
+            error,
+            ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school));
         return false;
     }
     return true;
@@ -67,16 +69,17 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!isServerUrl(text.trimmed()) || !url.isValid() || url.path().size() < 2) {
-        setError(error, ServerAddressText::tr(
-                    "عنوان قاعدة البيانات غير صالح: %1\r\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة")
-                    .arg(url.toString(QUrl::RemovePassword)));
+        setError(error,
+                 ServerAddressText::tr(
+                     "عنوان قاعدة البيانات غير صالح: %1\r\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة")
+                     .arg(url.toString(QUrl::RemovePassword)));
         return false;
     }
     if (!url.password().isEmpty()) {
         setError(error, ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
-                                      "⁦~/.pgpass⁩ "
-                                      "لدى "
-                                      "المستخدم."));
+                                              "⁦~/.pgpass⁩ "
+                                              "لدى "
+                                              "المستخدم."));
         return false;
     }
     ServerAddress parsed;

@@ -139,9 +139,9 @@ bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &a
     const int existing = int(std::count_if(rows.begin(), rows.end(), inTerm));
     if (existing > 0 && how == ExistingWeeks::Refuse) {
         setError(error, QCoreApplication::translate("WeekGenerator", "للفصل %1 أسابيع من قبل (عددها %2)؛ لم يولد شيء. "
-                                                             "اختر استبدالها أو إضافة الجديدة بعد آخرها.")
-                    .arg(request.term)
-                    .arg(existing));
+                                                                     "اختر استبدالها أو إضافة الجديدة بعد آخرها.")
+                            .arg(request.term)
+                            .arg(existing));
         return false;
     }
     if (how == ExistingWeeks::Append && existing > 0) {
@@ -157,13 +157,13 @@ bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &a
         }
         const std::tuple<int, int, int> firstStart{request.start.year, request.start.month, request.start.day};
         if (firstStart <= lastEnd) {
-            setError(error, QCoreApplication::translate("WeekGenerator",
-                                                "آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل "
-                                                "ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.")
-                        .arg(request.term)
-                        .arg(std::get<0>(lastEnd))
-                        .arg(std::get<1>(lastEnd), 2, 10, QChar('0'))
-                        .arg(std::get<2>(lastEnd), 2, 10, QChar('0')));
+            setError(error, QCoreApplication::translate(
+                                "WeekGenerator", "آخر أسابيع الفصل %1 ينتهي في %2/%3/%4، والأسابيع الجديدة تبدأ قبل "
+                                                 "ذلك؛ لم يولد شيء حتى لا تتداخل الأسابيع.")
+                                .arg(request.term)
+                                .arg(std::get<0>(lastEnd))
+                                .arg(std::get<1>(lastEnd), 2, 10, QChar('0'))
+                                .arg(std::get<2>(lastEnd), 2, 10, QChar('0')));
             return false;
         }
     }

@@ -177,8 +177,9 @@ public:
             advance();
         }
         if (m_rows->failed()) {
-            setError(error, QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
-                    + m_rows->errorMessage());
+            setError(error,
+                     QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
+                         + m_rows->errorMessage());
             return false;
         }
         page += m_tail;

@@ -13,8 +13,8 @@ namespace {
 Built teachers(const Request &request)
 {
     Built built;
-    built.done =
-        TimetableDocuments::teachers(request.lookups, request.timetableKey, built.document, request.progress, &built.error);
+    built.done = TimetableDocuments::teachers(request.lookups, request.timetableKey, built.document, request.progress,
+                                              &built.error);
     return built;
 }
 
@@ -61,8 +61,8 @@ const QVector<Kind> &all()
          QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير جداول المعلمين"), false, &TimetableDatabase::requiredTables,
          &teachers},
         {"teacher", QT_TRANSLATE_NOOP("DocumentKinds", "جدول المعلم "), Teacher::Timetable,
-         QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم"), nullptr, false,
-         &TimetableDatabase::requiredTables, &teacher},
+         QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم"), nullptr, false, &TimetableDatabase::requiredTables,
+         &teacher},
         {"classes", QT_TRANSLATE_NOOP("DocumentKinds", "جداول الفصول"), Teacher::None, nullptr,
          QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير جداول الفصول"), false, &TimetableDatabase::requiredTables,
          &classes<TD::FourToPage>},

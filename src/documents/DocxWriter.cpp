@@ -269,9 +269,9 @@ static void explainFullDisk(const QString &path, qint64 needed, QString *error)
     const QStorageInfo disk(QFileInfo(path).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(needed, 64 * 1024))
         setError(error, QCoreApplication::translate("DocxWriter",
-                                            "لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).")
-                    .arg(isolated(path))
-                    .arg(disk.bytesAvailable() / 1024));
+                                                    "لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).")
+                            .arg(isolated(path))
+                            .arg(disk.bytesAvailable() / 1024));
 }
 
 bool save(const Document &document, const QString &path, QString *error)
@@ -285,7 +285,7 @@ bool save(const Document &document, const QString &path, QString *error)
         zip_error_t reason;
         zip_error_init_with_code(&reason, code);
         setError(error, QCoreApplication::translate("DocxWriter", "تعذر إنشاء الملف %1: %2")
-                    .arg(isolated(path), QString::fromLocal8Bit(zip_error_strerror(&reason))));
+                            .arg(isolated(path), QString::fromLocal8Bit(zip_error_strerror(&reason))));
         zip_error_fini(&reason);
         return false;
     }

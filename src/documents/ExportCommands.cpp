@@ -41,8 +41,8 @@ void ExportCommands::run(const QString &kindName)
         calendar(name);
         return;
     }
-    DocumentKinds::Request request{m_lookups, m_state.term.text, m_state.timetableKey, m_state.schoolName, name,
-                                   code,      {}};
+    DocumentKinds::Request request{m_lookups, m_state.term.text, m_state.timetableKey, m_state.schoolName, name, code,
+                                   {}};
     const QString label = DocumentKinds::progressLabel(*kind);
     if (!label.isEmpty())
         request.progress = m_sink.progress(label);

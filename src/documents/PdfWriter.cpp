@@ -45,7 +45,8 @@ bool save(const Docx::Document &document, const QString &path, QString *error)
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, QCoreApplication::translate("PdfWriter", "تعذر إنشاء الملف %1: %2").arg(isolated(path), file.errorString()));
+        setError(error, QCoreApplication::translate("PdfWriter", "تعذر إنشاء الملف %1: %2")
+                            .arg(isolated(path), file.errorString()));
         return false;
     }
     {
@@ -56,7 +57,7 @@ bool save(const Docx::Document &document, const QString &path, QString *error)
     }
     if (!file.commit()) {
         setError(error, QCoreApplication::translate("PdfWriter", "تعذرت كتابة الملف %1: %2")
-                    .arg(isolated(path), file.errorString()));
+                            .arg(isolated(path), file.errorString()));
         return false;
     }
     return true;

@@ -112,7 +112,9 @@ bool periodStarts(QHash<int, QTime> &starts, QString *error)
     QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT LSNNBR, LSNTIM FROM SDBCLBLC"))) {
-        setError(error, VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text()));
+        setError(
+            error,
+            VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text()));
         return false;
     }
     while (query.next()) {

@@ -109,6 +109,6 @@ void WeekGeneratorDialog::check()
 
     QString error;
     m_request.firstDay = firstDay;
-    m_generate->setEnabled(
-        WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(), m_skip->text(), m_request, &error));
+    m_generate->setEnabled(WeekGenerator::makeRequest(m_term->text(), m_start->text(), m_count->text(), m_skip->text(),
+                                                      m_request, &error));
 }

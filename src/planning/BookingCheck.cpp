@@ -64,7 +64,8 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     QSqlQuery query(db);
     query.setForwardOnly(true);
     auto failed = [&](const QSqlQuery &failedQuery) {
-        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text());
+        setError(error,
+                 BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text());
         return false;
     };
 
@@ -178,7 +179,8 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
             visitors << visitorId;
     }
     if (visitorRows.failed()) {
-        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.errorMessage());
+        setError(error,
+                 BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.errorMessage());
         return false;
     }
     QVector<QString> textOf(ids.size());

@@ -63,9 +63,9 @@ bool BookingCommands::takenMeanwhile(const QVector<QVariant> &visitorNames, bool
             noteFailure(query.lastError());
             return false;
         }
-        for (const QVariant &value : QVector<QVariant>{m_state.term.text, m_state.week.text, m_state.selectedCell,
-                                                       m_state.timetableKey}
-                                         + people)
+        for (const QVariant &value :
+             QVector<QVariant>{m_state.term.text, m_state.week.text, m_state.selectedCell, m_state.timetableKey}
+                 + people)
             query.addBindValue(value);
         if (!query.exec() || !query.next()) {
             setError(error, query.lastError().text());
@@ -109,27 +109,30 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
     bool taken = false, contended = false;
     QString checkError, transactionError;
     const bool followUp = visitorNames == QVector<QVariant>{Vocabulary::FollowUpMarker};
-    const bool written = inTransaction(VisitsDatabase::ConnectionName, [&] {
-        if (!takenMeanwhile(visitorNames, taken, &checkError) || taken)
-            return false;
-        if (followUp && (!administratorTakenMeanwhile(taken, &checkError) || taken))
-            return false;
-        if (!booking.isEmpty()) {
-            bookings.setTable(Schema::Bookings);
-            if (!bookings.addRow(booking))
+    const bool written = inTransaction(
+        VisitsDatabase::ConnectionName,
+        [&] {
+            if (!takenMeanwhile(visitorNames, taken, &checkError) || taken)
                 return false;
-        }
-        if (m_betweenBookingRows)
-            m_betweenBookingRows();
-        visitors.setTable(Schema::BookingVisitors);
-        for (const QVariant &name : visitorNames) {
-            QVector<QVariant> row = bookingBase();
-            row << name << m_state.selectedCell << m_state.timetableKey;
-            if (!visitors.addRow(row))
+            if (followUp && (!administratorTakenMeanwhile(taken, &checkError) || taken))
                 return false;
-        }
-        return true;
-    }, &transactionError, &contended);
+            if (!booking.isEmpty()) {
+                bookings.setTable(Schema::Bookings);
+                if (!bookings.addRow(booking))
+                    return false;
+            }
+            if (m_betweenBookingRows)
+                m_betweenBookingRows();
+            visitors.setTable(Schema::BookingVisitors);
+            for (const QVariant &name : visitorNames) {
+                QVector<QVariant> row = bookingBase();
+                row << name << m_state.selectedCell << m_state.timetableKey;
+                if (!visitors.addRow(row))
+                    return false;
+            }
+            return true;
+        },
+        &transactionError, &contended);
     if (!written)
         reportFailedWrite(taken || contended,
                           checkError + bookings.errorMessage() + visitors.errorMessage() + transactionError, outcome);
@@ -160,8 +163,7 @@ void BookingCommands::reloadAfterRollback()
 
 void BookingCommands::reportWriteFailure(const QString &detail)
 {
-    Messages::failure(m_ui,
-                      BookingCommandsText::tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
+    Messages::failure(m_ui, BookingCommandsText::tr("تعذر حفظ التغيير في قاعدة بيانات الزيارات، ولم يتغير شيء."),
                       detail);
 }
 
@@ -172,8 +174,7 @@ bool BookingCommands::weekCanTakeBookings()
     QString readError;
     const bool hasWeek = TermAndWeek::termHasWeek(m_queries, m_state.term.text, m_state.week.text, &readError);
     if (!readError.isEmpty()) {
-        Messages::failure(m_ui,
-                          BookingCommandsText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."),
+        Messages::failure(m_ui, BookingCommandsText::tr("تعذرت قراءة أسابيع الفصل من قاعدة البيانات، فلم يُحجز شيء."),
                           readError);
         return false;
     }
@@ -303,8 +304,7 @@ CommandOutcome BookingCommands::deleteAll()
                      .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),
                           count.value(1).toString().replace(',', QStringLiteral("، ")));
     if (!Messages::confirmDangerous(
-            m_ui,
-            BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
+            m_ui, BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
         return {};
     if (!backUpBefore(m_ui, QStringLiteral("delete-all")))
         return {};
@@ -368,10 +368,10 @@ bool BookingCommands::administratorClash()
 void BookingCommands::showAdministratorClash()
 {
     Messages::clash(m_ui, BookingCommandsText::tr(" ( ") + m_state.administrator.text
-                                      + BookingCommandsText::tr(" ) مشغول فى هذه الحصة فى زيارة ")
-                                      + BookingCommandsText::tr(" ( الاستاذ/ ")
-                                      + m_sources.bookings.field(Schema::BkVisited).toString()
-                                      + BookingCommandsText::tr(" ) انصحك بتغير الاسبوع"));
+                              + BookingCommandsText::tr(" ) مشغول فى هذه الحصة فى زيارة ")
+                              + BookingCommandsText::tr(" ( الاستاذ/ ")
+                              + m_sources.bookings.field(Schema::BkVisited).toString()
+                              + BookingCommandsText::tr(" ) انصحك بتغير الاسبوع"));
 }
 
 void BookingCommands::selectVisitedBookingsOfCell()

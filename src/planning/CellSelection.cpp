@@ -169,8 +169,7 @@ void CellSelection::selectLesson(int cell)
     // The day's date, once the term has weeks at all.
     double term = 0;
     QVector<TermWeek> weeks;
-    if (TermAndWeek::termNumber(state.term.text, term) && m_queries.termWeeks(term, weeks, nullptr)
-        && !weeks.isEmpty())
+    if (TermAndWeek::termNumber(state.term.text, term) && m_queries.termWeeks(term, weeks, nullptr) && !weeks.isEmpty())
         state.details.date = TermWeeks::dateOfDay(state.weekDates, state.selectedDay);
 }
 

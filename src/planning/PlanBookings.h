@@ -21,8 +21,7 @@ struct Booking
     QStringList people;                     // the visited teacher, then the visitors
 };
 
-QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &visits,
-                          const SchoolLookups &lookups);
+QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &visits, const SchoolLookups &lookups);
 
 // Writes every booking in one transaction. Each is checked again inside
 // it: when a teacher of one is already in a booking of that term, week,

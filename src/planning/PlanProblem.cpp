@@ -117,12 +117,12 @@ bool PlanProblem::readWeeks(QString *error)
     const int first = position(m_request.firstWeek), last = position(m_request.lastWeek);
     if (first < 0 || last < 0) {
         setError(error, PlanProblemText::tr("لا يوجد في الفصل %1 أسبوع باسم «%2»")
-                    .arg(m_request.term, first < 0 ? m_request.firstWeek : m_request.lastWeek));
+                            .arg(m_request.term, first < 0 ? m_request.firstWeek : m_request.lastWeek));
         return false;
     }
     if (first > last) {
         setError(error, PlanProblemText::tr("الأسبوع «%1» يأتي بعد «%2» في قائمة الأسابيع")
-                    .arg(m_request.firstWeek, m_request.lastWeek));
+                            .arg(m_request.firstWeek, m_request.lastWeek));
         return false;
     }
     // A week without its dates cannot take a booking: it is left out.

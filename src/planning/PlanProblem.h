@@ -41,8 +41,8 @@ public:
         QString name, code, specialty;
         QHash<int, TimetableQueries::Lesson> lessonAt; // by grid cell; reserve periods not included
         QSet<int> reserveCells;
-        int visitsReceived = 0;       // this term, before the plan
-        int visitsMade = 0;           // this term, before the plan
+        int visitsReceived = 0; // this term, before the plan
+        int visitsMade = 0;     // this term, before the plan
     };
 
     struct Week

@@ -218,12 +218,8 @@ void Planner::reload(Change change)
         readWeekList();
         paintWeek(true);
         break;
-    case Change::Week:
-        paintWeek(true);
-        break;
-    case Change::WeekChosen:
-        paintWeek(false);
-        break;
+    case Change::Week: paintWeek(true); break;
+    case Change::WeekChosen: paintWeek(false); break;
     case Change::Timetable:
         state.dropCellSelection();
         state.timetableKey = TimetableQueries::timetableKey(state.timetable.boundValue());
@@ -245,12 +241,8 @@ void Planner::reload(Change change)
         if (!visitedTeacher().isEmpty())
             repaintTeacherGrid();
         break;
-    case Change::ReservePeriods:
-        repaintTeacherGrid();
-        break;
-    case Change::WeekView:
-        paintWeekView();
-        break;
+    case Change::ReservePeriods: repaintTeacherGrid(); break;
+    case Change::WeekView: paintWeekView(); break;
     }
 }
 

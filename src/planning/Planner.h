@@ -101,14 +101,14 @@ public:
 private:
     // What an action changed, and so where reload() starts.
     enum class Change {
-        Term,            // the week list is read again, its first week shown
-        Week,            // the week typed: the detail fields emptied
-        WeekChosen,      // the week chosen, or the bookings changed: details kept
-        Timetable,       // the teachers' lists emptied, the grid cleared
-        VisitedTeacher,  // the visitors emptied, his lessons painted
-        Visitor,         // the visitors' marks painted over the grid
-        ReservePeriods,  // the same, reserve periods counted anew
-        WeekView,        // every booking of the week
+        Term,           // the week list is read again, its first week shown
+        Week,           // the week typed: the detail fields emptied
+        WeekChosen,     // the week chosen, or the bookings changed: details kept
+        Timetable,      // the teachers' lists emptied, the grid cleared
+        VisitedTeacher, // the visitors emptied, his lessons painted
+        Visitor,        // the visitors' marks painted over the grid
+        ReservePeriods, // the same, reserve periods counted anew
+        WeekView,       // every booking of the week
     };
     void reload(Change change);
 

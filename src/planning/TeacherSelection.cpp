@@ -73,11 +73,12 @@ void TeacherSelection::warnOfSharedNames(const QStringList &names)
     }
     if (shared.isEmpty())
         return;
-    Messages::notice(m_ui, QCoreApplication::translate(
-                               "TeacherSelection", "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
-                                                   "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
-                                                   "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
-                               .arg(shared.join(QStringLiteral("\r\n"))));
+    Messages::notice(
+        m_ui, QCoreApplication::translate("TeacherSelection",
+                                          "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
+                                          "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
+                                          "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
+                  .arg(shared.join(QStringLiteral("\r\n"))));
 }
 
 bool TeacherSelection::showTimetable(const QString &name)
@@ -99,9 +100,9 @@ bool TeacherSelection::visitsHimself(TeacherRole role, int index)
         || list.codes[index] != visited)
         return false;
     const QString name = list.names[index];
-    Messages::notice(m_ui, QCoreApplication::translate("TeacherSelection",
-                                                       "لا يكون المعلم زائرا في حصته: %1 هو المعلم المزار.")
-                               .arg(name));
+    Messages::notice(
+        m_ui, QCoreApplication::translate("TeacherSelection", "لا يكون المعلم زائرا في حصته: %1 هو المعلم المزار.")
+                  .arg(name));
     return true;
 }
 

@@ -50,8 +50,7 @@ QStringList TermAndWeek::weekNames(const ScreenQueries &queries, const QString &
     return names;
 }
 
-bool TermAndWeek::termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week,
-                              QString *error)
+bool TermAndWeek::termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week, QString *error)
 {
     double number = 0;
     if (!termNumber(term, number))
