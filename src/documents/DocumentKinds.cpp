@@ -45,6 +45,11 @@ Built bookingList(const Request &request)
     built.listed = std::make_shared<int>(-1);
     built.document = list({request.term, request.timetableKey, request.schoolName, request.teacher}, &built.error,
                           built.listed.get());
+    // The pages count into it as they are made, whenever the document is
+    // written: they keep it alive, whoever keeps a copy of the document.
+    if (built.document.more)
+        built.document.more = [listed = built.listed, more = std::move(built.document.more)](
+                                  QVector<Docx::Block> &blocks, QString *error) { return more(blocks, error); };
     built.done = built.error.isEmpty();
     return built;
 }
