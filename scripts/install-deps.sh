@@ -11,7 +11,7 @@ PACKAGES=(
   coinor-libcbc-dev
   fonts-noto-core fonts-dejavu-core
   xvfb xauth
-  libxml2-utils poppler-utils python3-icalendar
+  libxml2-utils poppler-utils python3 python3-icalendar
   desktop-file-utils appstream dpkg-dev file
 )
 

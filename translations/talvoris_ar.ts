@@ -1279,6 +1279,10 @@ the local file.</source>
         <source>تعذرت إعادة تسمية الملف %1 إلى %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>يوجد في المجلد نفسه ملف آخر باسم %1؛ لن يُغيَّر اسم %2 حتى لا يُستبدل ذلك الملف. اختر الملف %1 أو انقل أحدهما.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>

@@ -41,10 +41,11 @@ bool acceptChosenFile(QString &path, QString *error)
     const QString target = folder.absoluteFilePath(FileName);
     if (name != FileName) {
         if (QFileInfo::exists(target)) {
-            setError(error,
-                     QStringLiteral("يوجد في المجلد نفسه ملف آخر باسم %1؛ لن يُغيَّر اسم %2 حتى لا يُستبدل ذلك الملف. "
-                                    "اختر الملف %1 أو انقل أحدهما.")
-                         .arg(FileName, name));
+            setError(error, QCoreApplication::translate(
+                                "LocationRules",
+                                "يوجد في المجلد نفسه ملف آخر باسم %1؛ لن يُغيَّر اسم %2 حتى لا يُستبدل ذلك الملف. "
+                                "اختر الملف %1 أو انقل أحدهما.")
+                                .arg(FileName, name));
             return false;
         }
         if (!QFile::rename(chosen.absoluteFilePath(), target)) {

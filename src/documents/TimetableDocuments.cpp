@@ -13,7 +13,6 @@
 namespace TimetableDocuments {
 namespace {
 
-const QString kWaiting = QStringLiteral("انتظار");
 const QString kWaitingSubject = QStringLiteral("______");
 // The teacher table has two blanks in its second and third headers.
 const QStringList kTeacherHeaders{
@@ -51,7 +50,7 @@ QVector<Entry> gather(const SchoolLookups &lookups, const QVector<TimetableQueri
         // Only the reserve code prints as a waiting period; a row without a
         // subject prints as the row it is (the printed timetables always have).
         if (markReserve && lesson.subject.toString() == Vocabulary::ReserveSubject) {
-            entry = {kWaiting, kWaitingSubject};
+            entry = {Vocabulary::WaitingClass, kWaitingSubject};
             continue;
         }
         QString name;
@@ -134,7 +133,7 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
         QString &text = table.cell(row, column).text;
         if (!style.classAndSubject)
             text = lookups.subjectName(entry.second);
-        else if (entry.first == kWaiting)
+        else if (entry.first == Vocabulary::WaitingClass)
             text = entry.first;
         else
             text = entry.first + "\r\n" + lookups.subjectName(entry.second);
