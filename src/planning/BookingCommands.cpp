@@ -255,10 +255,11 @@ CommandOutcome BookingCommands::addMarkedBooking(const QString &marker)
     return outcome;
 }
 
-bool BookingCommands::deleteClickedBooking(const QString &confirmation, CommandOutcome &outcome)
+CommandOutcome BookingCommands::deleteClickedBooking(const QString &marker, bool CommandStates::*command)
 {
-    if (!Messages::confirm(m_ui, confirmation))
-        return false;
+    CommandOutcome outcome;
+    if (!Messages::confirm(m_ui, Messages::deleteQuestion(marker)))
+        return outcome;
     DataSource &bookings = m_sources.bookings;
     DataSource &visitors = m_sources.visitors;
     // Each attempt deletes from the rows as they were shown.
@@ -276,19 +277,17 @@ bool BookingCommands::deleteClickedBooking(const QString &confirmation, CommandO
     outcome.rereadBrowsedCell = true;
     if (!deleted) {
         reportFailedWrite(contended, bookings.errorMessage() + visitors.errorMessage() + transactionError, outcome);
-        return false;
+        return outcome;
     }
+    m_state.commands.*command = false;
     outcome.repaint = CommandOutcome::Repaint::EmptyDetails;
     outcome.beep = true;
-    return true;
+    return outcome;
 }
 
 CommandOutcome BookingCommands::deleteVisit()
 {
-    CommandOutcome outcome;
-    if (deleteClickedBooking(Messages::deleteQuestion({}), outcome))
-        m_state.commands.deleteVisit = false;
-    return outcome;
+    return deleteClickedBooking({}, &CommandStates::deleteVisit);
 }
 
 CommandOutcome BookingCommands::deleteAll()
@@ -342,10 +341,7 @@ CommandOutcome BookingCommands::addStrategy()
 
 CommandOutcome BookingCommands::deleteStrategy()
 {
-    CommandOutcome outcome;
-    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::StrategyMarker), outcome))
-        m_state.commands.deleteStrategy = false;
-    return outcome;
+    return deleteClickedBooking(Vocabulary::StrategyMarker, &CommandStates::deleteStrategy);
 }
 
 // An administrator has at most one follow-up per period.
@@ -394,10 +390,7 @@ CommandOutcome BookingCommands::addFollowUp()
 
 CommandOutcome BookingCommands::deleteFollowUp()
 {
-    CommandOutcome outcome;
-    if (deleteClickedBooking(Messages::deleteQuestion(Vocabulary::FollowUpMarker), outcome))
-        m_state.commands.deleteFollowUp = false;
-    return outcome;
+    return deleteClickedBooking(Vocabulary::FollowUpMarker, &CommandStates::deleteFollowUp);
 }
 
 CommandOutcome BookingCommands::reassignAdministrator()

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+struct CommandStates;
 struct PlanningState;
 struct ScreenSources;
 class ScreenQueries;
@@ -67,7 +68,9 @@ private:
     // False, after saying why, when the week is not one of the term's or
     // the clicked day has no date.
     bool weekCanTakeBookings();
-    bool deleteClickedBooking(const QString &confirmation, CommandOutcome &outcome);
+    // Deletes the clicked cell's booking of that kind (marker; empty for a
+    // visit) after asking, and turns its delete command off.
+    CommandOutcome deleteClickedBooking(const QString &marker, bool CommandStates::*command);
     void reloadAfterRollback();
     void reportWriteFailure(const QString &detail);
     // True when the administrator already follows up another lesson of the

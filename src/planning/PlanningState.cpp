@@ -39,23 +39,6 @@ QString PlanningState::cellDate() const
     return TermWeeks::dateOfDay(weekDates, selectedDay);
 }
 
-Choice PlanningState::choice() const
-{
-    Choice shown;
-    shown.term = term.text;
-    shown.week = week.text;
-    shown.timetableKey = timetableKey;
-    shown.visitedTeacher = visited.name();
-    shown.visitedCode = visited.list.boundValue().toString();
-    for (int v = 0; v < 3; ++v) {
-        shown.visitors[v] = visitors[v].name();
-        shown.visitorCodes[v] = visitors[v].list.boundValue().toString();
-    }
-    shown.reservePeriodsFree = reservePeriodsFree;
-    shown.mode = mode;
-    return shown;
-}
-
 void PlanningState::dropCellSelection()
 {
     commands.dropCellCommands();

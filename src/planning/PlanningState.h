@@ -2,7 +2,6 @@
 
 #include "data/ScreenQueries.h"
 #include "data/Vocabulary.h"
-#include "planning/Choice.h"
 #include "planning/Colors.h"
 #include "planning/WeekGrid.h"
 
@@ -68,6 +67,10 @@ struct BookingDetails
     Colour visitorsBackground() const;
 };
 
+// Teacher view: the visited teacher's lessons and the visitors' marks.
+// Week view: every booking of the week.
+enum class GridMode { Teacher, Week };
+
 // Which commands can be pressed. Each command that acts on the clicked cell
 // starts off; exports and the other commands are always on.
 struct CommandStates
@@ -124,8 +127,7 @@ struct PlanningState
     // no complete dates.
     QString cellDate() const;
 
-    // What is shown, as values.
-    Choice choice() const;
+    // The week shown, as the screen's reads take it.
     ScreenWeek shownWeek() const { return {term.text, week.text, timetableKey}; }
 
     // Disables every command that acts on the clicked cell; anything that
