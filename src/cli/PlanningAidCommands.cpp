@@ -5,7 +5,6 @@
 #include "cli/CommandLine.h"
 #include "cli/SchoolData.h"
 #include "data/TermWeeks.h"
-#include "data/VisitsDatabase.h"
 #include "data/TimetableDatabase.h"
 #include "data/TimetableQueries.h"
 #include "documents/CoverageDocuments.h"
@@ -38,7 +37,7 @@ struct PlanningAidCommandsText
 bool weekExists(const QString &term, const QString &week, QString *error)
 {
     QVector<TermWeek> weeks;
-    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, error))
+    if (!TermWeeks::read(term, weeks, error))
         return false;
     return std::any_of(weeks.cbegin(), weeks.cend(), [&](const TermWeek &row) { return row.name == week; });
 }

@@ -6,13 +6,12 @@
 #include "data/Store.h"
 #include "data/StoreCopy.h"
 
-#include "data/FastRows.h"
+#include "data/SqliteFile.h"
 #include "data/Schema.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,52 +48,6 @@ bool isReason(const QString &reason)
     return word.match(reason).hasMatch();
 }
 
-// A connection of our own to one file, closed with the object.
-class SqliteFile
-{
-public:
-    SqliteFile(const QString &path, int flags)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-    ~SqliteFile() { close(); }
-    SqliteFile(const SqliteFile &) = delete;
-    SqliteFile &operator=(const SqliteFile &) = delete;
-
-    bool close() { return sqlite3_close(std::exchange(m_db, nullptr)) == SQLITE_OK; }
-    sqlite3 *handle() const { return m_db; }
-
-    // The first column of each row of a statement; false when it fails.
-    bool column(const char *sql, QStringList &values) const
-    {
-        values.clear();
-        sqlite3_stmt *statement = nullptr;
-        if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            return false;
-        }
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return rc == SQLITE_DONE;
-    }
-
-    int count(const QString &table) const
-    {
-        QStringList values;
-        if (!column(("SELECT COUNT(*) FROM \"" + table.toUtf8() + "\"").constData(), values) || values.size() != 1)
-            return -1;
-        return values.first().toInt();
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
-
 // The column names of a table in order; empty when it does not exist.
 QStringList columnsOf(const SqliteFile &file, const QString &table)
 {
@@ -107,61 +60,6 @@ QStringList columnsOf(const SqliteFile &file, const QString &table)
             rows << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     return rows;
-}
-
-// Our tables are on a server, and it is reached.
-bool onOpenServer()
-{
-    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    return Store::of(db).isShared() && db.isOpen();
-}
-
-// A server's tables and a file of ours, copied one way or the other with
-// the file under a connection of its own: a server's backup goes into a
-// new, empty file (its tables made first); a restore puts a backup's rows
-// in place of the server's, in one transaction of the server.
-enum class Direction { ServerToFile, FileToServer };
-
-bool copyWithFile(const QString &path, Direction direction, QString *error)
-{
-    const QString connection = QStringLiteral("backup-file");
-    bool copied = false;
-    {
-        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
-        file.setDatabaseName(path);
-        if (direction == Direction::FileToServer)
-            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (file.open() && (direction == Direction::FileToServer || VisitsDatabase::makeTablesIn(connection))) {
-            copied = direction == Direction::ServerToFile
-                         ? StoreCopy::copy(VisitsDatabase::ConnectionName, connection, nullptr, error)
-                         : StoreCopy::copy(connection, VisitsDatabase::ConnectionName, nullptr, error);
-        } else {
-            setError(error, file.lastError().text());
-        }
-        file.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return copied;
-}
-
-// Copies every page of one database into another within one write
-// transaction of the target: the target holds either all of it or none. A
-// writer in another program is waited out for a few seconds.
-int copyDatabase(sqlite3 *target, sqlite3 *source)
-{
-    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
-    if (!backup)
-        return sqlite3_errcode(target);
-    const QDeadlineTimer deadline(5000);
-    int rc;
-    while (true) {
-        rc = sqlite3_backup_step(backup, -1);
-        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || deadline.hasExpired())
-            break;
-        sqlite3_sleep(50);
-    }
-    const int finished = sqlite3_backup_finish(backup);
-    return (rc == SQLITE_DONE ? finished : rc) & 0xff;
 }
 
 void removePart(const QString &part)
@@ -196,17 +94,15 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                       .arg(isolated(reason));
         return false;
     }
-    const bool server = onOpenServer();
-    sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
-    if (!visits && !server) {
+    const QSqlDatabase visits = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    if (!visits.isOpen()) {
         m_error =
             QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُحفظ نسخة احتياطية في %1")
                 .arg(isolated(dir));
         return false;
     }
-    // Within a transaction the copy would hold changes that may yet be
-    // rolled back.
-    if (visits && !sqlite3_get_autocommit(visits)) {
+    const Store &store = Store::of(visits);
+    if (store.inUnfinishedChange(visits)) {
         m_error = QCoreApplication::translate(
                       "Backups", "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُحفظ نسخة احتياطية في %1")
                       .arg(isolated(dir));
@@ -242,35 +138,27 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
     }
     partFile.close();
 
-    int rc = SQLITE_CANTOPEN;
-    QString serverError;
-    if (server) {
-        rc = copyWithFile(part, Direction::ServerToFile, &serverError) ? SQLITE_OK : SQLITE_ERROR;
-    } else {
-        SqliteFile target(part, SQLITE_OPEN_READWRITE);
-        if (target.handle())
-            rc = copyDatabase(target.handle(), visits);
-        if (!target.close() && rc == SQLITE_OK)
-            rc = SQLITE_IOERR;
-    }
-    if (rc == SQLITE_OK && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
-        rc = SQLITE_IOERR;
-    if (rc != SQLITE_OK) {
+    QString storeError;
+    Store::CopyFailure failure = store.backUpInto(visits, part, &storeError);
+    if (failure == Store::CopyFailure::None
+        && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+        failure = Store::CopyFailure::Failed;
+    if (failure != Store::CopyFailure::None) {
         removePart(part);
-        if (rc == SQLITE_FULL)
+        if (failure == Store::CopyFailure::DiskFull)
             m_error = QCoreApplication::translate("Backups", "لا توجد مساحة كافية على القرص للنسخة الاحتياطية في %1")
                           .arg(isolated(dir));
-        else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        else if (failure == Store::CopyFailure::Busy)
             m_error = QCoreApplication::translate(
                           "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُحفظ نسخة احتياطية في %1")
                           .arg(isolated(dir));
-        else if (rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM)
+        else if (failure == Store::CopyFailure::CannotWrite)
             m_error = QCoreApplication::translate("Backups", "لا يمكن الكتابة في مجلد النسخ الاحتياطية: %1")
                           .arg(isolated(dir));
         else
             m_error = QCoreApplication::translate("Backups", "تعذر حفظ النسخة الاحتياطية في %1").arg(isolated(dir));
-        if (!serverError.isEmpty())
-            m_error += "\r\n" + serverError;
+        if (!storeError.isEmpty())
+            m_error += "\r\n" + storeError;
         return false;
     }
     if (createdPath)
@@ -349,21 +237,21 @@ bool Backups::restore(const QString &file)
     const QString unchanged = QCoreApplication::translate("Backups", "\r\nلم يتغير شيء.");
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();
-    const bool server = onOpenServer();
-    sqlite3 *visits = sqliteHandle(VisitsDatabase::ConnectionName);
-    if (!visits && !server) {
+    const QSqlDatabase visits = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    if (!visits.isOpen()) {
         m_error = QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1")
                       .arg(isolated(path));
         return false;
     }
-    if (visits && !sqlite3_get_autocommit(visits)) {
+    const Store &store = Store::of(visits);
+    if (store.inUnfinishedChange(visits)) {
         m_error = QCoreApplication::translate("Backups",
                                               "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُستعد النسخة: %1")
                       .arg(isolated(path))
                   + unchanged;
         return false;
     }
-    const QString visitsPath = QSqlDatabase::database(VisitsDatabase::ConnectionName, false).databaseName();
+    const QString visitsPath = visits.databaseName();
     if (info.canonicalFilePath() == QFileInfo(visitsPath).canonicalFilePath()) {
         m_error = QCoreApplication::translate("Backups", "هذا الملف هو قاعدة بيانات الزيارات المفتوحة نفسها: %1")
                       .arg(isolated(path))
@@ -416,22 +304,22 @@ bool Backups::restore(const QString &file)
         m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
         return false;
     }
-    QString serverError;
-    const int rc = server ? (copyWithFile(path, Direction::FileToServer, &serverError) ? SQLITE_OK : SQLITE_ERROR)
-                          : copyDatabase(visits, source.handle());
-    if (rc != SQLITE_OK) {
+    source.close();
+    QString storeError;
+    const Store::CopyFailure failure = store.restoreFrom(visits, path, &storeError);
+    if (failure != Store::CopyFailure::None) {
         // The open database is as it was: the saved copy would only repeat it.
         QFile::remove(saved);
-        m_error = (rc == SQLITE_BUSY || rc == SQLITE_LOCKED
-                       ? QCoreApplication::translate(
-                           "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1")
-                       : QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1"))
-                      .arg(isolated(path))
-                  + (serverError.isEmpty() ? QString() : "\r\n" + serverError) + unchanged;
+        m_error =
+            (failure == Store::CopyFailure::Busy ? QCoreApplication::translate(
+                 "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1")
+                                                 : QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1"))
+                .arg(isolated(path))
+            + (storeError.isEmpty() ? QString() : "\r\n" + storeError) + unchanged;
         return false;
     }
     if (!locations.isEmpty() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
-            QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+            QSqlQuery query(visits);
             if (!query.exec(QStringLiteral("DELETE FROM prt"))
                 || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)")))
                 return false;

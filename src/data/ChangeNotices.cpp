@@ -8,7 +8,7 @@
 bool ChangeNotices::listen(const QString &connectionName, const QString &channel)
 {
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (!db.isOpen() || !Store::of(db).isShared() || !db.driver()->subscribeToNotification(channel))
+    if (!db.isOpen() || !Store::of(db).subscribe(db, channel))
         return false;
     disconnect(m_told);
     m_told = connect(db.driver(), &QSqlDriver::notification, this,

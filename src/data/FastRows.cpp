@@ -21,15 +21,8 @@ sqlite3 *sqliteHandle(const QString &connectionName)
 
 QString changeMark(const QString &connectionName)
 {
-    sqlite3 *db = sqliteHandle(connectionName);
-    if (!db) {
-        const QSqlDatabase server = QSqlDatabase::database(connectionName, false);
-        const qint64 counter = Store::of(server).isShared() ? Store::of(server).changeCounter(server) : -1;
-        return counter < 0 ? QString() : QString::number(counter);
-    }
-    int others = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &others);
-    return QString::number(sqlite3_total_changes(db)) + QLatin1Char('.') + QString::number(others);
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    return db.isOpen() ? Store::of(db).changeMark(db) : QString();
 }
 
 FastRows::FastRows(const QString &connectionName, const QByteArray &sql) : m_db(sqliteHandle(connectionName))

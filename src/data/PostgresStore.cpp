@@ -4,10 +4,13 @@
 #include "data/BookingIndexes.h"
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
+#include "data/SqliteStore.h"
+#include "data/StoreCopy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -196,4 +199,55 @@ qint64 PostgresStore::changeCounter(const QSqlDatabase &db) const
     return query.exec(QStringLiteral("SELECT last_value FROM talvoris_changes")) && query.next()
                ? query.value(0).toLongLong()
                : -1;
+}
+
+QString PostgresStore::changeMark(const QSqlDatabase &db) const
+{
+    const qint64 counter = changeCounter(db);
+    return counter < 0 ? QString() : QString::number(counter);
+}
+
+bool PostgresStore::subscribe(const QSqlDatabase &db, const QString &channel) const
+{
+    return db.isOpen() && db.driver()->subscribeToNotification(channel);
+}
+
+namespace {
+
+// The server's tables and a file of ours, copied one way or the other with
+// the file under a connection of its own.
+enum class Direction { ServerToFile, FileToServer };
+
+Store::CopyFailure copyWithFile(const QSqlDatabase &server, const QString &path, Direction direction, QString *error)
+{
+    const QString connection = QStringLiteral("backup-file");
+    bool copied = false;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
+        file.setDatabaseName(path);
+        if (direction == Direction::FileToServer)
+            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.open() && (direction == Direction::FileToServer || SqliteStore::makeTables(file))) {
+            copied = direction == Direction::ServerToFile
+                         ? StoreCopy::copy(server.connectionName(), connection, nullptr, error)
+                         : StoreCopy::copy(connection, server.connectionName(), nullptr, error);
+        } else {
+            setError(error, file.lastError().text());
+        }
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return copied ? Store::CopyFailure::None : Store::CopyFailure::Failed;
+}
+
+} // namespace
+
+Store::CopyFailure PostgresStore::backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const
+{
+    return copyWithFile(db, emptyFile, Direction::ServerToFile, error);
+}
+
+Store::CopyFailure PostgresStore::restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const
+{
+    return copyWithFile(db, backupFile, Direction::FileToServer, error);
 }

@@ -23,7 +23,6 @@ public:
     // out of reach.
     static bool reopenIfLost(const QString &connectionName);
 
-    bool isShared() const override { return true; }
     QString beginWrite() const override { return QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
     QString beginSnapshot() const override { return QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
     bool isConcurrencyFailure(const QString &nativeCode) const override;
@@ -33,4 +32,11 @@ public:
     bool hasRowIdColumn() const override { return true; }
     bool continueRowNumbers(const QSqlDatabase &db, const QString &table) const override;
     qint64 changeCounter(const QSqlDatabase &db) const override;
+    QString changeMark(const QSqlDatabase &db) const override;
+    bool subscribe(const QSqlDatabase &db, const QString &channel) const override;
+    bool inUnfinishedChange(const QSqlDatabase &) const override { return false; }
+    // Through a file of this computer: the server's rows are copied into
+    // it (its tables made first), or a backup's rows replace the server's.
+    CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const override;
+    CopyFailure restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const override;
 };

@@ -1,7 +1,90 @@
 #include "data/SqliteStore.h"
 
+#include "data/BookingIndexes.h"
+#include "data/BookingTables.h"
+#include "data/FastRows.h"
+#include "data/SqliteFile.h"
+
+#include <QDeadlineTimer>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+#include <sqlite3.h>
+
+namespace {
+
+// Indexes of earlier releases, which the present ones replace.
+const char *const kRetiredIndexes[] = {"zearah_teacher", "zearah1_visitor"};
+
+bool isBusy(const QSqlError &error)
+{
+    // SQLITE_BUSY and SQLITE_LOCKED: another program holds the file.
+    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+}
+
+// Copies every page of one database into another within one write
+// transaction of the target: the target holds either all of it or none. A
+// writer in another program is waited out for a few seconds.
+int copyDatabase(sqlite3 *target, sqlite3 *source)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        return sqlite3_errcode(target);
+    const QDeadlineTimer deadline(5000);
+    int rc;
+    while (true) {
+        rc = sqlite3_backup_step(backup, -1);
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || deadline.hasExpired())
+            break;
+        sqlite3_sleep(50);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    return (rc == SQLITE_DONE ? finished : rc) & 0xff;
+}
+
+Store::CopyFailure failureOf(int rc)
+{
+    switch (rc) {
+    case SQLITE_OK: return Store::CopyFailure::None;
+    case SQLITE_FULL: return Store::CopyFailure::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Store::CopyFailure::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return Store::CopyFailure::CannotWrite;
+    default: return Store::CopyFailure::Failed;
+    }
+}
+
+} // namespace
+
+bool SqliteStore::makeTables(const QSqlDatabase &db, bool *busy)
+{
+    QSqlQuery query(db);
+    QStringList statements;
+    for (const BookingTables::Table &table : BookingTables::all())
+        statements << BookingTables::createForFile(table);
+    for (const char *index : kRetiredIndexes)
+        statements << QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index));
+    for (const char *statement : BookingIndexes::Statements)
+        statements << QString::fromUtf8(statement);
+    for (const QString &statement : std::as_const(statements)) {
+        if (!query.exec(statement)) {
+            if (busy)
+                *busy = isBusy(query.lastError());
+            return false;
+        }
+    }
+    // Marked finished; an earlier release's database gets its mark here too.
+    // Only then: setting it writes the file, with its syncs, at every open.
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
+        return false;
+    if (query.value(0).toLongLong() == ApplicationId)
+        return true;
+    query.finish();
+    return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+}
 
 QString SqliteStore::distinctList(const QString &quotedColumn) const
 {
@@ -19,4 +102,43 @@ qint64 SqliteStore::changeCounter(const QSqlDatabase &db) const
     // The file counts the commits of other connections itself.
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+QString SqliteStore::changeMark(const QSqlDatabase &db) const
+{
+    sqlite3 *handle = sqliteHandle(db.connectionName());
+    if (!handle)
+        return {};
+    int others = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_DATA_VERSION, &others);
+    return QString::number(sqlite3_total_changes(handle)) + QLatin1Char('.') + QString::number(others);
+}
+
+bool SqliteStore::inUnfinishedChange(const QSqlDatabase &db) const
+{
+    sqlite3 *handle = sqliteHandle(db.connectionName());
+    return handle && !sqlite3_get_autocommit(handle);
+}
+
+Store::CopyFailure SqliteStore::backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *) const
+{
+    sqlite3 *source = sqliteHandle(db.connectionName());
+    if (!source)
+        return CopyFailure::Failed;
+    int rc = SQLITE_CANTOPEN;
+    SqliteFile target(emptyFile, SQLITE_OPEN_READWRITE);
+    if (target.handle())
+        rc = copyDatabase(target.handle(), source);
+    if (!target.close() && rc == SQLITE_OK)
+        rc = SQLITE_IOERR;
+    return failureOf(rc);
+}
+
+Store::CopyFailure SqliteStore::restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *) const
+{
+    sqlite3 *target = sqliteHandle(db.connectionName());
+    const SqliteFile source(backupFile, SQLITE_OPEN_READONLY);
+    if (!target || !source.handle())
+        return CopyFailure::Failed;
+    return failureOf(copyDatabase(target, source.handle()));
 }

@@ -6,7 +6,15 @@
 class SqliteStore : public Store
 {
 public:
-    bool isShared() const override { return false; }
+    // Marks a database this program finished making: a file without it is
+    // a first start that was cut short, and is made again.
+    static constexpr int ApplicationId = 0x54414C56; // "TALV"
+
+    // Makes our tables and indexes, where missing, in the file open as db,
+    // and marks it finished. busy tells whether another program held the
+    // file.
+    static bool makeTables(const QSqlDatabase &db, bool *busy = nullptr);
+
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     QString beginSnapshot() const override { return QStringLiteral("BEGIN"); }
     // A second copy waits for the write lock within the busy timeout: no
@@ -18,4 +26,11 @@ public:
     bool hasRowIdColumn() const override { return false; }
     bool continueRowNumbers(const QSqlDatabase &, const QString &) const override { return true; }
     qint64 changeCounter(const QSqlDatabase &db) const override;
+    QString changeMark(const QSqlDatabase &db) const override;
+    bool subscribe(const QSqlDatabase &, const QString &) const override { return false; }
+    bool inUnfinishedChange(const QSqlDatabase &db) const override;
+    // Page by page through SQLite's backup, a writer in another program
+    // waited out for a few seconds.
+    CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const override;
+    CopyFailure restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const override;
 };

@@ -18,10 +18,6 @@ public:
     static const Store &of(const QSqlDatabase &db);
     static const Store &of(const QString &connectionName);
 
-    // Several computers share it: other users' changes are announced, and
-    // backups are copies made through a file of this computer.
-    virtual bool isShared() const = 0;
-
     // Opens a transaction that writes: one that cannot lose to a concurrent
     // one unnoticed (the file's write lock taken at once; a serializable
     // one on a server).
@@ -51,4 +47,23 @@ public:
     // our tables (on a server, whenever anyone did); -1 when it cannot be
     // read.
     virtual qint64 changeCounter(const QSqlDatabase &db) const = 0;
+    // A mark that changes whenever the tables do, through this connection
+    // or another; empty when it cannot be read. What a scan read under an
+    // equal mark is still true.
+    virtual QString changeMark(const QSqlDatabase &db) const = 0;
+    // Has the connection's driver tell of other users' changes on channel;
+    // false where nobody else writes (or the server refused).
+    virtual bool subscribe(const QSqlDatabase &db, const QString &channel) const = 0;
+
+    // Backups are files of ours whatever the store.
+    enum class CopyFailure { None, DiskFull, Busy, CannotWrite, Failed };
+    // A change begun on the connection and not yet committed: a copy now
+    // would hold what may yet be rolled back.
+    virtual bool inUnfinishedChange(const QSqlDatabase &db) const = 0;
+    // Copies every table into emptyFile (which exists, empty), whole or not
+    // at all.
+    virtual CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const = 0;
+    // Puts the rows of a backup file (checked whole and of our format) in
+    // place of the store's, in one transaction.
+    virtual CopyFailure restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "data/TermWeeks.h"
 
 #include "data/DataSource.h"
+#include "data/VisitsDatabase.h"
 #include "data/WeekRules.h"
 
 #include <QSqlDatabase>
@@ -37,6 +38,11 @@ bool read(const QString &connectionName, const QVariant &term, QVector<TermWeek>
         weeks << week;
     }
     return true;
+}
+
+bool read(const QVariant &term, QVector<TermWeek> &weeks, QString *error)
+{
+    return read(VisitsDatabase::ConnectionName, term, weeks, error);
 }
 
 QString dateOfDay(const std::array<QVariant, 6> &weekDates, int day)

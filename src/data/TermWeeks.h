@@ -20,6 +20,8 @@ namespace TermWeeks {
 // term's weeks. False, with the database's words in error, when the weeks
 // cannot be read.
 bool read(const QString &connectionName, const QVariant &term, QVector<TermWeek> &weeks, QString *error);
+// The same from the program's own database.
+bool read(const QVariant &term, QVector<TermWeek> &weeks, QString *error);
 
 // The date of a day (0 for the first school day) of a week with those date
 // parts, "yyyy/MM/dd"; empty when a part is missing.

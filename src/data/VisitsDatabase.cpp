@@ -1,6 +1,6 @@
 #include "data/VisitsDatabase.h"
 #include "data/PostgresStore.h"
-#include "data/BookingIndexes.h"
+#include "data/SqliteStore.h"
 #include "data/BookingTables.h"
 
 #include "data/AccessReader.h"
@@ -22,9 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-// Indexes of earlier releases, which the present ones replace.
-const char *const kRetiredIndexes[] = {"zearah_teacher", "zearah1_visitor"};
 
 QSqlDatabase connection()
 {
@@ -50,10 +47,6 @@ VisitsDatabase::~VisitsDatabase()
 }
 
 namespace {
-
-// Marks a database this program finished making: a file without it is a
-// first start that was cut short, and is made again.
-constexpr int kApplicationId = 0x54414C56; // "TALV"
 
 bool isBusy(const QSqlError &error)
 {
@@ -186,34 +179,12 @@ void VisitsDatabase::close()
 bool VisitsDatabase::createSchema(const QString &connectionName)
 {
     m_busy = false;
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    QStringList statements;
-    for (const BookingTables::Table &table : BookingTables::all())
-        statements << BookingTables::createForFile(table);
-    for (const char *index : kRetiredIndexes)
-        statements << QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index));
-    for (const char *statement : BookingIndexes::Statements)
-        statements << QString::fromUtf8(statement);
-    for (const QString &statement : std::as_const(statements)) {
-        if (!query.exec(statement)) {
-            m_busy = isBusy(query.lastError());
-            return false;
-        }
-    }
-    // Marked finished; an earlier release's database gets its mark here too.
-    // Only then: setting it writes the file, with its syncs, at every open.
-    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
-        return false;
-    if (query.value(0).toLongLong() == kApplicationId)
-        return true;
-    query.finish();
-    return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    return SqliteStore::makeTables(QSqlDatabase::database(connectionName, false), &m_busy);
 }
 
 bool VisitsDatabase::makeTablesIn(const QString &connectionName)
 {
-    VisitsDatabase maker;
-    return maker.createSchema(connectionName);
+    return SqliteStore::makeTables(QSqlDatabase::database(connectionName, false));
 }
 
 bool VisitsDatabase::inTransaction(const std::function<bool()> &work)
@@ -276,7 +247,8 @@ bool VisitsDatabase::isFinished(const QString &path)
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec("PRAGMA application_id") && query.next() && query.value(0).toInt() != kApplicationId) {
+            if (query.exec("PRAGMA application_id") && query.next()
+                && query.value(0).toInt() != SqliteStore::ApplicationId) {
                 // An earlier release marked nothing: a file that holds rows
                 // is its finished database; one without any was cut short.
                 int rows = 0;

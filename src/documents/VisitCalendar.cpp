@@ -2,15 +2,12 @@
 
 #include "data/ErrorText.h"
 #include "data/HijriCalendar.h"
-#include "data/TimetableDatabase.h"
+#include "data/CalendarQueries.h"
 #include "data/Vocabulary.h"
-#include "data/VisitsDatabase.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace VisitCalendar {
 namespace {
@@ -24,48 +21,15 @@ struct VisitCalendarText
     Q_DECLARE_TR_FUNCTIONS(VisitCalendar)
 };
 
-struct Booking
-{
-    QString week, day, date, periodCaption, className, subject, visited, administrator;
-    QStringList visitors;
-    int cell = 0;
-};
+using Booking = CalendarBooking;
 
 bool readBookings(const QString &term, const QString &timetableKey, QVector<Booking> &bookings, QString *error)
 {
-    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        R"(SELECT "الاسبوع", "اليوم", "التاريخ", "الزمن", "الصف", "المادة", "اسم_المعلم_المزار",
-                  "اسم_الزائر_الاول", "اسم_الزائر_الثاني", "اسم_الزائر_الثالث", "الاداري_المتابع", "رقم_الحصة"
-           FROM zearah WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"));
-    query.addBindValue(term);
-    query.addBindValue(timetableKey);
-    if (!query.exec()) {
-        setError(error, VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text()));
-        return false;
-    }
-    while (query.next()) {
-        Booking booking;
-        booking.week = query.value(0).toString();
-        booking.day = query.value(1).toString();
-        booking.date = query.value(2).toString().trimmed();
-        booking.periodCaption = query.value(3).toString();
-        booking.className = query.value(4).toString();
-        booking.subject = query.value(5).toString();
-        booking.visited = query.value(6).toString().trimmed();
-        for (int column = 7; column <= 9; ++column)
-            if (const QString name = query.value(column).toString().trimmed(); !name.isEmpty())
-                booking.visitors << name;
-        booking.administrator = query.value(10).toString();
-        booking.cell = query.value(11).toInt();
-        bookings << booking;
-    }
-    if (query.lastError().isValid()) {
-        setError(error, VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(query.lastError().text()));
-        return false;
-    }
-    return true;
+    QString why;
+    if (CalendarQueries::bookings(term, timetableKey, bookings, &why))
+        return true;
+    setError(error, VisitCalendarText::tr("تعذرت قراءة الحجوزات: %1").arg(why));
+    return false;
 }
 
 bool isMarker(const QStringList &visitors)
@@ -109,21 +73,19 @@ QString uidOf(const QString &term, const QString &timetableKey, const Booking &b
 
 bool periodStarts(QHash<int, QTime> &starts, QString *error)
 {
-    QSqlQuery query(QSqlDatabase::database(TimetableDatabase::ConnectionName, false));
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT LSNNBR, LSNTIM FROM SDBCLBLC"))) {
-        setError(
-            error,
-            VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(query.lastError().text()));
+    QVector<QPair<int, QString>> times;
+    QString why;
+    if (!CalendarQueries::periodTimes(times, &why)) {
+        setError(error, VisitCalendarText::tr("تعذرت قراءة أوقات الحصص من قاعدة بيانات المدرسة: %1").arg(why));
         return false;
     }
-    while (query.next()) {
-        const QString text = query.value(1).toString().trimmed();
+    for (const auto &[period, written] : std::as_const(times)) {
+        const QString text = written.trimmed();
         QTime time = QTime::fromString(text, QStringLiteral("H:mm"));
         if (!time.isValid())
             time = QTime::fromString(text, QStringLiteral("H:mm:ss"));
         if (time.isValid())
-            starts.insert(query.value(0).toInt(), time);
+            starts.insert(period, time);
     }
     return true;
 }

@@ -2,9 +2,8 @@
 
 #include "data/ErrorText.h"
 #include "data/ReservePeriod.h"
-#include "data/FastRows.h"
+#include "data/CheckQueries.h"
 #include "data/TimetableQueries.h"
-#include "data/VisitsDatabase.h"
 #include "data/Vocabulary.h"
 #include "data/WeekRules.h"
 #include "planning/WeekGrid.h"
@@ -12,9 +11,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -40,12 +36,8 @@ using WeekSlots = QVector<Slot>; // by cell
 // texts by their numbers.
 using Period = std::pair<std::pair<int, int>, std::pair<int, int>>;
 
-struct Booking
+struct Booking : CheckedBooking
 {
-    QString term, week, day, period, className, subject, visited, names, timetableKey;
-    bool hasCell = false;
-    int cell = 0;
-    qint64 row = -1;
     Period at;
     int visitedId = 0;
 };
@@ -60,21 +52,20 @@ bool isMarker(const QString &names)
 bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, QString *error)
 {
     problems.clear();
-    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    auto failed = [&](const QSqlQuery &failedQuery) {
-        setError(error,
-                 BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + failedQuery.lastError().text());
+    const QString unreadable = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n");
+    auto failed = [&](const QString &why) {
+        setError(error, unreadable + why);
         return false;
     };
+    QString why;
 
     // The weeks as the week list has them: order, and which exist.
     QHash<QPair<QString, QString>, int> weekOrder;
-    if (!query.exec("SELECT term_id, week_name FROM week_code ORDER BY rowid"))
-        return failed(query);
-    for (int order = 0; query.next(); ++order) {
-        const QPair<QString, QString> key{WeekRules::termKey(query.value(0).toString()), query.value(1).toString()};
+    QVector<QPair<QString, QString>> listed;
+    if (!CheckQueries::weeks(listed, &why))
+        return failed(why);
+    for (int order = 0; order < listed.size(); ++order) {
+        const QPair<QString, QString> key{WeekRules::termKey(listed[order].first), listed[order].second};
         if (!weekOrder.contains(key))
             weekOrder.insert(key, order);
     }
@@ -127,62 +118,36 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         return id;
     };
 
-    const QByteArray termCondition = term.isEmpty() ? QByteArray() : QByteArray(R"( WHERE "الفصل_الدراسي" = ?)");
     QVector<Booking> bookings;
-    FastRows rows(VisitsDatabase::ConnectionName,
-                  QByteArray(R"(SELECT "الفصل_الدراسي", "الاسبوع", "اليوم", "الزمن", "الصف", "المادة",
-        "اسم_المعلم_المزار", "اسماء_الزائرين", "رقم_الحصة", "رقم_الجدول", rowid FROM zearah)")
-                      + termCondition + " ORDER BY rowid");
-    if (!term.isEmpty())
-        rows.bind(1, term);
-    while (rows.next()) {
-        Booking booking;
-        booking.term = rows.text(0);
-        booking.week = rows.text(1);
-        booking.day = rows.text(2);
-        booking.period = rows.text(3);
-        booking.className = rows.text(4);
-        booking.subject = rows.text(5);
-        booking.visited = rows.text(6);
-        booking.names = rows.text(7);
-        booking.hasCell = !rows.isNull(8);
-        booking.cell = rows.integer(8);
-        booking.timetableKey = rows.text(9);
-        booking.row = rows.integer64(10);
-        booking.at = {{idOf(booking.term), idOf(booking.week)}, {booking.cell, idOf(booking.timetableKey)}};
-        booking.visitedId = idOf(booking.visited);
-        bookings << booking;
-    }
-    if (rows.failed()) {
-        setError(error, BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + rows.errorMessage());
-        return false;
-    }
+    const bool bookingsRead = CheckQueries::bookings(
+        term,
+        [&](const CheckedBooking &row) {
+            Booking booking;
+            static_cast<CheckedBooking &>(booking) = row;
+            booking.at = {{idOf(row.term), idOf(row.week)}, {row.cell, idOf(row.timetableKey)}};
+            booking.visitedId = idOf(row.visited);
+            bookings << booking;
+        },
+        &why);
+    if (!bookingsRead)
+        return failed(why);
 
     // The visitor rows of each booking, found by the booking's own keys.
     QHash<std::pair<Period, int>, QVector<int>> visitorsOf;
-    QVector<QString> names; // by id, for the visitors
-    FastRows visitorRows(VisitsDatabase::ConnectionName,
-                         QByteArray(R"(SELECT "الفصل_الدراسي", "الاسبوع", "رقم_الحصة", "رقم_الجدول",
-        "اسم_المعلم_المزار", "اسم_المعلم_الزائر" FROM zearah1)")
-                             + termCondition + " ORDER BY rowid");
-    if (!term.isEmpty())
-        visitorRows.bind(1, term);
-    while (visitorRows.next()) {
-        const QString visitor = visitorRows.text(5);
-        if (visitorRows.isNull(2) || isMarker(visitor))
-            continue;
-        const Period at{{idOf(visitorRows.text(0)), idOf(visitorRows.text(1))},
-                        {visitorRows.integer(2), idOf(visitorRows.text(3))}};
-        QVector<int> &visitors = visitorsOf[{at, idOf(visitorRows.text(4))}];
-        const int visitorId = idOf(visitor);
-        if (!visitors.contains(visitorId))
-            visitors << visitorId;
-    }
-    if (visitorRows.failed()) {
-        setError(error,
-                 BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n") + visitorRows.errorMessage());
-        return false;
-    }
+    const bool visitorsRead = CheckQueries::visitors(
+        term,
+        [&](const CheckedVisitor &row) {
+            if (!row.hasCell || isMarker(row.visitor))
+                return;
+            const Period at{{idOf(row.term), idOf(row.week)}, {row.cell, idOf(row.timetableKey)}};
+            QVector<int> &visitors = visitorsOf[{at, idOf(row.visited)}];
+            const int visitorId = idOf(row.visitor);
+            if (!visitors.contains(visitorId))
+                visitors << visitorId;
+        },
+        &why);
+    if (!visitorsRead)
+        return failed(why);
     QVector<QString> textOf(ids.size());
     for (auto entry = ids.cbegin(); entry != ids.cend(); ++entry)
         textOf[entry.value()] = entry.key();

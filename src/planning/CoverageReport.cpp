@@ -3,15 +3,12 @@
 #include "data/ErrorText.h"
 #include "data/CsvText.h"
 #include "data/TimetableQueries.h"
-#include "data/VisitsDatabase.h"
+#include "data/CoverageQueries.h"
 #include "data/TermWeeks.h"
 #include "data/Vocabulary.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 bool CoverageReport::load(const QString &term, const QString &timetableKey, QString *error)
 {
@@ -29,70 +26,53 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
         m_rows << row;
     }
     m_pairs = QVector<QVector<int>>(m_rows.size(), QVector<int>(m_rows.size(), 0));
-    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-
     // The term's weeks in their order, for the last week visited.
     QHash<QString, int> weekOrder;
     QVector<TermWeek> weeks;
-    if (!TermWeeks::read(VisitsDatabase::ConnectionName, term, weeks, error))
+    if (!TermWeeks::read(term, weeks, error))
         return false;
     for (const TermWeek &week : std::as_const(weeks))
         weekOrder.insert(week.name, int(weekOrder.size()));
 
     // Each booking once: its kind by the first visitor's column.
-    query.prepare(QStringLiteral(
-        R"(SELECT "اسم_المعلم_المزار", trim(COALESCE("اسم_الزائر_الاول", '')), "الاسبوع" FROM zearah
-           WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"));
-    query.addBindValue(term);
-    query.addBindValue(timetableKey);
-    if (!query.exec()) {
-        setError(error, query.lastError().text());
-        return false;
-    }
     QVector<int> lastOrder(m_rows.size(), -2);
-    while (query.next()) {
-        const auto row = byName.constFind(query.value(0).toString());
-        if (row == byName.cend())
-            continue;
-        Row &teacher = m_rows[*row];
-        const QString kind = query.value(1).toString();
-        if (kind == Vocabulary::StrategyMarker) {
-            ++teacher.strategies;
-        } else if (kind == Vocabulary::FollowUpMarker) {
-            ++teacher.followUps;
-        } else {
-            ++teacher.timesVisited;
-            // The latest week in the term's order; a week no longer in the
-            // list counts as earlier than every listed one.
-            const QString week = query.value(2).toString();
-            const int order = weekOrder.value(week, -1);
-            if (order >= lastOrder[*row]) {
-                lastOrder[*row] = order;
-                teacher.lastWeekVisited = week;
+    const bool bookingsRead = CoverageQueries::bookings(
+        term, timetableKey,
+        [&](const CoveredBooking &booking) {
+            const auto row = byName.constFind(booking.visited);
+            if (row == byName.cend())
+                return;
+            Row &teacher = m_rows[*row];
+            if (booking.firstVisitor == Vocabulary::StrategyMarker) {
+                ++teacher.strategies;
+            } else if (booking.firstVisitor == Vocabulary::FollowUpMarker) {
+                ++teacher.followUps;
+            } else {
+                ++teacher.timesVisited;
+                // The latest week in the term's order; a week no longer in
+                // the list counts as earlier than every listed one.
+                const int order = weekOrder.value(booking.week, -1);
+                if (order >= lastOrder[*row]) {
+                    lastOrder[*row] = order;
+                    teacher.lastWeekVisited = booking.week;
+                }
             }
-        }
-    }
-
-    query.prepare(QStringLiteral(
-        R"(SELECT "اسم_المعلم_المزار", "اسم_المعلم_الزائر", COUNT(*) FROM zearah1
-           WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY 1, 2)"));
-    query.addBindValue(term);
-    query.addBindValue(timetableKey);
-    if (!query.exec()) {
-        setError(error, query.lastError().text());
+        },
+        error);
+    if (!bookingsRead)
         return false;
-    }
-    while (query.next()) {
-        const int count = query.value(2).toInt();
-        const auto visitor = byName.constFind(query.value(1).toString());
+
+    QVector<VisitPair> pairs;
+    if (!CoverageQueries::visitPairs(term, timetableKey, pairs, error))
+        return false;
+    for (const VisitPair &pair : std::as_const(pairs)) {
+        const auto visitor = byName.constFind(pair.visitor);
         if (visitor == byName.cend())
             continue;
-        m_rows[*visitor].visitsMade += count;
-        const auto visited = byName.constFind(query.value(0).toString());
+        m_rows[*visitor].visitsMade += pair.count;
+        const auto visited = byName.constFind(pair.visited);
         if (visited != byName.cend())
-            m_pairs[*visited][*visitor] += count;
+            m_pairs[*visited][*visitor] += pair.count;
     }
     return true;
 }

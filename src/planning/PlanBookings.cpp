@@ -7,6 +7,7 @@
 #include "data/Schema.h"
 #include "data/SchoolLookups.h"
 #include "data/VisitsDatabase.h"
+#include "data/PlanQueries.h"
 #include "data/Vocabulary.h"
 #include "data/TermWeeks.h"
 #include "planning/WeekGrid.h"
@@ -15,34 +16,6 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-
-namespace {
-
-// Whether name is already in a booking of that term, week, cell and
-// timetable, as the visited teacher or as a visitor.
-bool alreadyBooked(QSqlQuery &query, const QVector<QVariant> &row, const QString &name, bool &booked)
-{
-    query.prepare(QStringLiteral(
-        R"(SELECT 1 FROM zearah WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الحصة" = ?
-               AND "رقم_الجدول" = ? AND "اسم_المعلم_المزار" = ?
-           UNION ALL
-           SELECT 1 FROM zearah1 WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الحصة" = ?
-               AND "رقم_الجدول" = ? AND "اسم_المعلم_الزائر" = ? LIMIT 1)"));
-    for (int table = 0; table < 2; ++table) {
-        query.addBindValue(row[Schema::BkTerm]);
-        query.addBindValue(row[Schema::BkWeek]);
-        query.addBindValue(row[Schema::BkCell]);
-        query.addBindValue(row[Schema::BkTimetable]);
-        query.addBindValue(name);
-    }
-    if (!query.exec())
-        return false;
-    booked = query.next();
-    return true;
-}
-
-} // namespace
 
 namespace PlanBookings {
 
@@ -90,7 +63,6 @@ QVector<Booking> bookings(const PlanProblem &problem, const QVector<PlanVisit> &
 bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString *error)
 {
     clashes.clear();
-    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
     DataSource bookingTable(VisitsDatabase::ConnectionName), visitorTable(VisitsDatabase::ConnectionName);
     bookingTable.setTable(Schema::Bookings);
     visitorTable.setTable(Schema::BookingVisitors);
@@ -102,8 +74,7 @@ bool apply(const QVector<Booking> &bookings, QStringList &clashes, QString *erro
         for (const Booking &booking : bookings) {
             for (const QString &name : booking.people) {
                 bool booked = false;
-                if (!alreadyBooked(query, booking.row, name, booked)) {
-                    setError(error, query.lastError().text());
+                if (!PlanQueries::alreadyBooked(booking.row, name, booked, error)) {
                     failed = true;
                     return false;
                 }

@@ -4,16 +4,12 @@
 #include "data/ReservePeriod.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableQueries.h"
-#include "data/VisitsDatabase.h"
+#include "data/PlanQueries.h"
+#include "data/TermWeeks.h"
 #include "data/Vocabulary.h"
-#include "data/WeekRules.h"
-#include "data/WeeksStore.h"
 #include "planning/WeekGrid.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -92,20 +88,17 @@ bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString *error)
 
 bool PlanProblem::readWeeks(QString *error)
 {
-    QVector<WeekRecord> rows;
-    WeeksStore store(VisitsDatabase::ConnectionName);
-    if (!store.load(rows)) {
-        setError(error, store.errorMessage());
+    QVector<TermWeek> listed;
+    if (!TermWeeks::read(m_request.term, listed, error))
         return false;
-    }
     QVector<Week> term;
-    for (const WeekRecord &row : rows) {
-        if (!WeekRules::sameTerm(row.term, m_request.term))
-            continue;
+    for (const TermWeek &row : std::as_const(listed)) {
         Week week;
         week.name = row.name;
-        for (int part = 0; part < 6; ++part)
-            week.dates[part] = row.dates[part].trimmed().isEmpty() ? QVariant() : QVariant(row.dates[part]);
+        for (int part = 0; part < 6; ++part) {
+            const QString date = row.dates[part].toString();
+            week.dates[part] = date.trimmed().isEmpty() ? QVariant() : QVariant(date);
+        }
         term << week;
     }
     auto position = [&](const QString &name) {
@@ -142,50 +135,45 @@ bool PlanProblem::readBookings(QString *error)
     QHash<QString, int> weekIndex;
     for (int w = 0; w < m_weeks.size(); ++w)
         weekIndex.insert(m_weeks[w].name, w);
-    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        R"(SELECT "الاسبوع", "اسم_المعلم_المزار", "رقم_الحصة", "رقم_الجدول", trim(COALESCE("اسم_الزائر_الاول", ''))
-           FROM zearah WHERE "الفصل_الدراسي" = ?)"));
-    query.addBindValue(m_request.term);
-    if (!query.exec()) {
-        setError(error, PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text());
+    QString why;
+    const bool bookingsRead = PlanQueries::bookings(
+        m_request.term,
+        [&](const PlannedBooking &booking) {
+            const int teacher = m_byName.value(booking.visited, -1);
+            if (teacher < 0)
+                return;
+            const bool visit = booking.firstVisitor != Vocabulary::StrategyMarker
+                               && booking.firstVisitor != Vocabulary::FollowUpMarker;
+            if (visit)
+                ++m_teachers[teacher].visitsReceived;
+            const int week = weekIndex.value(booking.week, -1);
+            if (week < 0)
+                return;
+            if (visit)
+                m_visitedInWeek.insert({teacher, week});
+            if (booking.timetableKey == m_request.timetableKey)
+                m_busy[{week, booking.cell}].insert(teacher);
+        },
+        &why);
+    const bool visitorsRead = bookingsRead
+                              && PlanQueries::visitors(
+                                  m_request.term,
+                                  [&](const PlannedVisitor &visitor) {
+                                      const int teacher = m_byName.value(visitor.visitor.trimmed(), -1);
+                                      if (teacher < 0)
+                                          return;
+                                      ++m_teachers[teacher].visitsMade;
+                                      const int week = weekIndex.value(visitor.week, -1);
+                                      if (week < 0)
+                                          return;
+                                      ++m_madeInWeek[{teacher, week}];
+                                      if (visitor.timetableKey == m_request.timetableKey)
+                                          m_busy[{week, visitor.cell}].insert(teacher);
+                                  },
+                                  &why);
+    if (!visitorsRead) {
+        setError(error, PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + why);
         return false;
-    }
-    while (query.next()) {
-        const int teacher = m_byName.value(query.value(1).toString(), -1);
-        if (teacher < 0)
-            continue;
-        const QString kind = query.value(4).toString();
-        const bool visit = kind != Vocabulary::StrategyMarker && kind != Vocabulary::FollowUpMarker;
-        if (visit)
-            ++m_teachers[teacher].visitsReceived;
-        const int week = weekIndex.value(query.value(0).toString(), -1);
-        if (week < 0)
-            continue;
-        if (visit)
-            m_visitedInWeek.insert({teacher, week});
-        if (query.value(3).toString() == m_request.timetableKey)
-            m_busy[{week, query.value(2).toInt()}].insert(teacher);
-    }
-    query.prepare(QStringLiteral(
-        R"(SELECT "الاسبوع", "اسم_المعلم_الزائر", "رقم_الحصة", "رقم_الجدول" FROM zearah1 WHERE "الفصل_الدراسي" = ?)"));
-    query.addBindValue(m_request.term);
-    if (!query.exec()) {
-        setError(error, PlanProblemText::tr("تعذرت قراءة الحجوزات: ") + query.lastError().text());
-        return false;
-    }
-    while (query.next()) {
-        const int teacher = m_byName.value(query.value(1).toString().trimmed(), -1);
-        if (teacher < 0)
-            continue;
-        ++m_teachers[teacher].visitsMade;
-        const int week = weekIndex.value(query.value(0).toString(), -1);
-        if (week < 0)
-            continue;
-        ++m_madeInWeek[{teacher, week}];
-        if (query.value(3).toString() == m_request.timetableKey)
-            m_busy[{week, query.value(2).toInt()}].insert(teacher);
     }
     return true;
 }

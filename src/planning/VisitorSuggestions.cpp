@@ -6,15 +6,12 @@
 #include "data/Schema.h"
 #include "data/TimetableDatabase.h"
 #include "data/TimetableQueries.h"
-#include "data/VisitsDatabase.h"
+#include "data/SuggestionQueries.h"
 #include "data/Vocabulary.h"
 #include "planning/PlanningState.h"
 #include "planning/WeekGrid.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -109,60 +106,13 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
         m_lessons = cachedLessons;
     }
 
-    QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // Who is already in a booking of each cell this week: visited, strategy
-    // and follow-up teachers, and visitors.
-    query.prepare(QStringLiteral(
-        R"(SELECT "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah
-             WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?
-           UNION ALL SELECT "رقم_الحصة", "اسم_المعلم_الزائر" FROM zearah1
-             WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?)"));
-    for (int table = 0; table < 2; ++table) {
-        query.addBindValue(choice.term);
-        query.addBindValue(choice.week);
-        query.addBindValue(choice.timetableKey);
-    }
-    if (!query.exec()) {
-        setError(error, query.lastError().text());
-        return false;
-    }
-    while (query.next())
-        if (!query.value(0).isNull())
-            m_bookedInCell[query.value(0).toInt()].insert(query.value(1).toString());
-
-    // The visits each teacher made this term and this week, and whether he
-    // visited the visited teacher.
+    const SuggestionWeek week{choice.term, choice.week, choice.timetableKey};
     const QString visited =
         choice.visitedIndex >= 0 && choice.visitedIndex < m_names.size() ? m_names[choice.visitedIndex] : QString();
-    // Both from the visitor index alone, without reading a row.
-    query.prepare(QStringLiteral(
-        R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM(CASE WHEN "الاسبوع" = ? THEN 1 ELSE 0 END) FROM zearah1
-             WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"));
-    query.addBindValue(choice.week);
-    query.addBindValue(choice.term);
-    query.addBindValue(choice.timetableKey);
-    if (!query.exec()) {
-        setError(error, query.lastError().text());
+    if (!SuggestionQueries::bookedInCells(week, m_bookedInCell, error)
+        || !SuggestionQueries::visitsMade(week, m_termVisits, m_weekVisits, error)
+        || !SuggestionQueries::visitorsOf(week, visited, m_visitedHim, error))
         return false;
-    }
-    while (query.next()) {
-        m_termVisits.insert(query.value(0).toString(), query.value(1).toInt());
-        m_weekVisits.insert(query.value(0).toString(), query.value(2).toInt());
-    }
-    query.prepare(QStringLiteral(
-        R"(SELECT DISTINCT "اسم_المعلم_الزائر" FROM zearah1
-             WHERE "الفصل_الدراسي" = ? AND "اسم_المعلم_المزار" = ? AND "رقم_الجدول" = ?)"));
-    query.addBindValue(choice.term);
-    query.addBindValue(visited);
-    query.addBindValue(choice.timetableKey);
-    if (!query.exec()) {
-        setError(error, query.lastError().text());
-        return false;
-    }
-    while (query.next())
-        m_visitedHim.insert(query.value(0).toString());
     return true;
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+// A booking as the check reads it: where it is, what lesson it names, who.
+struct CheckedBooking
+{
+    QString term, week, day, period, className, subject, visited, names, timetableKey;
+    bool hasCell = false;
+    int cell = 0;
+    qint64 row = -1;
+};
+
+// A visitor row, by the keys that tie it to its booking.
+struct CheckedVisitor
+{
+    QString term, week;
+    bool hasCell = false;
+    int cell = 0;
+    QString timetableKey, visited, visitor;
+};
+
+// What the booking check reads from our database: every booking of a term
+// (or of every term) and its visitor rows, in stored order, each handed on
+// as it is read so that a school's whole history is never held twice.
+// Failed reads say why with the database's words in error.
+namespace CheckQueries {
+
+// The week list's (term, week) pairs in its order.
+bool weeks(QVector<QPair<QString, QString>> &weeks, QString *error);
+bool bookings(const QString &term, const std::function<void(const CheckedBooking &)> &each, QString *error);
+bool visitors(const QString &term, const std::function<void(const CheckedVisitor &)> &each, QString *error);
+
+} // namespace CheckQueries

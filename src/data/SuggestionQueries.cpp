@@ -1,0 +1,76 @@
+#include "data/SuggestionQueries.h"
+
+#include "data/ErrorText.h"
+#include "data/VisitsDatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *error)
+{
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    setError(error, query.lastError().text());
+    return false;
+}
+
+QSqlQuery visitsQuery()
+{
+    return QSqlQuery(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+}
+
+} // namespace
+
+namespace SuggestionQueries {
+
+bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked, QString *error)
+{
+    QSqlQuery query = visitsQuery();
+    if (!run(query, QStringLiteral(R"(SELECT "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah
+             WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?
+           UNION ALL SELECT "رقم_الحصة", "اسم_المعلم_الزائر" FROM zearah1
+             WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?)"),
+             {week.term, week.week, week.timetableKey, week.term, week.week, week.timetableKey}, error))
+        return false;
+    while (query.next())
+        if (!query.value(0).isNull())
+            booked[query.value(0).toInt()].insert(query.value(1).toString());
+    return true;
+}
+
+bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<QString, int> &inWeek, QString *error)
+{
+    QSqlQuery query = visitsQuery();
+    if (!run(query,
+             QStringLiteral(
+                 R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM(CASE WHEN "الاسبوع" = ? THEN 1 ELSE 0 END) FROM zearah1
+             WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"),
+             {week.week, week.term, week.timetableKey}, error))
+        return false;
+    while (query.next()) {
+        inTerm.insert(query.value(0).toString(), query.value(1).toInt());
+        inWeek.insert(query.value(0).toString(), query.value(2).toInt());
+    }
+    return true;
+}
+
+bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString> &visitors, QString *error)
+{
+    QSqlQuery query = visitsQuery();
+    if (!run(query, QStringLiteral(R"(SELECT DISTINCT "اسم_المعلم_الزائر" FROM zearah1
+             WHERE "الفصل_الدراسي" = ? AND "اسم_المعلم_المزار" = ? AND "رقم_الجدول" = ?)"),
+             {week.term, visited, week.timetableKey}, error))
+        return false;
+    while (query.next())
+        visitors.insert(query.value(0).toString());
+    return true;
+}
+
+} // namespace SuggestionQueries

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// The week and timetable the suggestions are for.
+struct SuggestionWeek
+{
+    QString term, week, timetableKey;
+};
+
+// What the visitor suggestions read from our database. Failed reads say why
+// with the database's words in error.
+namespace SuggestionQueries {
+
+// Who already takes part in a booking of each cell of the week: visited,
+// strategy and follow-up teachers, and visitors.
+bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked, QString *error);
+// The visits each teacher made in the term and in its week (from the
+// visitor index alone, without reading a row).
+bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<QString, int> &inWeek, QString *error);
+// Who visited the teacher in the term.
+bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString> &visitors, QString *error);
+
+} // namespace SuggestionQueries
