@@ -664,10 +664,6 @@ the local file.</source>
         <translation>خانة الحصة في الجدول (0-39).</translation>
     </message>
     <message>
-        <source>Writes the coverage report of a term.</source>
-        <translation>يكتب تقرير التغطية لفصل دراسي.</translation>
-    </message>
-    <message>
         <source>The who-visited-whom matrix instead of the per-teacher table.</source>
         <translation>مصفوفة من زار من بدلا من جدول المعلمين.</translation>
     </message>
@@ -710,6 +706,64 @@ the local file.</source>
     <message>
         <source>generate, import FILE.csv or export FILE.csv</source>
         <translation>generate، أو import FILE.csv أو export FILE.csv</translation>
+    </message>
+    <message>
+        <source>forms: the week.</source>
+        <translation>forms: الأسبوع.</translation>
+    </message>
+    <message>
+        <source>forms: one school day of the week, 1 for the first.</source>
+        <translation>forms: يوم دراسي واحد من الأسبوع، 1 لأوله.</translation>
+    </message>
+    <message>
+        <source>Records whether a booked visit took place.</source>
+        <translation>يسجل هل تمت الزيارة المحجوزة.</translation>
+    </message>
+    <message>
+        <source>done, missed or postponed.</source>
+        <translation>done (تمت) أو missed (لم تتم) أو postponed (أُجّلت).</translation>
+    </message>
+    <message>
+        <source>Date the visit was made, YYYY/MM/DD as the bookings write it (default: the booking&apos;s date).</source>
+        <translation>تاريخ تنفيذ الزيارة، سنة/شهر/يوم كما تكتبه الحجوزات (وإلا فتاريخ الحجز).</translation>
+    </message>
+    <message>
+        <source>Why it did not take place: teacher-absent, visitor-absent, school-activity or other.</source>
+        <translation>سبب عدم تنفيذها: teacher-absent أو visitor-absent أو school-activity أو other.</translation>
+    </message>
+    <message>
+        <source>A word on the reason.</source>
+        <translation>كلمة عن السبب.</translation>
+    </message>
+    <message>
+        <source>A visitor who did not come (may be repeated).</source>
+        <translation>زائر لم يحضر (يتكرر الخيار لأكثر من زائر).</translation>
+    </message>
+    <message>
+        <source>Writes the term&apos;s visits and their outcomes as CSV.</source>
+        <translation>يكتب زيارات الفصل ونتائجها في ملف CSV.</translation>
+    </message>
+    <message>
+        <source>Only this week.</source>
+        <translation>هذا الأسبوع وحده.</translation>
+    </message>
+    <message>
+        <source>FILE.csv.</source>
+        <translation>FILE.csv.</translation>
+    </message>
+    <message>
+        <source>Add the visitors&apos; answers, strengths and recommendations.</source>
+        <translation>أضف إجابات الزوار ونقاط القوة والتوصيات.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoris outcome set|list [options] (each with --help)
+</source>
+        <translation>الاستعمال: talvoris outcome set|list [خيارات] (ولكل منهما --help)
+</translation>
+    </message>
+    <message>
+        <source>Writes a report of a term: coverage (who was visited, who visited) or term (what became of the visits, for the education office).</source>
+        <translation>يكتب تقريرا عن الفصل: coverage (من زِير ومن زار) أو term (ما آلت إليه الزيارات، لإدارة التعليم).</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1034,14 @@ the local file.</source>
         <source>تقويم </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>نماذج الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ تصدير نماذج الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -1158,6 +1220,14 @@ the local file.</source>
         <source>صيغة غير معروفة: %1 (المتاح: docx, pdf)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>حدد الأسبوع بالخيار --week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رقم اليوم غير صحيح: %1 (من 1 إلى 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1180,6 +1250,10 @@ the local file.</source>
     </message>
     <message>
         <source>المنطقة الزمنية للمدرسة غير معروفة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا زيارات صفية محجوزة في الأسبوع «%1» من الفصل %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1247,6 +1321,21 @@ the local file.</source>
     </message>
     <message>
         <source>غير متاح: له حجز في هذه الحصة هذا الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+✔ تمت الزيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+✘ لم تتم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+⏸ أُجّلت</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1476,6 +1565,14 @@ the local file.</source>
         <source>تقويم المعلم المزار</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>نتيجة الزيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نماذج الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1508,6 +1605,14 @@ the local file.</source>
         <source>على الخادم: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>هل تمت الزيارة المحددة، ومن حضرها، وما سجله كل زائر في نموذج الملاحظة (Ctrl+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نموذج ملاحظة لكل زائر في كل زيارة صفية من الأسبوع المعروض</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1532,6 +1637,298 @@ the local file.</source>
     <message>
         <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
 الزيـارة هل أنت متأكد من ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeCommand</name>
+    <message>
+        <source>الخيار --%1 مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رقم الحصة غير صحيح: %1 (من 0 إلى %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حالة غير معروفة: %1 (المتاح: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب غير معروف: %1 (المتاح: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبب يُذكر للزيارة الفائتة أو المؤجلة وحدها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ غير صحيح: %1 (يُكتب سنة/شهر/يوم، مثل 1448/03/12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ يُذكر للزيارة التي تمت وحدها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدرسة جدول بالرقم %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد زيارة محجوزة للمعلم %1 في الحصة %2 من الأسبوع «%3» في الفصل %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ليس %1 من زائري هذه الزيارة (زائروها: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخياران --term و--output مطلوبان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف موجود: %1
+لم يُستبدل؛ أضف الخيار --force لاستبداله.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأمر: talvoris outcome set أو talvoris outcome list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeEditor</name>
+    <message>
+        <source>تعذرت قراءة نتيجة الزيارة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد زيارة صفية محجوزة في هذه الحصة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب تاريخ تنفيذ الزيارة سنة/شهر/يوم، مثل 1448/03/12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر سبب عدم تنفيذ الزيارة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تُحفظ نتيجة الزيارة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeQueries</name>
+    <message>
+        <source>لم يعد هذا الحجز موجودًا: ربما حذفه مستخدم آخر. لم يُحفظ شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeTable</name>
+    <message>
+        <source>لا ينطبق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مخطط لها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تمت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تتم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أُجّلت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غياب المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غياب الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نشاط مدرسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب آخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفصل الدراسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجدول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخانة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة السبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نقاط القوة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التوصيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نعم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeWindow</name>
+    <message>
+        <source>نتيجة الزيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارة %1 — الصف %2، %3 — %4 %5، %6، %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ال&amp;حالة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سنة/شهر/يوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ ال&amp;تنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة على السبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ال&amp;سبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا زائرين في هذا الحجز.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائرون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضر %1 الزيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بنود الملاحظة (1 ضعيف — 4 متميز)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (بند موقوف)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نقاط القوة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التوصيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تُحفظ التغييرات على نتيجة الزيارة. هل تغلق النافذة دون حفظها؟</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1814,6 +2211,10 @@ the local file.</source>
         <source>تعذرت قراءة زيارات الأسبوع من قاعدة البيانات.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذرت قراءة نتائج الزيارات من قاعدة البيانات.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanningAidCommands</name>
@@ -1842,10 +2243,6 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>التقرير المتاح: coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>الخياران --term و--output مطلوبان</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1860,6 +2257,10 @@ the local file.</source>
     <message>
         <source>الملف موجود: %1
 لم يُستبدل؛ أضف الخيار --force لاستبداله.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التقارير المتاحة: coverage, term</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2356,6 +2757,176 @@ the local file.</source>
     </message>
 </context>
 <context>
+    <name>TermReport</name>
+    <message>
+        <source>المحجوزة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المنفذة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفائتة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المؤجلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المخطط لها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفصل كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المجموع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب عدم التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُذكر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلمون لهم زيارة محجوزة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلمون زيروا مرة على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات محجوزة له</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات قام بها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بند الملاحظة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TermReportDocument</name>
+    <message>
+        <source>تقرير الزيارات للفصل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدرسة %1، الفصل الدراسي %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزيارات الصفية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المجموع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلمون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العدد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لهم زيارة محجوزة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيروا مرة على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أسباب عدم تنفيذ الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُذكر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الزيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حسب الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حسب المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزيارات التي قام بها كل معلم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات محجوزة له</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارات قام بها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بنود الملاحظة: توزيع إجابات المدرسة كلها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البند</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 يحتاج إلى تحسين، 2 مقبول، 3 جيد، 4 متميز</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimetableDatabase</name>
     <message>
         <source>تعذر إنشاء مجلد مؤقت لنسخة قاعدة بيانات المدرسة</source>
@@ -2481,6 +3052,95 @@ the local file.</source>
     </message>
     <message>
         <source>6-  يفضل أن توافق تنفيذ إحدى استراتيجيات التدريس .</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitForms</name>
+    <message>
+        <source>البند</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 يحتاج إلى تحسين، 2 مقبول، 3 جيد، 4 متميز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزائر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعلم المزار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وكيل المدرسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التوقيع:<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نموذج زيارة صفية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدرسة %1 — الفصل الدراسي %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 هـ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 هـ الموافق %2 م</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحصة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نقاط القوة:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التوصيات:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,7 +36,9 @@ int runExportCommand(const QStringList &arguments)
     const QCommandLineOption force = forceOption();
     const QCommandLineOption allTeachers("all-teachers",
                                          CommandHelp::tr("calendar: one file per teacher into the folder --output."));
-    parser.addOptions({output, format, dataDir, term, timetable, teacher, force, allTeachers});
+    const QCommandLineOption week("week", CommandHelp::tr("forms: the week."), "NAME");
+    const QCommandLineOption day("day", CommandHelp::tr("forms: one school day of the week, 1 for the first."), "N");
+    parser.addOptions({output, format, dataDir, term, timetable, teacher, force, allTeachers, week, day});
     parser.addPositionalArgument("export", "export");
     parser.addPositionalArgument("kind", DocumentKinds::names().join(", "));
     if (const std::optional<int> status = parseArguments(parser, arguments))
@@ -54,6 +56,17 @@ int runExportCommand(const QStringList &arguments)
             .run();
     if (!parser.isSet(output))
         return failWith(QCoreApplication::translate("ExportCommandLine", "حدد ملف المستند بالخيار --output"));
+    int schoolDay = -1;
+    if (kind->ofAWeek) {
+        if (!parser.isSet(week))
+            return 1 + failWith(QCoreApplication::translate("ExportCommandLine", "حدد الأسبوع بالخيار --week"));
+        bool number = false;
+        schoolDay = parser.isSet(day) ? parser.value(day).toInt(&number) - 1 : -1;
+        if (parser.isSet(day) && (!number || schoolDay < 0 || schoolDay > 4))
+            return 1
+                   + failWith(QCoreApplication::translate("ExportCommandLine", "رقم اليوم غير صحيح: %1 (من 1 إلى 5)")
+                                  .arg(parser.value(day)));
+    }
     const std::optional<DocumentFormat> chosenFormat =
         parser.isSet(format) ? documentFormatNamed(parser.value(format)) : documentFormatOf(parser.value(output));
     if (!chosenFormat)
@@ -83,8 +96,15 @@ int runExportCommand(const QStringList &arguments)
         if (code.isEmpty())
             return failWith(QCoreApplication::translate("ExportCommandLine", "لا يوجد معلم بالاسم: %1").arg(name));
     }
-    const DocumentKinds::Built built =
-        kind->build({school.lookups, parser.value(term), key, school.lookups.schoolName, name, code, {}});
+    const DocumentKinds::Built built = kind->build({school.lookups,
+                                                    parser.value(term),
+                                                    key,
+                                                    school.lookups.schoolName,
+                                                    name,
+                                                    code,
+                                                    {},
+                                                    parser.value(week),
+                                                    schoolDay});
     if (!built.error.isEmpty())
         return failWith(built.error);
     QString error;

@@ -9,7 +9,9 @@
 #include "data/TimetableQueries.h"
 #include "documents/CoverageDocuments.h"
 #include "documents/DocumentFile.h"
+#include "documents/TermReportDocument.h"
 #include "planning/CoverageReport.h"
+#include "planning/TermReport.h"
 #include "planning/VisitorSuggestions.h"
 #include "planning/WeekGrid.h"
 
@@ -105,19 +107,22 @@ int runSuggestCommand(const QStringList &arguments)
 int runReportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandHelp::tr("Writes the coverage report of a term."));
+    parser.setApplicationDescription(
+        CommandHelp::tr("Writes a report of a term: coverage (who was visited, who visited) or term (what became of "
+                        "the visits, for the education office)."));
     const QCommandLineOption term(termOption()), timetable(timetableOption()),
         matrix("matrix", CommandHelp::tr("The who-visited-whom matrix instead of the per-teacher table.")),
         output("output", CommandHelp::tr("FILE.docx, FILE.pdf or FILE.csv."), "FILE"), dataDir(dataDirOption()),
         force(forceOption()),
         format("format", CommandHelp::tr("docx or pdf for a document (default: the output's extension)."), "FORMAT");
     parser.addOptions({term, timetable, matrix, output, dataDir, force, format});
-    parser.addPositionalArgument("report", "report coverage");
+    parser.addPositionalArgument("report", "report coverage|term");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2 || positional[1] != "coverage")
-        return fail(PlanningAidCommandsText::tr("التقرير المتاح: coverage"), 2);
+    if (positional.size() != 2 || (positional[1] != "coverage" && positional[1] != "term"))
+        return fail(PlanningAidCommandsText::tr("التقارير المتاحة: coverage, term"), 2);
+    const bool termReport = positional[1] == "term";
     if (!parser.isSet(term) || !parser.isSet(output))
         return fail(PlanningAidCommandsText::tr("الخياران --term و--output مطلوبان"), 2);
     const QString path = parser.value(output);
@@ -140,6 +145,17 @@ int runReportCommand(const QStringList &arguments)
     if (!school.open(parser.value(dataDir), TimetableDatabase::bookingListTables(), &error,
                      SchoolData::Access::ReadOnly))
         return fail(error, 1);
+    if (termReport) {
+        TermReport report;
+        if (!report.load(parser.value(term), &error))
+            return fail(error, 1);
+        if (csv)
+            return saveWholeFile(path, report.csv(), &error) ? 0 : fail(error, 1);
+        return saveDocument(TermReportDocument::build(report, school.lookups.schoolName, parser.value(term)), path,
+                            *documentFormat, &error)
+                   ? 0
+                   : fail(error, 1);
+    }
     const QString key = SchoolData::timetableKey(parser.value(timetable));
     if (key.isEmpty())
         return fail(PlanningAidCommandsText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);

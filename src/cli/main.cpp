@@ -2,6 +2,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/DbCommand.h"
+#include "cli/OutcomeCommand.h"
 #include "cli/StoreOptions.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanningAidCommands.h"
@@ -41,6 +42,7 @@ const Command Commands[] = {
     {"report", [] { return runReportCommand(QCoreApplication::arguments()); }, true},
     {"plan", [] { return runPlanCommand(QCoreApplication::arguments()); }},
     {"db", [] { return runDbCommand(QCoreApplication::arguments()); }},
+    {"outcome", [] { return runOutcomeCommand(QCoreApplication::arguments()); }},
 };
 
 const Command *commandNamed(const QByteArray &name)

@@ -21,6 +21,10 @@ inline const char *const Statements[] = {
     // Who visited a teacher: the suggestions and the coverage matrix.
     R"(CREATE INDEX IF NOT EXISTS zearah1_visited ON zearah1
         ("الفصل_الدراسي", "اسم_المعلم_المزار", "رقم_الجدول", "اسم_المعلم_الزائر"))",
+    // What became of a visit, found by its booking's keys.
+    "CREATE INDEX IF NOT EXISTS visit_outcomes_key ON visit_outcomes (term, week, cell, timetable, visited)",
+    "CREATE INDEX IF NOT EXISTS visit_visitors_key ON visit_visitors (term, week, cell, timetable, visited)",
+    "CREATE INDEX IF NOT EXISTS visit_answers_key ON visit_answers (term, week, cell, timetable, visited)",
 };
 
 } // namespace BookingIndexes

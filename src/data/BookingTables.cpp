@@ -1,6 +1,12 @@
 #include "data/BookingTables.h"
 
+#include "data/ErrorText.h"
 #include "data/Schema.h"
+#include "data/Vocabulary.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
 
 namespace BookingTables {
 
@@ -69,6 +75,9 @@ const QVector<Table> &all()
                                              text(QStringLiteral("الصف")),
                                              text(QStringLiteral("المادة")),
                                              text(Schema::VisitedTeacher)};
+    static const QVector<Column> visitKey{text(QStringLiteral("term")), text(QStringLiteral("week")),
+                                          integer(QStringLiteral("cell")), text(QStringLiteral("timetable")),
+                                          text(QStringLiteral("visited"))};
     static const QVector<Table> tables{
         {Schema::Bookings,
          bookingBase
@@ -98,6 +107,36 @@ const QVector<Table> &all()
         {QStringLiteral("talvoris_meta"),
          {text(QStringLiteral("key")), text(QStringLiteral("value"))},
          QStringLiteral("key"),
+         false},
+        // What became of the visits: each row keyed by its booking's term,
+        // week, cell, timetable and visited teacher (the bookings' table
+        // carries them along when its week is renamed, and takes them away
+        // with the booking).
+        {Schema::Outcomes,
+         visitKey
+             + QVector<Column>{text(QStringLiteral("status")), text(QStringLiteral("done_date")),
+                               text(QStringLiteral("reason")), text(QStringLiteral("reason_note"))},
+         {},
+         false},
+        {Schema::OutcomeVisitors,
+         visitKey
+             + QVector<Column>{text(QStringLiteral("visitor")), integer(QStringLiteral("attended")),
+                               text(QStringLiteral("strengths")), text(QStringLiteral("recommendations")),
+                               text(QStringLiteral("note"))},
+         {},
+         false},
+        {Schema::OutcomeAnswers,
+         visitKey
+             + QVector<Column>{text(QStringLiteral("visitor")), integer(QStringLiteral("item")),
+                               integer(QStringLiteral("answer"))},
+         {},
+         false},
+        // The observation form's items; never deleted, so that old answers
+        // keep their item.
+        {Schema::FormItems,
+         {integer(QStringLiteral("item")), integer(QStringLiteral("position")), text(QStringLiteral("text")),
+          integer(QStringLiteral("retired"))},
+         QStringLiteral("item"),
          false},
     };
     return tables;
@@ -136,6 +175,31 @@ QStringList columnNames(const QString &name)
 QString createForFile(const Table &table)
 {
     return create(table, &fileType, {});
+}
+
+bool seedEmptyTables(const QSqlDatabase &db, QString *error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + Schema::FormItems) || !query.next()) {
+        setError(error, query.lastError().text());
+        return false;
+    }
+    if (query.value(0).toInt() > 0)
+        return true;
+    query.finish();
+    const QStringList &items = Vocabulary::defaultFormItems();
+    for (int i = 0; i < items.size(); ++i) {
+        query.prepare(QStringLiteral("INSERT INTO ") + Schema::FormItems
+                      + QStringLiteral(" (item, position, text, retired) VALUES (?, ?, ?, 0)"));
+        query.addBindValue(i + 1);
+        query.addBindValue(i + 1);
+        query.addBindValue(items[i]);
+        if (!query.exec()) {
+            setError(error, query.lastError().text());
+            return false;
+        }
+    }
+    return true;
 }
 
 QString createForServer(const Table &table)

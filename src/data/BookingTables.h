@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,5 +43,9 @@ QStringList columnNames(const QString &table);
 // trailing rowid that keeps each table's order.
 QString createForFile(const Table &table);
 QString createForServer(const Table &table);
+
+// Gives a table that starts with rows of ours its rows when it is empty:
+// the observation form's default items.
+bool seedEmptyTables(const QSqlDatabase &db, QString *error);
 
 } // namespace BookingTables

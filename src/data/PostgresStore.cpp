@@ -38,6 +38,39 @@ const char *const Routines[] = {
             PERFORM pg_notify('talvoris_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
             RETURN NULL;
         END $$)",
+    // What became of a visit follows its booking: to the new week when the
+    // week is renamed, and away with the last booking of its keys.
+    R"(CREATE OR REPLACE FUNCTION talvoris_outcomes_follow() RETURNS trigger LANGUAGE plpgsql AS $$
+        DECLARE
+            t text;
+            still boolean;
+        BEGIN
+            IF TG_OP = 'UPDATE' THEN
+                IF NEW."الاسبوع" IS DISTINCT FROM OLD."الاسبوع" THEN
+                    FOREACH t IN ARRAY ARRAY['visit_outcomes', 'visit_visitors', 'visit_answers'] LOOP
+                        EXECUTE format('UPDATE %I.%I SET week = $1 WHERE term = $2 AND week = $3 AND cell = $4
+                                            AND timetable = $5 AND visited = $6', TG_TABLE_SCHEMA, t)
+                            USING NEW."الاسبوع", OLD."الفصل_الدراسي", OLD."الاسبوع", OLD."رقم_الحصة",
+                                  OLD."رقم_الجدول", OLD."اسم_المعلم_المزار";
+                    END LOOP;
+                END IF;
+                RETURN NEW;
+            END IF;
+            EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.zearah WHERE "الفصل_الدراسي" = $1 AND "الاسبوع" = $2
+                                AND "رقم_الحصة" = $3 AND "رقم_الجدول" = $4 AND "اسم_المعلم_المزار" = $5)',
+                           TG_TABLE_SCHEMA)
+                INTO still USING OLD."الفصل_الدراسي", OLD."الاسبوع", OLD."رقم_الحصة", OLD."رقم_الجدول",
+                                 OLD."اسم_المعلم_المزار";
+            IF NOT still THEN
+                FOREACH t IN ARRAY ARRAY['visit_outcomes', 'visit_visitors', 'visit_answers'] LOOP
+                    EXECUTE format('DELETE FROM %I.%I WHERE term = $1 AND week = $2 AND cell = $3
+                                        AND timetable = $4 AND visited = $5', TG_TABLE_SCHEMA, t)
+                        USING OLD."الفصل_الدراسي", OLD."الاسبوع", OLD."رقم_الحصة", OLD."رقم_الجدول",
+                              OLD."اسم_المعلم_المزار";
+                END LOOP;
+            END IF;
+            RETURN OLD;
+        END $$)",
 };
 
 bool run(QSqlQuery &query, const QString &sql, QString *error)
@@ -50,7 +83,8 @@ bool run(QSqlQuery &query, const QString &sql, QString *error)
 
 // The version of what makeSchema() makes; a school's schema records the
 // one it was made or brought up to.
-const QString SchemaVersion = QStringLiteral("1");
+// 2: the visits' outcomes and the observation form.
+const QString SchemaVersion = QStringLiteral("2");
 
 // The tables, made once: later opens find them at this version and write
 // nothing.
@@ -93,6 +127,12 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString *error)
                       "CREATE TRIGGER talvoris_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + table
                           + " FOR EACH STATEMENT EXECUTE FUNCTION talvoris_changed()",
                       error);
+    made = made && run(query, "DROP TRIGGER IF EXISTS talvoris_outcomes_follow ON zearah", error)
+           && run(query,
+                  "CREATE TRIGGER talvoris_outcomes_follow AFTER UPDATE OR DELETE ON zearah FOR EACH ROW "
+                  "EXECUTE FUNCTION talvoris_outcomes_follow()",
+                  error)
+           && BookingTables::seedEmptyTables(db, error);
     // Beside the school's tables, not among them: a copy leaves it alone.
     made = made && run(query, "CREATE TABLE IF NOT EXISTS talvoris_server (version text)", error)
            && run(query, "DELETE FROM talvoris_server", error)

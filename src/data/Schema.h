@@ -11,6 +11,10 @@ inline const QString Bookings = QStringLiteral("zearah");
 inline const QString BookingVisitors = QStringLiteral("zearah1");
 inline const QString Weeks = QStringLiteral("week_code");
 inline const QString Location = QStringLiteral("prt");
+inline const QString Outcomes = QStringLiteral("visit_outcomes");
+inline const QString OutcomeVisitors = QStringLiteral("visit_visitors");
+inline const QString OutcomeAnswers = QStringLiteral("visit_answers");
+inline const QString FormItems = QStringLiteral("form_items");
 
 inline const QString Term = QStringLiteral("الفصل_الدراسي");
 inline const QString Week = QStringLiteral("الاسبوع");

@@ -1,4 +1,5 @@
 #include "data/ScreenQueries.h"
+#include "data/OutcomeQueries.h"
 
 #include "data/DataSource.h"
 #include "data/Schema.h"
@@ -130,5 +131,17 @@ bool ScreenQueries::weekCells(const ScreenWeek &week, QHash<int, WeekCellBooking
     while (names.next())
         if (!names.value(0).isNull() && cells.contains(names.value(0).toInt()))
             cells[names.value(0).toInt()].firstNames = names.value(1).toString();
+    return true;
+}
+
+bool ScreenQueries::outcomes(const ScreenWeek &week, const QString &teacher, QHash<int, VisitStatus> &byCell,
+                             QString *error)
+{
+    QVector<CellStatus> statuses;
+    if (!OutcomeQueries::weekStatuses(week.term, week.week, week.timetableKey, statuses, error))
+        return false;
+    for (const CellStatus &status : std::as_const(statuses))
+        if (teacher.isEmpty() || status.visited == teacher)
+            byCell.insert(status.cell, status.status);
     return true;
 }

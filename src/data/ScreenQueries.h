@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/VisitOutcome.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -59,6 +61,10 @@ public:
     // each cell that holds one booking. What was read stays when the second
     // read fails.
     bool weekCells(const ScreenWeek &week, QHash<int, WeekCellBookings> &cells, QString *error);
+
+    // The recorded outcomes of the week's visits by cell: the teacher's, or
+    // with an empty teacher every visited teacher's.
+    bool outcomes(const ScreenWeek &week, const QString &teacher, QHash<int, VisitStatus> &byCell, QString *error);
 
     // The reads of bookings the grid sent, for tests that hold it to one a
     // painting.

@@ -17,6 +17,30 @@ namespace {
 // Indexes of earlier releases, which the present ones replace.
 const char *const kRetiredIndexes[] = {"zearah_teacher", "zearah1_visitor"};
 
+// What became of a visit follows its booking: to the new week when the
+// week is renamed, and away with the last booking of its keys.
+QStringList outcomeTriggers()
+{
+    const QString outcomeTables[] = {QStringLiteral("visit_outcomes"), QStringLiteral("visit_visitors"),
+                                     QStringLiteral("visit_answers")};
+    const QString ofOld = QStringLiteral(R"(term IS OLD."الفصل_الدراسي" AND week IS OLD."الاسبوع"
+        AND cell IS OLD."رقم_الحصة" AND timetable IS OLD."رقم_الجدول" AND visited IS OLD."اسم_المعلم_المزار")");
+    QString moves, goes;
+    for (const QString &table : outcomeTables) {
+        moves += QStringLiteral(R"(UPDATE %1 SET week = NEW."الاسبوع" WHERE %2; )").arg(table, ofOld);
+        goes += QStringLiteral("DELETE FROM %1 WHERE %2; ").arg(table, ofOld);
+    }
+    return {QStringLiteral(R"(CREATE TRIGGER IF NOT EXISTS visit_outcomes_follow AFTER UPDATE OF "الاسبوع" ON zearah
+                WHEN NEW."الاسبوع" IS NOT OLD."الاسبوع" BEGIN %1END)")
+                .arg(moves),
+            QStringLiteral(R"(CREATE TRIGGER IF NOT EXISTS visit_outcomes_go AFTER DELETE ON zearah
+                WHEN NOT EXISTS (SELECT 1 FROM zearah WHERE "الفصل_الدراسي" IS OLD."الفصل_الدراسي"
+                    AND "الاسبوع" IS OLD."الاسبوع" AND "رقم_الحصة" IS OLD."رقم_الحصة"
+                    AND "رقم_الجدول" IS OLD."رقم_الجدول" AND "اسم_المعلم_المزار" IS OLD."اسم_المعلم_المزار")
+                BEGIN %1END)")
+                .arg(goes)};
+}
+
 bool isBusy(const QSqlError &error)
 {
     // SQLITE_BUSY and SQLITE_LOCKED: another program holds the file.
@@ -69,6 +93,7 @@ bool SqliteStore::makeTables(const QSqlDatabase &db, bool *busy)
         statements << QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index));
     for (const char *statement : BookingIndexes::Statements)
         statements << QString::fromUtf8(statement);
+    statements << outcomeTriggers();
     for (const QString &statement : std::as_const(statements)) {
         if (!query.exec(statement)) {
             if (busy)
@@ -76,6 +101,8 @@ bool SqliteStore::makeTables(const QSqlDatabase &db, bool *busy)
             return false;
         }
     }
+    if (!BookingTables::seedEmptyTables(db, nullptr))
+        return false;
     // Marked finished; an earlier release's database gets its mark here too.
     // Only then: setting it writes the file, with its syncs, at every open.
     if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
@@ -140,5 +167,11 @@ Store::CopyFailure SqliteStore::restoreFrom(const QSqlDatabase &db, const QStrin
     const SqliteFile source(backupFile, SQLITE_OPEN_READONLY);
     if (!target || !source.handle())
         return CopyFailure::Failed;
-    return failureOf(copyDatabase(target, source.handle()));
+    const CopyFailure failure = failureOf(copyDatabase(target, source.handle()));
+    // A backup of an earlier release lacks the tables added since: they are
+    // made at once, empty, as any start would make them (failing that, the
+    // next start makes them).
+    if (failure == CopyFailure::None)
+        makeTables(db);
+    return failure;
 }

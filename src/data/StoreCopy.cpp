@@ -27,6 +27,17 @@ constexpr int RowsPerStatement = 200;
 bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnection, qint64 &rows, QString *error)
 {
     const QStringList columns = tableColumns(from.connectionName(), table);
+    const BookingTables::Table *format = BookingTables::find(table);
+    if (columns.isEmpty() && format && !format->ofTheFormat) {
+        // A table added since the source was made (a backup of an earlier
+        // release): it had no rows.
+        QSqlQuery empty(QSqlDatabase::database(toConnection, false));
+        if (!empty.exec("DELETE FROM " + table)) {
+            setError(error, empty.lastError().text());
+            return false;
+        }
+        return true;
+    }
     if (columns.isEmpty() || columns != tableColumns(toConnection, table)) {
         setError(error, StoreCopyText::tr("الجدول %1 ليس كما يعرفه البرنامج في أحد الطرفين.").arg(table));
         return false;
@@ -101,7 +112,7 @@ bool copy(const QString &fromConnection, const QString &toConnection, qint64 *ro
             for (const QString &table : BookingTables::names())
                 if (!copyTable(table, from, toConnection, copiedRows, &why))
                     return false;
-            return true;
+            return BookingTables::seedEmptyTables(QSqlDatabase::database(toConnection, false), &why);
         },
         &transactionError);
     from.rollback();

@@ -32,6 +32,15 @@ inline const QString ReserveSubject = QStringLiteral("-11");
 inline const QString WaitingClass = QStringLiteral("انتظار");
 inline const QString WaitingSubject = QStringLiteral("001");
 
+// The observation form's items as a new school's form starts with them.
+inline const QStringList &defaultFormItems()
+{
+    static const QStringList items{
+        "التخطيط للدرس ووضوح أهدافه",  "تنوع استراتيجيات التدريس", "إدارة الصف", "تفاعل الطلاب ومشاركتهم",
+        "توظيف مصادر التعلم والتقنية", "التقويم أثناء الدرس",      "غلق الدرس"};
+    return items;
+}
+
 // The name the program gives the week of that number: "الاسبوع الاول" ...
 // "الاسبوع التاسع والتسعون"; past 99, "الاسبوع" and the digits.
 QString ordinalWeekName(int number);

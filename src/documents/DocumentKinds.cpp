@@ -3,6 +3,7 @@
 #include "data/TimetableDatabase.h"
 #include "documents/BookingDocuments.h"
 #include "documents/TimetableDocuments.h"
+#include "documents/VisitForms.h"
 
 #include <QCoreApplication>
 
@@ -54,6 +55,15 @@ Built bookingList(const Request &request)
     return built;
 }
 
+Built visitForms(const Request &request)
+{
+    Built built;
+    built.listed = std::make_shared<int>(-1);
+    built.done = VisitForms::build({request.term, request.week, request.timetableKey, request.schoolName, request.day},
+                                   built.document, built.listed.get(), &built.error);
+    return built;
+}
+
 const char *const Context = "DocumentKinds";
 
 } // namespace
@@ -64,34 +74,37 @@ const QVector<Kind> &all()
     static const QVector<Kind> kinds{
         {"teachers", QT_TRANSLATE_NOOP("DocumentKinds", "جداول المعلمين"), Teacher::None, nullptr,
          QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير جداول المعلمين"), false, &TimetableDatabase::requiredTables,
-         &teachers},
+         &teachers, false},
         {"teacher", QT_TRANSLATE_NOOP("DocumentKinds", "جدول المعلم "), Teacher::Timetable,
          QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم"), nullptr, false, &TimetableDatabase::requiredTables,
-         &teacher},
+         &teacher, false},
         {"classes", QT_TRANSLATE_NOOP("DocumentKinds", "جداول الفصول"), Teacher::None, nullptr,
          QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير جداول الفصول"), false, &TimetableDatabase::requiredTables,
-         &classes<TD::FourToPage>},
+         &classes<TD::FourToPage>, false},
         {"classes-4x1", QT_TRANSLATE_NOOP("DocumentKinds", "جداول الفصول نموذج 4×1"), Teacher::None, nullptr,
          QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير جداول الفصول"), false, &TimetableDatabase::requiredTables,
-         &classes<TD::FourCopies>},
+         &classes<TD::FourCopies>, false},
         {"classes-landscape", QT_TRANSLATE_NOOP("DocumentKinds", "جداول الفصول صفحة لكل فصل"), Teacher::None, nullptr,
          QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير جداول الفصول"), false, &TimetableDatabase::requiredTables,
-         &classes<TD::OneToPage>},
+         &classes<TD::OneToPage>, false},
         {"visits", QT_TRANSLATE_NOOP("DocumentKinds", "جدول الزيارات"), Teacher::None, nullptr, nullptr, false,
-         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::visits>},
+         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::visits>, false},
         {"visited-teacher", QT_TRANSLATE_NOOP("DocumentKinds", "زيارات المعلم المزار "), Teacher::Visited,
          QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم المزار"), nullptr, false,
-         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::visitedTeacher>},
+         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::visitedTeacher>, false},
         {"visitor", QT_TRANSLATE_NOOP("DocumentKinds", "زيارات المعلم الزائر "), Teacher::Visitor,
          QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم الزائر"), nullptr, false,
-         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::visitor>},
+         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::visitor>, false},
         {"strategies", QT_TRANSLATE_NOOP("DocumentKinds", "جدول الاستراتيجيات"), Teacher::None, nullptr, nullptr, false,
-         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::strategies>},
+         &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::strategies>, false},
         {"followups", QT_TRANSLATE_NOOP("DocumentKinds", "جدول المتابعة الإدارية"), Teacher::None, nullptr, nullptr,
-         false, &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::followUps>},
+         false, &TimetableDatabase::bookingListTables, &bookingList<&BookingDocuments::followUps>, false},
         {"calendar", QT_TRANSLATE_NOOP("DocumentKinds", "تقويم "), Teacher::Visited,
          QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم المزار"), nullptr, true,
-         &TimetableDatabase::bookingListTables, nullptr},
+         &TimetableDatabase::bookingListTables, nullptr, false},
+        {"forms", QT_TRANSLATE_NOOP("DocumentKinds", "نماذج الزيارات"), Teacher::None, nullptr,
+         QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير نماذج الزيارات"), false, &TimetableDatabase::bookingListTables,
+         &visitForms, true},
     };
     return kinds;
 }

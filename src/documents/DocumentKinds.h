@@ -33,6 +33,8 @@ struct Request
     QString teacher;     // as shown in the lists and stored in the bookings
     QString teacherCode; // the timetable's code of that teacher
     std::function<bool(int done, int total)> progress;
+    QString week; // a kind of one week: the week
+    int day;      // and one of its days (0 for the first school day), or -1 for all
 };
 
 struct Built
@@ -55,6 +57,7 @@ struct Kind
     bool calendar;             // an iCalendar file, not a document
     QStringList (*tables)();   // what it reads of the timetable
     Built (*build)(const Request &request);
+    bool ofAWeek; // the week (and a day) chosen: the window's shown week, --week and --day
 };
 
 const QVector<Kind> &all();

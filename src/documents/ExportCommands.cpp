@@ -41,8 +41,8 @@ void ExportCommands::run(const QString &kindName)
         calendar(name);
         return;
     }
-    DocumentKinds::Request request{m_lookups, m_state.term.text, m_state.timetableKey, m_state.schoolName, name, code,
-                                   {}};
+    DocumentKinds::Request request{
+        m_lookups, m_state.term.text, m_state.timetableKey, m_state.schoolName, name, code, {}, m_state.week.text, -1};
     const QString label = DocumentKinds::progressLabel(*kind);
     if (!label.isEmpty())
         request.progress = m_sink.progress(label);
@@ -51,6 +51,9 @@ void ExportCommands::run(const QString &kindName)
         m_sink.finished();
     if (!built.error.isEmpty())
         Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب المستند."), built.error);
+    else if (built.done && kind->ofAWeek && built.listed && *built.listed == 0)
+        notice(QCoreApplication::translate("ExportCommands", "لا زيارات صفية محجوزة في الأسبوع «%1» من الفصل %2")
+                   .arg(m_state.week.text, m_state.term.text));
     else if (built.done)
         m_sink.deliver(built.document, DocumentKinds::caption(*kind) + name);
 }

@@ -302,6 +302,29 @@ QVector<ControlSpec> build()
                        1560,
                        1470,
                        375};
+    // Below the timetable list: what became of the clicked visit, and the
+    // week's observation forms.
+    all << ControlSpec{Control::RecordOutcome,
+                       "CommandOutcome",
+                       K::Button,
+                       QT_TRANSLATE_NOOP("MainForm", "نتيجة الزيارة"),
+                       13680,
+                       2940,
+                       1470,
+                       375,
+                       Colors::WindowBackground,
+                       Colors::Black,
+                       false};
+    ControlSpec forms{Control::ExportForms,
+                      "CommandForms",
+                      K::Button,
+                      QT_TRANSLATE_NOOP("MainForm", "نماذج الزيارات"),
+                      13680,
+                      3390,
+                      1470,
+                      375};
+    forms.documentKind = "forms";
+    all << forms;
     // What the three visitors' marks on a cell mean, beside the colours' legend.
     ControlSpec marks{Control::None,
                       "LabelVisitorMarks",

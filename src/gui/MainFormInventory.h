@@ -44,6 +44,8 @@ enum class Control {
     OpenCoverage,
     OpenSettings,
     OpenPlan,
+    RecordOutcome,
+    ExportForms,
     VisitedList,
     FirstVisitorList,
     SecondVisitorList,

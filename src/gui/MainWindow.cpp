@@ -12,6 +12,7 @@
 #include "gui/GridCellWidget.h"
 #include "gui/RestoreWindow.h"
 #include "gui/SearchableList.h"
+#include "gui/OutcomeWindow.h"
 #include "gui/PlanWindow.h"
 #include "gui/SettingsWindow.h"
 #include "gui/SuggestionsWindow.h"
@@ -269,6 +270,10 @@ void MainWindow::connectHandlers()
     connectButton(Control::OpenCoverage, [this] { openCoverageWindow(); });
     connectButton(Control::OpenSettings, [this] { openSettingsWindow(); });
     connectButton(Control::OpenPlan, [this] { openPlanWindow(); });
+    connectButton(Control::RecordOutcome, [this] { openOutcomeWindow(); });
+    widget(Control::RecordOutcome)
+        ->setToolTip(tr("هل تمت الزيارة المحددة، ومن حضرها، وما سجله كل زائر في نموذج الملاحظة (Ctrl+5)"));
+    widget(Control::ExportForms)->setToolTip(tr("نموذج ملاحظة لكل زائر في كل زيارة صفية من الأسبوع المعروض"));
     widget(Control::OpenPlan)->setToolTip(tr("خطة زيارات للفصل كله يقترحها البرنامج، تراجعها ثم تعتمدها"));
     widget(Control::EditWeeks)->setToolTip(tr("أسابيع الفصل الدراسي: إضافة وتعديل وتوليد واستيراد"));
     connectButton(Control::ChangeLocation, [this] {
@@ -303,6 +308,7 @@ void MainWindow::connectHandlers()
         {Control::DeleteStrategy, "Ctrl+Shift+2"},
         {Control::DeleteFollowUp, "Ctrl+Shift+3"},
         {Control::ReassignAdministrator, "Ctrl+4"},
+        {Control::RecordOutcome, "Ctrl+5"},
     };
     for (const auto &[id, keys] : shortcuts) {
         auto *button = qobject_cast<QPushButton *>(widget(id));
@@ -459,6 +465,15 @@ void MainWindow::openCoverageWindow()
 int MainWindow::teacherListsBottom() const
 {
     return widget(Control::ThirdVisitorWeekCount)->geometry().bottom() + 8;
+}
+
+void MainWindow::openOutcomeWindow()
+{
+    OutcomeWindow outcome(m_ui, this);
+    if (!outcome.load(m_planner.clickedVisit()))
+        return;
+    if (outcome.exec() == QDialog::Accepted)
+        m_planner.bookingsChanged(false);
 }
 
 void MainWindow::openPlanWindow()
@@ -620,6 +635,8 @@ void MainWindow::showControl(const ControlSpec &spec, QWidget *control)
     switch (spec.id) {
     case Control::AddVisit: enable(commands.addVisit); break;
     case Control::DeleteVisit: enable(commands.deleteVisit); break;
+    // Any clicked ordinary visit of the visited teacher has an outcome.
+    case Control::RecordOutcome: enable(commands.deleteVisit); break;
     case Control::AddStrategy: enable(commands.addStrategy); break;
     case Control::DeleteStrategy: enable(commands.deleteStrategy); break;
     case Control::AddFollowUp: enable(commands.addFollowUp); break;

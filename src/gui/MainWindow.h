@@ -71,6 +71,7 @@ private:
     void openCoverageWindow();
     void openSettingsWindow();
     void openPlanWindow();
+    void openOutcomeWindow();
     void showDayCaptions();
     void exportDocument(const QString &kind);
     void connectButton(Control id, const std::function<void()> &handler);

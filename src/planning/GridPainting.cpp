@@ -23,7 +23,7 @@ void forEachLessonCell(WeekGrid &grid, const CellData &lessons, const SchoolLook
 } // namespace
 
 void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<int, QString> &firstBookingNames,
-                         const SchoolLookups &lookups)
+                         const QHash<int, VisitStatus> &outcomes, const SchoolLookups &lookups)
 {
     forEachLessonCell(grid, lessons, lookups, [&](int c, CellState &cell, const LessonEntry &entry) {
         if (!entry.occupied()) {
@@ -36,6 +36,7 @@ void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<in
         cell.enabled = true;
         cell.second = SecondVisitorMark::None; // its own background again
         cell.lesson.clear();
+        cell.outcome = VisitStatus::Planned;
         const auto booking = firstBookingNames.constFind(c);
         if (booking == firstBookingNames.constEnd()) {
             cell.status = SlotStatus::Lesson;
@@ -46,6 +47,7 @@ void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<in
             cell.status = SlotStatus::HasFollowUp;
         } else {
             cell.status = SlotStatus::HasVisitors;
+            cell.outcome = outcomes.value(c, VisitStatus::Planned);
         }
     });
 }
@@ -70,7 +72,7 @@ void paintVisitor(WeekGrid &grid, int visitor, const CellData &lessons, bool cho
     });
 }
 
-void paintWeek(WeekGrid &grid, const QHash<int, WeekCellBookings> &cells)
+void paintWeek(WeekGrid &grid, const QHash<int, WeekCellBookings> &cells, const QHash<int, VisitStatus> &outcomes)
 {
     for (int c = 0; c < WeekGrid::CellCount; ++c) {
         CellState &cell = grid.cells[c];
@@ -83,6 +85,8 @@ void paintWeek(WeekGrid &grid, const QHash<int, WeekCellBookings> &cells)
                 cell.status = SlotStatus::WeekFollowUp;
             else
                 cell.status = SlotStatus::WeekVisit;
+            cell.outcome =
+                cell.status == SlotStatus::WeekVisit ? outcomes.value(c, VisitStatus::Planned) : VisitStatus::Planned;
             cell.lesson.clear();
             cell.second = SecondVisitorMark::None;
             cell.enabled = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/VisitOutcome.h"
 #include "planning/WeekGrid.h"
 
 #include <QHash>
@@ -15,9 +16,10 @@ struct WeekCellBookings;
 namespace GridPainting {
 
 // The visited teacher's week: each lesson with its booking status (the
-// kind of the cell's first booking), cells without a lesson dark.
+// kind of the cell's first booking) and a visit's recorded outcome, cells
+// without a lesson dark.
 void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<int, QString> &firstBookingNames,
-                         const SchoolLookups &lookups);
+                         const QHash<int, VisitStatus> &outcomes, const SchoolLookups &lookups);
 
 // One visitor's marks (0, 1, 2): free where neither he nor the visited
 // teacher has a lesson, busy elsewhere, with why and whether he already
@@ -26,7 +28,8 @@ void paintVisitedTeacher(WeekGrid &grid, const CellData &lessons, const QHash<in
 void paintVisitor(WeekGrid &grid, int visitor, const CellData &lessons, bool chosen, const QSet<int> &bookedCells,
                   const SchoolLookups &lookups);
 
-// The week view: each cell by its bookings (one: its kind; more: shared).
-void paintWeek(WeekGrid &grid, const QHash<int, WeekCellBookings> &cells);
+// The week view: each cell by its bookings (one: its kind and, for a visit,
+// its recorded outcome; more: shared).
+void paintWeek(WeekGrid &grid, const QHash<int, WeekCellBookings> &cells, const QHash<int, VisitStatus> &outcomes);
 
 } // namespace GridPainting

@@ -297,7 +297,12 @@ void Planner::paintVisitedTeacher()
         Messages::failure(ui, PlannerText::tr("تعذرت قراءة الزيارات من قاعدة البيانات."), error);
         return;
     }
-    GridPainting::paintVisitedTeacher(state.grid, lessons, firstBookingNames, lookups);
+    // A visit's outcome is a mark beside its booking: one that cannot be
+    // read is said, and the bookings are painted all the same.
+    QHash<int, VisitStatus> outcomes;
+    if (!firstBookingNames.isEmpty() && !queries.outcomes(week, teacher, outcomes, &error))
+        Messages::failure(ui, PlannerText::tr("تعذرت قراءة نتائج الزيارات من قاعدة البيانات."), error);
+    GridPainting::paintVisitedTeacher(state.grid, lessons, firstBookingNames, outcomes, lookups);
 }
 
 void Planner::paintVisitor(int visitor)
@@ -342,7 +347,10 @@ void Planner::paintWeekView()
     QString error;
     if (!queries.weekCells(state.shownWeek(), cells, &error))
         Messages::failure(ui, PlannerText::tr("تعذرت قراءة زيارات الأسبوع من قاعدة البيانات."), error);
-    GridPainting::paintWeek(state.grid, cells);
+    QHash<int, VisitStatus> outcomes;
+    if (!cells.isEmpty() && !queries.outcomes(state.shownWeek(), {}, outcomes, &error))
+        Messages::failure(ui, PlannerText::tr("تعذرت قراءة نتائج الزيارات من قاعدة البيانات."), error);
+    GridPainting::paintWeek(state.grid, cells, outcomes);
     state.commands.previousBooking = false;
     state.commands.nextBooking = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/SchoolLookups.h"
+#include "data/VisitOutcome.h"
 #include "data/ScreenQueries.h"
 #include "planning/BookingCommands.h"
 #include "planning/CellSelection.h"
@@ -60,6 +61,11 @@ public:
     void previousBooking() { m_cells.previousBooking(); }
     void nextBooking() { m_cells.nextBooking(); }
     QString cellDate() const { return state.cellDate(); }
+    // The visit of the clicked cell, by its booking's keys.
+    VisitKey clickedVisit() const
+    {
+        return {state.term.text, state.week.text, state.selectedCell, state.timetableKey, visitedTeacher()};
+    }
 
     // Takes the screen to a booking: its timetable, term, week and visited
     // teacher, with its cell clicked.

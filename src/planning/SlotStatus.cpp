@@ -20,7 +20,22 @@ Colour statusBackground(SlotStatus status)
     }
 }
 
-QString statusText(const CellState &cell)
+// A visit's outcome under its status: a mark the eye finds at a glance,
+// and its words.
+QString outcomeLine(const CellState &cell)
+{
+    if (cell.status != SlotStatus::HasVisitors && cell.status != SlotStatus::WeekVisit)
+        return {};
+    switch (cell.outcome) {
+    case VisitStatus::Planned: return {};
+    case VisitStatus::Done: return QCoreApplication::translate("Grid", "\r\n✔ تمت الزيارة");
+    case VisitStatus::Missed: return QCoreApplication::translate("Grid", "\r\n✘ لم تتم");
+    case VisitStatus::Postponed: return QCoreApplication::translate("Grid", "\r\n⏸ أُجّلت");
+    }
+    return {};
+}
+
+QString bookingText(const CellState &cell)
 {
     switch (cell.status) {
     case SlotStatus::Unpainted: return {}; // the window shows the boxes' own caption
@@ -35,6 +50,11 @@ QString statusText(const CellState &cell)
     case SlotStatus::WeekShared: return QCoreApplication::translate("Grid", "مشتركه");
     }
     return {};
+}
+
+QString statusText(const CellState &cell)
+{
+    return bookingText(cell) + outcomeLine(cell);
 }
 
 } // namespace
@@ -102,7 +122,7 @@ QString describe(const CellState &cell)
     case SlotStatus::Unpainted:
     case SlotStatus::Empty: words = QCoreApplication::translate("Grid", "لا حصة"); break;
     case SlotStatus::Lesson: words = QCoreApplication::translate("Grid", "حصة غير محجوزة"); break;
-    default: words = statusText(cell); break;
+    default: words = statusText(cell).replace(QStringLiteral("\r\n"), QStringLiteral("، ")); break;
     }
     const QString ordinals[3] = {QCoreApplication::translate("Grid", "الزائر الأول"),
                                  QCoreApplication::translate("Grid", "الزائر الثاني"),

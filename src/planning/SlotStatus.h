@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/VisitOutcome.h"
 #include "planning/Colors.h"
 
 #include <QString>
@@ -45,7 +46,8 @@ struct CellState
     VisitorMark third = VisitorMark::None;
     std::array<BusyReason, 3> busyBecause{}; // for the tooltip only: no reader decides by it
     bool enabled = false;
-    std::array<bool, 3> bookedThere{}; // tooltip only: the visitor is in a booking of this cell this week
+    std::array<bool, 3> bookedThere{};          // tooltip only: the visitor is in a booking of this cell this week
+    VisitStatus outcome = VisitStatus::Planned; // a visit's cell: what became of it
 
     // Records the second visitor's overlay over what the cell shows now.
     void markSecondVisitor(bool free);

@@ -236,7 +236,12 @@ private slots:
         error.clear();
         QVERIFY(!StoreCopy::copy("copy-back", "copy-server", nullptr, &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(dump("copy-server").mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+        // Every row as it was (the location's row has the added column).
+        auto withoutLocation = [](QStringList rows) {
+            rows.removeIf([](const QString &row) { return row.startsWith(QLatin1String("prt|")); });
+            return rows;
+        };
+        QCOMPARE(withoutLocation(dump("copy-server")), withoutLocation(original));
         QSqlDatabase::database("copy-back").close();
         QSqlDatabase::database("copy-server").close();
         QSqlDatabase::removeDatabase("copy-back");
