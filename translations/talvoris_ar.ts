@@ -1324,18 +1324,19 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-✔ تمت الزيارة</source>
+        <source>تمت الزيارة</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-✘ لم تتم</source>
+        <source>لم تتم الزيارة</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-⏸ أُجّلت</source>
+        <source>أُجّلت الزيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1864,15 +1865,7 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ال&amp;حالة</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>سنة/شهر/يوم</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تاريخ ال&amp;تنفيذ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1881,10 +1874,6 @@ the local file.</source>
     </message>
     <message>
         <source>ملاحظة على السبب</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ال&amp;سبب</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1929,6 +1918,18 @@ the local file.</source>
     </message>
     <message>
         <source>لم تُحفظ التغييرات على نتيجة الزيارة. هل تغلق النافذة دون حفظها؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبب</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

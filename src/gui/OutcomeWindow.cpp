@@ -66,13 +66,14 @@ void OutcomeWindow::build()
     layout->addWidget(m_summary);
 
     auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("OutcomeStatus"));
     for (VisitStatus status : kStatuses)
         m_status->addItem(OutcomeTable::statusText(status));
     m_status->setCurrentIndex(
         int(std::find(std::begin(kStatuses), std::end(kStatuses), outcome.status) - std::begin(kStatuses)));
-    auto *statusLabel = new QLabel(tr("ال&حالة"), this);
+    auto *statusLabel = new QLabel(tr("الحالة"), this);
     statusLabel->setBuddy(m_status);
     form->addRow(statusLabel, m_status);
 
@@ -80,7 +81,8 @@ void OutcomeWindow::build()
     m_date->setObjectName(QStringLiteral("OutcomeDate"));
     m_date->setPlaceholderText(tr("سنة/شهر/يوم"));
     m_date->setLayoutDirection(Qt::LeftToRight);
-    auto *dateLabel = new QLabel(tr("تاريخ ال&تنفيذ"), this);
+    m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) * 2);
+    auto *dateLabel = new QLabel(tr("تاريخ التنفيذ"), this);
     dateLabel->setBuddy(m_date);
     form->addRow(dateLabel, m_date);
 
@@ -94,10 +96,12 @@ void OutcomeWindow::build()
     m_reasonNote = new QLineEdit(outcome.reasonNote, this);
     m_reasonNote->setObjectName(QStringLiteral("OutcomeReasonNote"));
     m_reasonNote->setAccessibleName(tr("ملاحظة على السبب"));
+    m_reasonNote->setPlaceholderText(tr("ملاحظة على السبب"));
+    m_reasonNote->setMinimumWidth(260);
     auto *reasonRow = new QHBoxLayout;
     reasonRow->addWidget(m_reason);
     reasonRow->addWidget(m_reasonNote, 1);
-    auto *reasonLabel = new QLabel(tr("ال&سبب"), this);
+    auto *reasonLabel = new QLabel(tr("السبب"), this);
     reasonLabel->setBuddy(m_reason);
     form->addRow(reasonLabel, reasonRow);
     layout->addLayout(form);
@@ -165,6 +169,8 @@ QWidget *OutcomeWindow::visitorPage(int visitor)
 
     auto *items = new QGroupBox(tr("بنود الملاحظة (1 ضعيف — 4 متميز)"), page);
     auto *itemForm = new QFormLayout(items);
+    // The answers stay narrow; the items' words take the room.
+    itemForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const QVector<FormItem> &formItems = m_editor.items();
     for (int i = 0; i < formItems.size(); ++i) {
         const FormItem &item = formItems[i];
@@ -175,6 +181,7 @@ QWidget *OutcomeWindow::visitorPage(int visitor)
         const int given = stored.answers.value(item.id, -1);
         answer->setCurrentIndex(int(std::find(std::begin(kAnswers), std::end(kAnswers), given) - std::begin(kAnswers)));
         answer->setAccessibleName(item.text);
+        answer->setMinimumWidth(110);
         const int id = item.id;
         connect(answer, &QComboBox::currentIndexChanged, this,
                 [this, visitor, id](int index) { m_editor.setAnswer(visitor, id, kAnswers[index]); });

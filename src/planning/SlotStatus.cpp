@@ -20,19 +20,33 @@ Colour statusBackground(SlotStatus status)
     }
 }
 
-// A visit's outcome under its status: a mark the eye finds at a glance,
-// and its words.
-QString outcomeLine(const CellState &cell)
+// A visit's recorded outcome in words; empty for a cell that is not a
+// visit's, or a visit without one.
+QString outcomeWords(const CellState &cell)
 {
     if (cell.status != SlotStatus::HasVisitors && cell.status != SlotStatus::WeekVisit)
         return {};
     switch (cell.outcome) {
     case VisitStatus::Planned: return {};
-    case VisitStatus::Done: return QCoreApplication::translate("Grid", "\r\n✔ تمت الزيارة");
-    case VisitStatus::Missed: return QCoreApplication::translate("Grid", "\r\n✘ لم تتم");
-    case VisitStatus::Postponed: return QCoreApplication::translate("Grid", "\r\n⏸ أُجّلت");
+    case VisitStatus::Done: return QCoreApplication::translate("Grid", "تمت الزيارة");
+    case VisitStatus::Missed: return QCoreApplication::translate("Grid", "لم تتم الزيارة");
+    case VisitStatus::Postponed: return QCoreApplication::translate("Grid", "أُجّلت الزيارة");
     }
     return {};
+}
+
+// The outcome in place of the booking's words, after a mark the eye finds
+// at a glance: the cell has room for two short lines, and the booking's
+// colour still says it is a visit.
+QString outcomeText(const CellState &cell)
+{
+    const QString words = outcomeWords(cell);
+    if (words.isEmpty())
+        return {};
+    const QChar mark = cell.outcome == VisitStatus::Done     ? QChar(0x2714)  // heavy check mark
+                       : cell.outcome == VisitStatus::Missed ? QChar(0x2718)  // heavy ballot x
+                                                             : QChar(0x23F8); // pause
+    return mark + QLatin1Char(' ') + words;
 }
 
 QString bookingText(const CellState &cell)
@@ -54,7 +68,8 @@ QString bookingText(const CellState &cell)
 
 QString statusText(const CellState &cell)
 {
-    return bookingText(cell) + outcomeLine(cell);
+    const QString outcome = outcomeText(cell);
+    return outcome.isEmpty() ? bookingText(cell) : outcome;
 }
 
 } // namespace
@@ -122,7 +137,11 @@ QString describe(const CellState &cell)
     case SlotStatus::Unpainted:
     case SlotStatus::Empty: words = QCoreApplication::translate("Grid", "لا حصة"); break;
     case SlotStatus::Lesson: words = QCoreApplication::translate("Grid", "حصة غير محجوزة"); break;
-    default: words = statusText(cell).replace(QStringLiteral("\r\n"), QStringLiteral("، ")); break;
+    default:
+        words = bookingText(cell);
+        if (const QString outcome = outcomeWords(cell); !outcome.isEmpty())
+            words += QCoreApplication::translate("Grid", "، %1").arg(outcome);
+        break;
     }
     const QString ordinals[3] = {QCoreApplication::translate("Grid", "الزائر الأول"),
                                  QCoreApplication::translate("Grid", "الزائر الثاني"),

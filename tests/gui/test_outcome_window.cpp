@@ -1,0 +1,124 @@
+// The outcome window as a deputy head uses it: opened from a clicked visit,
+// filled with the keyboard alone, and the grid marking the visit done.
+#include "TestSupport.h"
+
+#include "data/OutcomeQueries.h"
+#include "gui/MainWindow.h"
+#include "gui/OutcomeWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const VisitKey kVisit{"1", Weeks::First, 28, "0001", "معاذ حامد البلوي"};
+
+// TALVORIS_SCREENSHOTS=DIR keeps a picture of the window for a look.
+void keepPicture(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TALVORIS_SCREENSHOTS");
+    QCoreApplication::processEvents();
+    if (!folder.isEmpty())
+        widget->grab().save(QDir(folder).filePath(name));
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
+
+class OutcomeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+
+    void recordedWithTheKeyboardAlone()
+    {
+        School school;
+        MainWindow window(school.p(), school.ui);
+        window.show();
+        Planner &p = school.p();
+        p.chooseTeacher(TeacherRole::Visited, kVisit.visited);
+        p.selectCell(kVisit.cell);
+        window.render();
+        auto *button = window.findChild<QPushButton *>("CommandOutcome");
+        QVERIFY(button && button->isEnabled());
+        QCOMPARE(button->shortcut(), QKeySequence("Ctrl+5"));
+
+        OutcomeWindow dialog(school.ui, &window);
+        QVERIFY(dialog.load(p.clickedVisit()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OutcomeStatus"));
+        press(Qt::Key_Down); // done
+        auto *date = dialog.findChild<QLineEdit *>("OutcomeDate");
+        QVERIFY(date->isEnabled());
+        QCOMPARE(date->text(), QStringLiteral("1447/03/05"));
+        QVERIFY(!dialog.findChild<QComboBox *>("OutcomeReason")->isEnabled());
+
+        // On through the fields to the first visitor's first item.
+        for (int step = 0; step < 12 && QApplication::focusWidget()->objectName() != "OutcomeAnswer1_1"; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OutcomeAnswer1_1"));
+        QTest::keyClicks(QApplication::focusWidget(), "4");
+        QCOMPARE(qobject_cast<QComboBox *>(QApplication::focusWidget())->currentText(), QStringLiteral("4"));
+        // The second visitor's tab, by Ctrl+Tab on the tabs.
+        auto *tabs = dialog.findChild<QTabWidget *>("OutcomeVisitors");
+        QCOMPARE(tabs->count(), 2);
+        keepPicture(&dialog, "outcome-window.png");
+        press(Qt::Key_Return); // the default button: save
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        VisitOutcome stored;
+        BookedVisit visit;
+        bool found = false;
+        QVERIFY(OutcomeQueries::bookedVisit(kVisit, visit, found, nullptr) && found);
+        QVERIFY(OutcomeQueries::read(visit, stored, nullptr));
+        QCOMPARE(stored.status, VisitStatus::Done);
+        QCOMPARE(stored.doneDate, QStringLiteral("1447/03/05"));
+        QCOMPARE(stored.visitors[0].answers.value(1), 4);
+
+        p.bookingsChanged(false);
+        window.render();
+        keepPicture(&window, "outcome-main-window.png");
+        QVERIFY(lookOf(p.state.grid.cells[kVisit.cell]).text.contains("تمت الزيارة"));
+    }
+
+    void closingWithChangesAsksFirst()
+    {
+        School school;
+        OutcomeWindow dialog(school.ui);
+        QVERIFY(dialog.load(kVisit));
+        dialog.show();
+        dialog.findChild<QComboBox *>("OutcomeStatus")->setCurrentIndex(2); // missed
+        school.ui.answers = {MessageAnswer::Cancel};
+        dialog.reject();
+        QCOMPARE(school.ui.messages.size(), 1);
+        QVERIFY(dialog.isVisible());
+        dialog.reject(); // asked again, answered yes
+        QCOMPARE(school.ui.messages.size(), 2);
+        QVERIFY(!dialog.isVisible());
+        BookedVisit visit;
+        bool found = false;
+        VisitOutcome stored;
+        QVERIFY(OutcomeQueries::bookedVisit(kVisit, visit, found, nullptr));
+        QVERIFY(OutcomeQueries::read(visit, stored, nullptr));
+        QCOMPARE(stored.status, VisitStatus::Planned);
+    }
+};
+
+QTEST_MAIN(OutcomeWindowTest)
+#include "test_outcome_window.moc"
