@@ -22,7 +22,7 @@ struct VisitFormsText
 
 const QString kBox = QStringLiteral("☐");
 const QString kTicked = QStringLiteral("☒");
-constexpr double kSize = 11;
+constexpr double kSize = 13;
 
 QString gregorianOf(const QString &hijri)
 {
@@ -64,9 +64,11 @@ void appendItems(Docx::Document &document, const QVector<FormItem> &items, const
     const int answers[] = {1, 2, 3, 4, NotApplicable};
     Docx::Table &table = document.appendTable(int(items.size()) + 1, 6);
     const double width = document.page.textWidth();
-    table.setColumnWidth(1, width - 5 * 48);
-    for (int column = 2; column <= 6; ++column)
-        table.setColumnWidth(column, 48);
+    // "لا ينطبق" on one line; the ticks' columns as narrow as their heads.
+    table.setColumnWidth(1, width - 4 * 36 - 64);
+    for (int column = 2; column <= 5; ++column)
+        table.setColumnWidth(column, 36);
+    table.setColumnWidth(6, 64);
     for (int column = 1; column <= 6; ++column) {
         table.cell(1, column).text = headers[column - 1];
         table.cell(1, column).size = kSize - 1;
@@ -101,8 +103,8 @@ void appendWritingSpace(Docx::Document &document, const QString &heading, const 
         document.appendParagraph(recorded, kSize);
         return;
     }
-    const QString line(88, QLatin1Char('.'));
-    for (int i = 0; i < 3; ++i)
+    const QString line(112, QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
         document.appendParagraph(line, kSize);
 }
 
@@ -153,7 +155,7 @@ bool build(const Selection &selection, Docx::Document &document, int *forms, QSt
                 continue;
             if (made > 0)
                 document.appendPageBreak();
-            document.appendParagraph(VisitFormsText::tr("نموذج زيارة صفية"), 18, Docx::Align::Centre);
+            document.appendParagraph(VisitFormsText::tr("نموذج زيارة صفية"), 20, Docx::Align::Centre);
             document.appendParagraph(
                 VisitFormsText::tr("مدرسة %1 — الفصل الدراسي %2").arg(selection.schoolName, selection.term), kSize + 1,
                 Docx::Align::Centre);

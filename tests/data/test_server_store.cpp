@@ -12,6 +12,7 @@
 #include "data/DataSource.h"
 #include "data/Schema.h"
 #include "data/PostgresStore.h"
+#include "data/OutcomeQueries.h"
 #include "data/StoreCopy.h"
 #include "data/WeeksStore.h"
 #include "documents/BookingDocuments.h"
@@ -207,6 +208,52 @@ private slots:
         for (const QString &kind : fileDocuments.keys()) {
             QVERIFY2(fileDocuments[kind].size() > 1000, qPrintable(kind));
             QVERIFY2(serverDocuments[kind] == fileDocuments[kind], qPrintable(kind));
+        }
+    }
+
+    // A school's schema of the first version (no outcomes) is brought up to
+    // date in place at the next open; on the server too a visit's outcome
+    // follows its booking to a renamed week and leaves with it.
+    void olderSchemaIsUpgradedAndOutcomesFollowTheirBookings()
+    {
+        const ServerAddress address = freshSchool();
+        StoreChoice::set(address);
+        {
+            School school;
+            QVERIFY2(school.visits.isServer(), qPrintable(school.visits.errorMessage()));
+            QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+            for (const char *statement :
+                 {"DROP TABLE visit_outcomes", "DROP TABLE visit_visitors", "DROP TABLE visit_answers",
+                  "DROP TABLE form_items", "DROP FUNCTION talvoris_outcomes_follow() CASCADE",
+                  "UPDATE talvoris_server SET version = '1'"})
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        School school;
+        QVERIFY2(school.visits.isServer(), qPrintable(school.visits.errorMessage()));
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(query.exec("SELECT version FROM talvoris_server") && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("2"));
+        QVERIFY(query.exec("SELECT COUNT(*) FROM form_items") && query.next());
+        QCOMPARE(query.value(0).toInt(), 7);
+
+        const VisitKey key{"1", "الاسبوع الاول", 28, "0001", "معاذ حامد البلوي"};
+        BookedVisit visit;
+        bool found = false;
+        VisitOutcome outcome;
+        QVERIFY(OutcomeQueries::bookedVisit(key, visit, found, nullptr) && found);
+        QVERIFY(OutcomeQueries::read(visit, outcome, nullptr));
+        outcome.status = VisitStatus::Done;
+        outcome.doneDate = visit.date;
+        outcome.visitors[0].answers = {{1, 3}};
+        QString error;
+        QVERIFY2(OutcomeQueries::write(outcome, &error), qPrintable(error));
+        QVERIFY(query.exec(R"(UPDATE zearah SET "الاسبوع" = 'الأول' WHERE "الاسبوع" = 'الاسبوع الاول')"));
+        QVERIFY(query.exec("SELECT week, COUNT(*) FROM visit_answers GROUP BY week") && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("الأول"));
+        QVERIFY(query.exec(R"(DELETE FROM zearah WHERE "رقم_الحصة" = 28 AND "الاسبوع" = 'الأول')"));
+        for (const char *table : {"visit_outcomes", "visit_visitors", "visit_answers"}) {
+            QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
         }
     }
 

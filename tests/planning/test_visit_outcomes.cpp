@@ -4,6 +4,7 @@
 #include "DocxReading.h"
 #include "TestSupport.h"
 
+#include "data/Backups.h"
 #include "data/FormItems.h"
 #include "data/OutcomeQueries.h"
 #include "documents/DocxWriter.h"
@@ -90,6 +91,29 @@ private slots:
         p.deleteVisit();
         for (const char *table : {"visit_outcomes", "visit_visitors", "visit_answers"})
             QCOMPARE(rows(table), 0);
+    }
+
+    void backupOfAnEarlierReleaseRestores()
+    {
+        School school;
+        QVERIFY(OutcomeQueries::write(doneWithAForm(booked(kVisit)), nullptr));
+        // A backup made before the outcomes: a copy without their tables.
+        const QString earlier = school.folder.filePath("earlier.sqlite");
+        QVERIFY(QFile::copy(school.visits.filePath(), earlier));
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+            copy.setDatabaseName(earlier);
+            QVERIFY(copy.open());
+            QSqlQuery query(copy);
+            for (const char *statement : {"DROP TABLE visit_outcomes", "DROP TABLE visit_visitors",
+                                          "DROP TABLE visit_answers", "DROP TABLE form_items"})
+                QVERIFY(query.exec(statement));
+        }
+        QSqlDatabase::removeDatabase("earlier");
+        Backups backups(school.folder.path());
+        QVERIFY2(backups.restore(earlier), qPrintable(backups.errorMessage()));
+        QCOMPARE(rows("visit_outcomes"), 0);
+        QCOMPARE(rows("form_items"), 7);
     }
 
     void writesAreRefusedWhenTheBookingIsGoneAndBlankLeavesNothing()
