@@ -827,6 +827,18 @@ the local file.</source>
         <source>المعلم المزار</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تمت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تتم أو أُجّلت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مخطط لها</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoverageWindow</name>
@@ -885,6 +897,22 @@ the local file.</source>
     </message>
     <message>
         <source>حفظ ملف PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تتم له زيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقرير الزيارات للفصل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ما آلت إليه زيارات الفصل في كل الجداول، لإدارة التعليم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة زيارات الفصل.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2583,6 +2611,10 @@ the local file.</source>
 هل تحفظ الإعدادات؟</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>اكتب نص بند الملاحظة رقم %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2645,6 +2677,30 @@ the local file.</source>
     </message>
     <message>
         <source>ملف Word %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نموذج الملاحظة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة بند</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أعلى</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أسفل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يُسأل كل بند مؤشر عليه في كل زيارة. لإيقاف بند أزل الإشارة عنه: تبقى إجاباته السابقة. لتعديل نص بند اضغط عليه مرتين أو F2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -55,3 +55,17 @@ bool CoverageQueries::visitPairs(const QString &term, const QString &timetableKe
         pairs.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
     return true;
 }
+
+bool CoverageQueries::recordedOutcomes(const QString &term, const QString &timetableKey, QVector<RecordedCount> &counts,
+                                       QString *error)
+{
+    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    if (!run(query,
+             QStringLiteral("SELECT visited, status, COUNT(*) FROM visit_outcomes "
+                            "WHERE term = ? AND timetable = ? GROUP BY visited, status"),
+             term, timetableKey, error))
+        return false;
+    while (query.next())
+        counts.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
+    return true;
+}

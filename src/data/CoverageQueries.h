@@ -18,6 +18,14 @@ struct VisitPair
     int count = 0;
 };
 
+// How many of each visited teacher's visits were recorded under each
+// status (stored words: done, missed, postponed).
+struct RecordedCount
+{
+    QString visited, status;
+    int count = 0;
+};
+
 // What the coverage report reads from our database for a term and a
 // timetable. Failed reads say why with the database's words in error.
 namespace CoverageQueries {
@@ -26,5 +34,6 @@ namespace CoverageQueries {
 bool bookings(const QString &term, const QString &timetableKey, const std::function<void(const CoveredBooking &)> &each,
               QString *error);
 bool visitPairs(const QString &term, const QString &timetableKey, QVector<VisitPair> &pairs, QString *error);
+bool recordedOutcomes(const QString &term, const QString &timetableKey, QVector<RecordedCount> &counts, QString *error);
 
 } // namespace CoverageQueries

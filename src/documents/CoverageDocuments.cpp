@@ -50,9 +50,9 @@ Docx::Document table(const CoverageReport &report, const QString &schoolName, co
 {
     Docx::Document document = landscape(CoverageDocumentsText::tr("تقرير التغطية: من زِير ومن زار"), schoolName, term);
     const QVector<CoverageReport::Row> rows = report.rows(which);
-    Docx::Table &table = document.appendTable(int(rows.size()) + 1, 7);
-    const double widths[] = {170, 120, 70, 70, 80, 80, 150};
-    for (int column = 1; column <= 7; ++column)
+    Docx::Table &table = document.appendTable(int(rows.size()) + 1, 10);
+    const double widths[] = {160, 100, 55, 55, 70, 70, 110, 50, 60, 55};
+    for (int column = 1; column <= 10; ++column)
         table.setColumnWidth(column, widths[column - 1]);
     for (int r = 0; r < rows.size(); ++r) {
         const CoverageReport::Row &row = rows[r];
@@ -62,15 +62,18 @@ Docx::Document table(const CoverageReport &report, const QString &schoolName, co
                                  QString::number(row.visitsMade),
                                  QString::number(row.strategies),
                                  QString::number(row.followUps),
-                                 row.lastWeekVisited};
-        for (int column = 1; column <= 7; ++column) {
+                                 row.lastWeekVisited,
+                                 QString::number(row.done),
+                                 QString::number(row.missed),
+                                 QString::number(row.planned())};
+        for (int column = 1; column <= 10; ++column) {
             Docx::Cell &cell = table.cell(r + 2, column);
             cell.text = values[column - 1];
             cell.size = 11;
             cell.shaded = column == 3 && row.timesVisited == 0; // not yet visited: grey
         }
     }
-    for (int column = 3; column <= 6; ++column)
+    for (int column : {3, 4, 5, 6, 8, 9, 10})
         table.centreColumn(column);
     dressTable(table, CoverageReport::rowHeaders(), document.page.textWidth());
     document.appendParagraph();

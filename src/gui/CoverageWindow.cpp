@@ -6,11 +6,13 @@
 
 #include "data/TextDirection.h"
 #include "documents/CoverageDocuments.h"
+#include "documents/TermReportDocument.h"
 #include "documents/ExportCommands.h"
 #include "gui/DesktopDocumentSink.h"
 #include "gui/WindowLook.h"
 #include "planning/Messages.h"
 #include "planning/Planner.h"
+#include "planning/TermReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,13 +50,19 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
     auto *rowsPage = new QWidget(m_tabs);
     m_notVisited = new QCheckBox(tr("لم تتم زيارته بعد"), rowsPage);
     m_notVisited->setObjectName(QStringLiteral("CoverageNotVisited"));
+    m_noneDone = new QCheckBox(tr("لم تتم له زيارة"), rowsPage);
+    m_noneDone->setObjectName(QStringLiteral("CoverageNoVisitDone"));
     m_rows = new QTableWidget(rowsPage);
     m_rows->setObjectName(QStringLiteral("CoverageRows"));
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->verticalHeader()->hide();
     auto *rowsLayout = new QVBoxLayout(rowsPage);
-    rowsLayout->addWidget(m_notVisited);
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(m_notVisited);
+    filters->addWidget(m_noneDone);
+    filters->addStretch();
+    rowsLayout->addLayout(filters);
     rowsLayout->addWidget(m_rows, 1);
     m_tabs->addTab(rowsPage, tr("المعلمون"));
 
@@ -82,9 +90,13 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
     saveDocument->setObjectName(QStringLiteral("CoverageSaveDocument"));
     auto *saveCsv = new QPushButton(tr("حفظ ملف CSV"), this);
     saveCsv->setObjectName(QStringLiteral("CoverageSaveCsv"));
+    auto *termReport = new QPushButton(tr("تقرير الزيارات للفصل"), this);
+    termReport->setObjectName(QStringLiteral("CoverageTermReport"));
+    termReport->setToolTip(tr("ما آلت إليه زيارات الفصل في كل الجداول، لإدارة التعليم"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveDocument);
     buttons->addWidget(saveCsv);
+    buttons->addWidget(termReport);
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
@@ -92,7 +104,18 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
 
-    connect(m_notVisited, &QCheckBox::toggled, this, &CoverageWindow::showRows);
+    // One filter at a time: "not visited" counts bookings, the other visits done.
+    connect(m_notVisited, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_noneDone->setChecked(false);
+        showRows();
+    });
+    connect(m_noneDone, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_notVisited->setChecked(false);
+        showRows();
+    });
+    connect(termReport, &QPushButton::clicked, this, &CoverageWindow::saveTermReport);
     closeOnEscape(this);
     connect(m_specialty, &QComboBox::currentIndexChanged, this, &CoverageWindow::showMatrix);
     connect(saveDocument, &QPushButton::clicked, this, &CoverageWindow::saveDocument);
@@ -121,14 +144,16 @@ void CoverageWindow::refresh()
 
 CoverageReport::Which CoverageWindow::shownRows() const
 {
-    return m_notVisited->isChecked() ? CoverageReport::Which::NotVisited : CoverageReport::Which::All;
+    return m_notVisited->isChecked() ? CoverageReport::Which::NotVisited
+           : m_noneDone->isChecked() ? CoverageReport::Which::NoVisitDone
+                                     : CoverageReport::Which::All;
 }
 
 void CoverageWindow::showRows()
 {
     m_rows->setSortingEnabled(false);
     m_rows->clear();
-    m_rows->setColumnCount(7);
+    m_rows->setColumnCount(10);
     m_rows->setHorizontalHeaderLabels(CoverageReport::rowHeaders());
     const QVector<CoverageReport::Row> shown = m_report.rows(shownRows());
     m_rows->setRowCount(int(shown.size()));
@@ -141,6 +166,9 @@ void CoverageWindow::showRows()
         m_rows->setItem(r, 4, numberItem(row.strategies));
         m_rows->setItem(r, 5, numberItem(row.followUps));
         m_rows->setItem(r, 6, new QTableWidgetItem(row.lastWeekVisited));
+        m_rows->setItem(r, 7, numberItem(row.done));
+        m_rows->setItem(r, 8, numberItem(row.missed));
+        m_rows->setItem(r, 9, numberItem(row.planned()));
         if (row.timesVisited == 0)
             m_rows->item(r, 2)->setBackground(QColor(0xF4, 0xC7, 0xC3)); // not yet visited
     }
@@ -181,6 +209,19 @@ void CoverageWindow::saveDocument()
         const QString specialty = m_specialty->currentIndex() > 0 ? m_specialty->currentText() : QString();
         m_sink.deliver(CoverageDocuments::matrix(m_report, school, m_planner.term(), specialty), tr("من زار من"));
     }
+    m_sink.finished();
+}
+
+void CoverageWindow::saveTermReport()
+{
+    TermReport report;
+    QString error;
+    if (!report.load(m_planner.term(), &error)) {
+        Messages::failure(m_ui, tr("تعذرت قراءة زيارات الفصل."), error);
+        return;
+    }
+    m_sink.deliver(TermReportDocument::build(report, m_planner.state.schoolName, m_planner.term()),
+                   tr("تقرير الزيارات للفصل"));
     m_sink.finished();
 }
 

@@ -30,6 +30,7 @@ private:
     void showMatrix();
     void saveDocument();
     void saveCsv();
+    void saveTermReport();
 
     Planner &m_planner;
     UserInterface &m_ui;
@@ -39,6 +40,7 @@ private:
     QTableWidget *m_rows = nullptr;
     QTableWidget *m_matrix = nullptr;
     QCheckBox *m_notVisited = nullptr;
+    QCheckBox *m_noneDone = nullptr;
     QComboBox *m_specialty = nullptr;
     class QTabWidget *m_tabs = nullptr;
 };

@@ -10,9 +10,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QTabWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,9 +89,19 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     m_save->setObjectName("SettingsSave");
     buttons->addButton(tr("إلغاء"), QDialogButtonBox::RejectRole)->setObjectName("SettingsCancel");
 
+    // Two pages keep the window within a small laptop's screen.
+    auto *general = new QWidget(this);
+    auto *generalLayout = new QVBoxLayout(general);
+    generalLayout->addLayout(form);
+    generalLayout->addWidget(note);
+    generalLayout->addStretch();
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName("SettingsPages");
+    pages->addTab(general, tr("عام"));
+    pages->addTab(formItemsBox(), tr("نموذج الملاحظة"));
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(note);
+    layout->addWidget(pages);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
 
@@ -124,6 +136,74 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsWindow::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showProblem();
+}
+
+QWidget *SettingsWindow::formItemsBox()
+{
+    auto *box = new QWidget(this);
+    m_items = new QListWidget(box);
+    m_items->setObjectName("SettingsFormItems");
+    m_items->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    m_items->setMinimumHeight(m_items->fontMetrics().lineSpacing() * 7);
+    auto *add = new QPushButton(tr("إضافة بند"), box);
+    add->setObjectName("SettingsFormItemAdd");
+    auto *up = new QPushButton(tr("أعلى"), box);
+    up->setObjectName("SettingsFormItemUp");
+    auto *down = new QPushButton(tr("أسفل"), box);
+    down->setObjectName("SettingsFormItemDown");
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(up);
+    buttons->addWidget(down);
+    buttons->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_items, 1);
+    row->addLayout(buttons);
+    auto *hint = new QLabel(tr("يُسأل كل بند مؤشر عليه في كل زيارة. لإيقاف بند أزل الإشارة عنه: تبقى إجاباته السابقة. "
+                               "لتعديل نص بند اضغط عليه مرتين أو F2."),
+                            box);
+    hint->setWordWrap(true);
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(row);
+    layout->addWidget(hint);
+    fillFormItems(0);
+
+    connect(m_items, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        const int index = m_items->row(item);
+        if (index < 0 || index >= m_editor.formItems.size())
+            return;
+        m_editor.formItems[index].text = item->text();
+        m_editor.formItems[index].retired = item->checkState() != Qt::Checked;
+        showProblem();
+    });
+    connect(add, &QPushButton::clicked, this, [this] {
+        const int index = m_editor.addFormItem();
+        fillFormItems(index);
+        m_items->setFocus();
+        m_items->editItem(m_items->item(index));
+        showProblem();
+    });
+    auto move = [this](int step) {
+        const int to = m_editor.moveFormItem(m_items->currentRow(), step);
+        if (to >= 0)
+            fillFormItems(to);
+    };
+    connect(up, &QPushButton::clicked, this, [move] { move(-1); });
+    connect(down, &QPushButton::clicked, this, [move] { move(1); });
+    return box;
+}
+
+void SettingsWindow::fillFormItems(int current)
+{
+    const QSignalBlocker quiet(m_items);
+    m_items->clear();
+    for (const FormItem &item : std::as_const(m_editor.formItems)) {
+        auto *entry = new QListWidgetItem(item.text, m_items);
+        entry->setFlags(entry->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+        entry->setCheckState(item.retired ? Qt::Unchecked : Qt::Checked);
+    }
+    m_items->setCurrentRow(current);
 }
 
 void SettingsWindow::showProblem()

@@ -8,11 +8,12 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // "الإعدادات": the first school day, what the export buttons give (a Word
-// file, a PDF file, a print), the export folder, the school's time zone and
-// the database server. Shows the editor's values and stores them on "حفظ".
+// file, a PDF file, a print), the export folder, the school's time zone,
+// the database server and the observation form's items. Shows the editor's values and stores them on "حفظ".
 class SettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -29,11 +30,14 @@ public:
 private:
     void showProblem();
     void save();
+    QWidget *formItemsBox();
+    void fillFormItems(int current);
 
     SettingsEditor m_editor;
     bool m_ready = false;
     QComboBox *m_firstDay, *m_output, *m_timeZone;
     QLineEdit *m_folder, *m_server, *m_school;
+    QListWidget *m_items;
     QLabel *m_problem;
     QPushButton *m_save;
 };

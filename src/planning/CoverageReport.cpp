@@ -62,6 +62,19 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     if (!bookingsRead)
         return false;
 
+    QVector<RecordedCount> recorded;
+    if (!CoverageQueries::recordedOutcomes(term, timetableKey, recorded, error))
+        return false;
+    for (const RecordedCount &outcome : std::as_const(recorded)) {
+        const auto row = byName.constFind(outcome.visited);
+        if (row == byName.cend())
+            continue;
+        if (outcome.status == QLatin1String("done"))
+            m_rows[*row].done += outcome.count;
+        else
+            m_rows[*row].missed += outcome.count;
+    }
+
     QVector<VisitPair> pairs;
     if (!CoverageQueries::visitPairs(term, timetableKey, pairs, error))
         return false;
@@ -129,7 +142,10 @@ QStringList CoverageReport::rowHeaders()
             QCoreApplication::translate("CoverageReport", "زياراته لغيره"),
             QCoreApplication::translate("CoverageReport", "دروس الاستراتيجيات"),
             QCoreApplication::translate("CoverageReport", "المتابعات الإدارية"),
-            QCoreApplication::translate("CoverageReport", "آخر أسبوع زِير فيه")};
+            QCoreApplication::translate("CoverageReport", "آخر أسبوع زِير فيه"),
+            QCoreApplication::translate("CoverageReport", "تمت"),
+            QCoreApplication::translate("CoverageReport", "لم تتم أو أُجّلت"),
+            QCoreApplication::translate("CoverageReport", "مخطط لها")};
 }
 
 QVector<CoverageReport::Row> CoverageReport::rows(Which which) const
@@ -138,7 +154,7 @@ QVector<CoverageReport::Row> CoverageReport::rows(Which which) const
         return m_rows;
     QVector<Row> kept;
     for (const Row &row : m_rows)
-        if (row.timesVisited == 0)
+        if (which == Which::NotVisited ? row.timesVisited == 0 : row.done == 0)
             kept << row;
     return kept;
 }
@@ -149,7 +165,8 @@ QByteArray CoverageReport::rowsCsv(Which which) const
     for (const Row &row : rows(which))
         text +=
             CsvText::line({row.name, row.specialty, QString::number(row.timesVisited), QString::number(row.visitsMade),
-                           QString::number(row.strategies), QString::number(row.followUps), row.lastWeekVisited});
+                           QString::number(row.strategies), QString::number(row.followUps), row.lastWeekVisited,
+                           QString::number(row.done), QString::number(row.missed), QString::number(row.planned())});
     return CsvText::ByteOrderMark + text.toUtf8();
 }
 

@@ -19,6 +19,11 @@ public:
         int strategies = 0;
         int followUps = 0;
         QString lastWeekVisited; // by the term's week order; empty when never visited
+        // What became of his ordinary visits: done, missed or postponed,
+        // and still planned (nothing recorded).
+        int done = 0;
+        int missed = 0;
+        int planned() const { return timesVisited - done - missed; }
     };
 
     struct Matrix
@@ -34,8 +39,9 @@ public:
     bool load(const QString &term, const QString &timetableKey, QString *error);
 
     const QVector<Row> &rows() const { return m_rows; }
-    // Every teacher's row, or only those not yet visited.
-    enum class Which { All, NotVisited };
+    // Every teacher's row, only those not yet visited (no visit booked), or
+    // those with no visit done.
+    enum class Which { All, NotVisited, NoVisitDone };
     QVector<Row> rows(Which which) const;
     // Teachers with a visit in either role; only those of one specialty
     // when it is given.

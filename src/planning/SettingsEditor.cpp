@@ -10,6 +10,7 @@
 #include "planning/Messages.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -29,7 +30,27 @@ bool SettingsEditor::load()
         return false;
     }
     m_storedFirstDay = school.firstDay;
+    if (!FormItems::read(formItems, &error)) {
+        Messages::notice(m_ui, error);
+        return false;
+    }
+    m_storedFormItems = formItems;
     return true;
+}
+
+int SettingsEditor::addFormItem()
+{
+    formItems << FormItem{};
+    return int(formItems.size()) - 1;
+}
+
+int SettingsEditor::moveFormItem(int index, int step)
+{
+    const int to = index + step;
+    if (index < 0 || index >= formItems.size() || to < 0 || to >= formItems.size())
+        return -1;
+    formItems.swapItemsAt(index, to);
+    return to;
 }
 
 int SettingsEditor::weeksStartingOnAnotherDay() const
@@ -59,6 +80,9 @@ QString SettingsEditor::problem() const
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return QCoreApplication::translate("SettingsEditor", "مسار مجلد التصدير ملف وليس مجلدا");
+    for (int i = 0; i < formItems.size(); ++i)
+        if (formItems[i].text.trimmed().isEmpty())
+            return QCoreApplication::translate("SettingsEditor", "اكتب نص بند الملاحظة رقم %1").arg(i + 1);
     ServerAddress address;
     return chosenStore(address);
 }
@@ -103,6 +127,16 @@ bool SettingsEditor::save()
     school.timeZone = school.timeZone.trimmed();
     QString error;
     if (!SchoolSettings::write(school, &error)) {
+        Messages::notice(m_ui, error);
+        return false;
+    }
+    for (FormItem &item : formItems)
+        item.text = item.text.trimmed();
+    const bool itemsChanged = !std::equal(formItems.begin(), formItems.end(), m_storedFormItems.begin(),
+                                          m_storedFormItems.end(), [](const FormItem &a, const FormItem &b) {
+                                              return a.id == b.id && a.text == b.text && a.retired == b.retired;
+                                          });
+    if (itemsChanged && !FormItems::save(formItems, &error)) {
         Messages::notice(m_ui, error);
         return false;
     }

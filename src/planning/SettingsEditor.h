@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ExportFolder.h"
+#include "data/FormItems.h"
 #include "data/SchoolSettings.h"
 #include "data/ServerAddress.h"
 #include "planning/UserInterface.h"
@@ -9,7 +10,7 @@
 #include <QStringList>
 
 // The logic of the settings window: the school's settings (first school
-// day, time zone) and this computer's export folder and output and where
+// day, time zone, the observation form's items) and this computer's export folder and output and where
 // its bookings are kept, checked before they are stored.
 class SettingsEditor
 {
@@ -29,6 +30,11 @@ public:
     // The term the main window shows: its weeks are checked against a
     // changed first school day.
     QString shownTerm;
+    // The school's observation form, in the order it is asked. Items are
+    // added, renamed, moved and retired here; none is ever removed.
+    QVector<FormItem> formItems;
+    int addFormItem();                     // a new item at the end, its text to be written; returns its index
+    int moveFormItem(int index, int step); // its new index, or -1 when it cannot move
 
     // The first problem of the values, in Arabic; empty when they can be saved.
     QString problem() const;
@@ -48,5 +54,6 @@ private:
     QString chosenStore(ServerAddress &address) const;
 
     UserInterface &m_ui;
+    QVector<FormItem> m_storedFormItems;
     SchoolWeek::FirstDay m_storedFirstDay = SchoolWeek::FirstDay::Saturday;
 };

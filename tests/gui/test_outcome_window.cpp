@@ -4,11 +4,15 @@
 
 #include "data/OutcomeQueries.h"
 #include "gui/MainWindow.h"
+#include "data/FormItems.h"
 #include "gui/OutcomeWindow.h"
+#include "gui/SettingsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -95,6 +99,44 @@ private slots:
         window.render();
         keepPicture(&window, "outcome-main-window.png");
         QVERIFY(lookOf(p.state.grid.cells[kVisit.cell]).text.contains("تمت الزيارة"));
+    }
+
+    // The form's items in the settings: renamed in place, one retired, one
+    // added and moved first; an empty item is refused.
+    void formItemsEditedInTheSettings()
+    {
+        QTemporaryDir exports;
+        QSettings().setValue("exportFolder", exports.path());
+        School school;
+        {
+            SettingsWindow settings(school.ui);
+            QVERIFY(settings.isReady());
+            settings.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&settings));
+            auto *items = settings.findChild<QListWidget *>("SettingsFormItems");
+            QCOMPARE(items->count(), 7);
+            items->item(0)->setText("التخطيط للدرس");
+            items->item(1)->setCheckState(Qt::Unchecked);
+            QTest::mouseClick(settings.findChild<QPushButton *>("SettingsFormItemAdd"), Qt::LeftButton);
+            auto *save = settings.findChild<QPushButton *>("SettingsSave");
+            QVERIFY(!save->isEnabled()); // the new item has no text yet
+            items->item(7)->setText("الوسائل التعليمية");
+            QVERIFY(save->isEnabled());
+            for (int step = 0; step < 7; ++step)
+                QTest::mouseClick(settings.findChild<QPushButton *>("SettingsFormItemUp"), Qt::LeftButton);
+            QCOMPARE(items->currentRow(), 0);
+            settings.findChild<QTabWidget *>("SettingsPages")->setCurrentIndex(1);
+            keepPicture(&settings, "settings-form-items.png");
+            QTest::mouseClick(save, Qt::LeftButton);
+        }
+        QVector<FormItem> stored;
+        QVERIFY(FormItems::read(stored, nullptr));
+        QCOMPARE(stored.size(), 8);
+        QCOMPARE(stored[0].text, QStringLiteral("الوسائل التعليمية"));
+        QCOMPARE(stored[1].text, QStringLiteral("التخطيط للدرس"));
+        QCOMPARE(stored[1].id, 1);
+        QVERIFY(stored[2].retired);
+        QSettings().remove("exportFolder");
     }
 
     void closingWithChangesAsksFirst()

@@ -91,10 +91,33 @@ private slots:
         QVERIFY(report.rowsCsv().startsWith(CsvText::ByteOrderMark));
         const QStringList lines = QString::fromUtf8(report.rowsCsv().mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.first(), CoverageReport::rowHeaders().join(','));
-        QVERIFY(lines.contains(QStringList{Teachers::Mishal, "الرياضيات", "2", "1", "1", "0", Weeks::Fifth}.join(',')));
+        QVERIFY(lines.contains(
+            QStringList{Teachers::Mishal, "الرياضيات", "2", "1", "1", "0", Weeks::Fifth, "0", "0", "2"}.join(',')));
         QCOMPARE(QString::fromUtf8(report.matrixCsv().mid(3)).section(QStringLiteral("\r\n"), 0, 0),
                  QStringList({"المعلم المزار", Teachers::Othman, Teachers::TalalG, Teachers::Mishal}).join(','));
         QCOMPARE(CsvText::line({"a,b", "say \"x\"", "plain"}), QStringLiteral("\"a,b\",\"say \"\"x\"\"\",plain\r\n"));
+
+        // Mishal's visit of week 5 done: one done, one still planned, and he
+        // leaves the teachers without a visit done (not those not visited).
+        QSqlQuery done(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(done.exec(QStringLiteral("INSERT INTO visit_outcomes VALUES ('1', '%1', 3, '0001', '%2', 'done', "
+                                         "'1447/03/02', '', '')")
+                              .arg(Weeks::Fifth, Teachers::Mishal)));
+        QVERIFY(report.load("1", "0001", &error));
+        const CoverageReport::Row visited = row(Teachers::Mishal);
+        QCOMPARE(visited.done, 1);
+        QCOMPARE(visited.missed, 0);
+        QCOMPARE(visited.planned(), 1);
+        auto names = [&](CoverageReport::Which which) {
+            QStringList found;
+            for (const CoverageReport::Row &r : report.rows(which))
+                found << r.name;
+            return found;
+        };
+        QVERIFY(!names(CoverageReport::Which::NoVisitDone).contains(Teachers::Mishal));
+        QVERIFY(names(CoverageReport::Which::NoVisitDone).contains(Teachers::Othman));
+        QCOMPARE(names(CoverageReport::Which::NoVisitDone).size(), 29);
+        QCOMPARE(names(CoverageReport::Which::NotVisited).size(), 29);
     }
 };
 
