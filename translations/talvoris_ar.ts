@@ -765,6 +765,10 @@ the local file.</source>
         <source>Writes a report of a term: coverage (who was visited, who visited) or term (what became of the visits, for the education office).</source>
         <translation>يكتب تقريرا عن الفصل: coverage (من زِير ومن زار) أو term (ما آلت إليه الزيارات، لإدارة التعليم).</translation>
     </message>
+    <message>
+        <source>Count visits recorded missed or postponed as received (they are owed again otherwise).</source>
+        <translation>احتسب الزيارات المسجلة لم تتم أو أُجّلت كأنها تمت (وإلا فهي مستحقة من جديد).</translation>
+    </message>
 </context>
 <context>
     <name>CoverageDocuments</name>
@@ -2056,6 +2060,10 @@ the local file.</source>
         <source>تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>، منها %1 بدل زيارات لم تتم أو أُجّلت</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanProblem</name>
@@ -2227,6 +2235,14 @@ the local file.</source>
     <message>
         <source>حُجزت زيارات الخطة، وعددها %1.<byte value="xd"/>
 للتراجع عنها: استعد النسخة الاحتياطية %2 من نافذة النسخ الاحتياطية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزيارة التي لم تتم تُحتسب كأنها تمت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>دون هذا تُقترح للمعلم زيارة بدل كل زيارة سُجّلت أنها لم تتم أو أُجّلت</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2767,6 +2783,34 @@ the local file.</source>
     </message>
     <message>
         <source>المتاحون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>احجز الزيارة المستحقة بزوارها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يضع زوار الزيارة التي لم تتم في قوائم الزوار، ويحدد الحصة المختارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>له زيارات لم تتم أو أُجّلت (%1): الحصص التي يتاح فيها زوارها مذكورة في العمود الأخير.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارة مستحقة يتاح زوارها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>؛ </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

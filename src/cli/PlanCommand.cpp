@@ -50,9 +50,13 @@ int runPlanCommand(const QStringList &arguments)
         administrator("administrator", CommandHelp::tr("The observing administrator written into each booking."),
                       "NAME"),
         output("output", CommandHelp::tr("Write the plan as CSV."), "FILE"),
-        apply("apply", CommandHelp::tr("Book the plan.")), dataDir(dataDirOption());
+        apply("apply", CommandHelp::tr("Book the plan.")),
+        countMissed("count-missed",
+                    CommandHelp::tr("Count visits recorded missed or postponed as received (they are owed again "
+                                    "otherwise).")),
+        dataDir(dataDirOption());
     parser.addOptions({term, weeks, timetable, perTeacher, visitors, perWeek, specialty, noReserve, timeLimit,
-                       administrator, output, apply, dataDir});
+                       administrator, output, apply, countMissed, dataDir});
     parser.addPositionalArgument("plan", "plan");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
@@ -85,6 +89,7 @@ int runPlanCommand(const QStringList &arguments)
     else if (rule != "preferred")
         return printError(PlanCommandText::tr("الخيار --specialty يأخذ required أو preferred أو ignored"), 2);
     request.reservePeriodsFree = !parser.isSet(noReserve);
+    request.missedCountAsReceived = parser.isSet(countMissed);
     request.administrator =
         parser.isSet(administrator) ? parser.value(administrator) : Vocabulary::administrators().first();
 

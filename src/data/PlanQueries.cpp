@@ -28,12 +28,14 @@ namespace PlanQueries {
 bool bookings(const QString &term, const std::function<void(const PlannedBooking &)> &each, QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!runForTerm(
-            query,
-            QStringLiteral(
-                R"(SELECT "الاسبوع", "اسم_المعلم_المزار", "رقم_الحصة", "رقم_الجدول", trim(COALESCE("اسم_الزائر_الاول", ''))
-           FROM zearah WHERE "الفصل_الدراسي" = ?)"),
-            term, error))
+    if (!runForTerm(query,
+                    QStringLiteral(
+                        R"(SELECT z."الاسبوع", z."اسم_المعلم_المزار", z."رقم_الحصة", z."رقم_الجدول",
+                  trim(COALESCE(z."اسم_الزائر_الاول", '')), COALESCE(o.status, '')
+           FROM zearah z LEFT JOIN visit_outcomes o ON o.term = z."الفصل_الدراسي" AND o.week = z."الاسبوع"
+               AND o.cell = z."رقم_الحصة" AND o.timetable = z."رقم_الجدول" AND o.visited = z."اسم_المعلم_المزار"
+           WHERE z."الفصل_الدراسي" = ?)"),
+                    term, error))
         return false;
     PlannedBooking booking;
     while (query.next()) {
@@ -42,6 +44,7 @@ bool bookings(const QString &term, const std::function<void(const PlannedBooking
         booking.cell = query.value(2).toInt();
         booking.timetableKey = query.value(3).toString();
         booking.firstVisitor = query.value(4).toString();
+        booking.outcome = query.value(5).toString();
         each(booking);
     }
     return true;

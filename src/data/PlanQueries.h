@@ -10,6 +10,7 @@ struct PlannedBooking
 {
     QString week, visited, timetableKey, firstVisitor; // firstVisitor trimmed: a marker or a name
     int cell = 0;
+    QString outcome; // the recorded status's stored word; empty when none was recorded
 };
 
 // A visitor row of the term.

@@ -73,4 +73,29 @@ bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString
     return true;
 }
 
+bool bookingsOf(const SuggestionWeek &week, const QString &visited, QVector<TeacherBooking> &bookings, QString *error)
+{
+    QSqlQuery query = visitsQuery();
+    if (!run(query, QStringLiteral(R"(SELECT z."الاسبوع", z."رقم_الحصة", trim(COALESCE(z."اسم_الزائر_الاول", '')),
+                  trim(COALESCE(z."اسم_الزائر_الثاني", '')), trim(COALESCE(z."اسم_الزائر_الثالث", '')),
+                  COALESCE(o.status, '')
+           FROM zearah z LEFT JOIN visit_outcomes o ON o.term = z."الفصل_الدراسي" AND o.week = z."الاسبوع"
+               AND o.cell = z."رقم_الحصة" AND o.timetable = z."رقم_الجدول" AND o.visited = z."اسم_المعلم_المزار"
+           WHERE z."الفصل_الدراسي" = ? AND z."اسم_المعلم_المزار" = ? AND z."رقم_الجدول" = ?
+               AND z."رقم_الحصة" IS NOT NULL ORDER BY z.rowid)"),
+             {week.term, visited, week.timetableKey}, error))
+        return false;
+    while (query.next()) {
+        TeacherBooking booking;
+        booking.week = query.value(0).toString();
+        booking.cell = query.value(1).toInt();
+        for (int column = 2; column <= 4; ++column)
+            if (const QString name = query.value(column).toString(); !name.isEmpty())
+                booking.visitors << name;
+        booking.outcome = query.value(5).toString();
+        bookings << booking;
+    }
+    return true;
+}
+
 } // namespace SuggestionQueries

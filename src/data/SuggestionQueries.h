@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The week and timetable the suggestions are for.
 struct SuggestionWeek
@@ -10,6 +12,15 @@ struct SuggestionWeek
     QString term, week, timetableKey;
 };
 
+// A booking of the visited teacher in the term's timetable: its week, cell,
+// visitor columns and recorded status (stored word, empty when none).
+struct TeacherBooking
+{
+    QString week;
+    int cell = 0;
+    QStringList visitors;
+    QString outcome;
+};
 // What the visitor suggestions read from our database. Failed reads say why
 // with the database's words in error.
 namespace SuggestionQueries {
@@ -20,6 +31,8 @@ bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked
 // The visits each teacher made in the term and in its week (from the
 // visitor index alone, without reading a row).
 bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<QString, int> &inWeek, QString *error);
+bool bookingsOf(const SuggestionWeek &week, const QString &visited, QVector<TeacherBooking> &bookings, QString *error);
+
 // Who visited the teacher in the term.
 bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString> &visitors, QString *error);
 

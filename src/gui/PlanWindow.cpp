@@ -88,6 +88,9 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_specialty->addItem(tr("أي تخصص"), int(PlanProblem::Specialty::Ignored));
     m_reserveFree = new QCheckBox(tr("حصص الاحتياط وقت فراغ"), this);
     m_reserveFree->setChecked(planner.state.reservePeriodsFree);
+    m_countMissed = new QCheckBox(tr("الزيارة التي لم تتم تُحتسب كأنها تمت"), this);
+    m_countMissed->setObjectName("PlanCountMissed");
+    m_countMissed->setToolTip(tr("دون هذا تُقترح للمعلم زيارة بدل كل زيارة سُجّلت أنها لم تتم أو أُجّلت"));
 
     auto *conditions = new QFormLayout;
     auto *range = new QHBoxLayout;
@@ -100,6 +103,7 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     conditions->addRow(tr("أقصى زيارات يقوم بها معلم في الأسبوع"), m_perWeek);
     conditions->addRow(tr("الزوار"), m_specialty);
     conditions->addRow(QString(), m_reserveFree);
+    conditions->addRow(QString(), m_countMissed);
     conditions->addRow(tr("وقت الحل"), m_timeLimit);
 
     m_exclusions = new QTreeWidget(this);
@@ -166,6 +170,7 @@ PlanProblem::Request PlanWindow::request() const
     request.maxVisitsPerWeek = m_perWeek->value();
     request.specialty = PlanProblem::Specialty(m_specialty->currentData().toInt());
     request.reservePeriodsFree = m_reserveFree->isChecked();
+    request.missedCountAsReceived = m_countMissed->isChecked();
     request.administrator = m_planner.state.administrator.text;
     for (int i = 0; i < m_exclusions->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = m_exclusions->topLevelItem(i);

@@ -43,6 +43,7 @@ private:
     QComboBox *m_firstWeek, *m_lastWeek, *m_specialty;
     QSpinBox *m_visitsPerTeacher, *m_visitors, *m_perWeek, *m_timeLimit;
     QCheckBox *m_reserveFree;
+    QCheckBox *m_countMissed;
     QTreeWidget *m_exclusions;
     QTableWidget *m_visits;
     QLabel *m_figures;

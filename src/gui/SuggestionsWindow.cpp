@@ -48,9 +48,13 @@ SuggestionsWindow::SuggestionsWindow(Planner &planner, QWidget *parent)
     m_fillFirst->setObjectName(QStringLiteral("SuggestFillFirst"));
     m_fillAll = new QPushButton(tr("املأ الزوار الثلاثة بأفضل ثلاثة"), this);
     m_fillAll->setObjectName(QStringLiteral("SuggestFillAll"));
+    m_fillOwed = new QPushButton(tr("احجز الزيارة المستحقة بزوارها"), this);
+    m_fillOwed->setObjectName(QStringLiteral("SuggestFillOwed"));
+    m_fillOwed->setToolTip(tr("يضع زوار الزيارة التي لم تتم في قوائم الزوار، ويحدد الحصة المختارة"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_fillFirst);
     buttons->addWidget(m_fillAll);
+    buttons->addWidget(m_fillOwed);
     buttons->addStretch();
     layout->addWidget(m_caption);
     layout->addWidget(m_list, 1);
@@ -58,6 +62,12 @@ SuggestionsWindow::SuggestionsWindow(Planner &planner, QWidget *parent)
 
     connect(m_fillFirst, &QPushButton::clicked, this, &SuggestionsWindow::fillFirstEmpty);
     connect(m_fillAll, &QPushButton::clicked, this, &SuggestionsWindow::fillAll);
+    connect(m_fillOwed, &QPushButton::clicked, this, &SuggestionsWindow::fillOwed);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
+        const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+        m_fillOwed->setEnabled(row >= 0 && row < m_lessons.size()
+                               && !m_suggestions.owedVisitsFreeAt(m_lessons[row]).isEmpty());
+    });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         const int row = m_list->indexOfTopLevelItem(item);
         if (!m_lessons.isEmpty()) {
@@ -81,6 +91,7 @@ void SuggestionsWindow::refresh()
         m_caption->setText(tr("اختر المعلم المزار والأسبوع لتظهر الاقتراحات."));
         m_fillFirst->setEnabled(false);
         m_fillAll->setEnabled(false);
+        m_fillOwed->setEnabled(false);
         return;
     }
     const QString context = QStringList{m_planner.term(), m_planner.week(), m_planner.timetableKey(),
@@ -97,6 +108,7 @@ void SuggestionsWindow::refresh()
             m_caption->setText(tr("تعذرت قراءة الجدول أو الحجوزات: %1").arg(error));
             m_fillFirst->setEnabled(false);
             m_fillAll->setEnabled(false);
+            m_fillOwed->setEnabled(false);
             return;
         }
         m_loadedFor = loadKey;
@@ -121,17 +133,34 @@ void SuggestionsWindow::refresh()
             m_list->setCurrentItem(m_list->topLevelItem(0));
     } else {
         m_lessons = m_suggestions.visitedLessons();
-        m_caption->setText(tr("حصص %1 هذا الأسبوع وعدد المعلمين المتاحين في كل منها. "
-                              "انقر حصة في الجدول (أو انقرها هنا نقرا مزدوجا) لترى من يزورها.")
-                               .arg(m_planner.visitedTeacher()));
-        m_list->setHeaderLabels({tr("الحصة"), tr("المتاحون")});
-        for (int lesson : std::as_const(m_lessons))
+        QString caption = tr("حصص %1 هذا الأسبوع وعدد المعلمين المتاحين في كل منها. "
+                             "انقر حصة في الجدول (أو انقرها هنا نقرا مزدوجا) لترى من يزورها.")
+                              .arg(m_planner.visitedTeacher());
+        const QVector<VisitorSuggestions::OwedVisit> &owed = m_suggestions.owedVisits();
+        if (!owed.isEmpty()) {
+            QStringList weeks;
+            for (const VisitorSuggestions::OwedVisit &visit : owed)
+                weeks << visit.week;
+            caption += QLatin1Char('\n')
+                       + tr("له زيارات لم تتم أو أُجّلت (%1): الحصص التي يتاح فيها زوارها مذكورة في العمود الأخير.")
+                             .arg(weeks.join(tr("، ")));
+        }
+        m_caption->setText(caption);
+        m_list->setHeaderLabels({tr("الحصة"), tr("المتاحون"), tr("زيارة مستحقة يتاح زوارها")});
+        for (int lesson : std::as_const(m_lessons)) {
+            QStringList owedHere;
+            for (const VisitorSuggestions::OwedVisit &visit : m_suggestions.owedVisitsFreeAt(lesson))
+                owedHere << tr("%1 (%2)").arg(visit.week, visit.visitors.join(tr("، ")));
             new QTreeWidgetItem(m_list, {cellInWords(lesson, m_planner.lookups.firstDay),
-                                         QString::number(m_suggestions.freeCount(lesson))});
+                                         QString::number(m_suggestions.freeCount(lesson)), owedHere.join(tr("؛ "))});
+        }
     }
     m_list->header()->resizeSections(QHeaderView::ResizeToContents);
     m_fillFirst->setEnabled(!m_ranked.isEmpty());
     m_fillAll->setEnabled(!m_ranked.isEmpty());
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    m_fillOwed->setEnabled(row >= 0 && row < m_lessons.size()
+                           && !m_suggestions.owedVisitsFreeAt(m_lessons[row]).isEmpty());
 }
 
 void SuggestionsWindow::fillFirstEmpty()
@@ -148,6 +177,23 @@ void SuggestionsWindow::fillFirstEmpty()
             }
         }
         m_planner.selectCell(cell); // the lesson stays the one the booking commands act on
+    });
+}
+
+void SuggestionsWindow::fillOwed()
+{
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    if (row < 0 || row >= m_lessons.size() || !runInMainWindow)
+        return;
+    const QVector<VisitorSuggestions::OwedVisit> owed = m_suggestions.owedVisitsFreeAt(m_lessons[row]);
+    if (owed.isEmpty())
+        return;
+    // The owed visit's visitors into the visitor lists, the others emptied,
+    // and the lesson selected: "اضافة الى الزيارات" books it.
+    runInMainWindow([this, visitors = owed.first().visitors, cell = m_lessons[row]] {
+        for (int visitor = 0; visitor < 3; ++visitor)
+            m_planner.chooseTeacher(kVisitorRoles[visitor], visitors.value(visitor));
+        m_planner.selectCell(cell);
     });
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     void fillFirstEmpty();
     void fillAll();
+    void fillOwed();
 
     Planner &m_planner;
     VisitorSuggestions m_suggestions;
@@ -44,4 +45,5 @@ private:
     QTreeWidget *m_list = nullptr;
     QPushButton *m_fillFirst = nullptr;
     QPushButton *m_fillAll = nullptr;
+    QPushButton *m_fillOwed = nullptr;
 };

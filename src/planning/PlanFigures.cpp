@@ -23,6 +23,8 @@ QStringList lines(const PlanProblem &problem, const PlanResult &result)
     said << PlanFiguresText::tr("الزيارات المقترحة: %1 من %2 مطلوبة")
                 .arg(result.visitsPlaced)
                 .arg(problem.visitsRequired());
+    if (const int again = problem.visitsOwedFromMissed(); again > 0)
+        said.last() += PlanFiguresText::tr("، منها %1 بدل زيارات لم تتم أو أُجّلت").arg(again);
     said << PlanFiguresText::tr("مقاعد الزوار من تخصص المعلم المزار: %1 من %2")
                 .arg(result.sameSpecialtyPlaces)
                 .arg(result.visitsPlaced * problem.request().visitorsPerVisit);

@@ -144,7 +144,12 @@ bool PlanProblem::readBookings(QString *error)
                 return;
             const bool visit = booking.firstVisitor != Vocabulary::StrategyMarker
                                && booking.firstVisitor != Vocabulary::FollowUpMarker;
-            if (visit)
+            // A visit that did not take place is owed again.
+            const bool missed =
+                booking.outcome == QLatin1String("missed") || booking.outcome == QLatin1String("postponed");
+            if (visit && missed && !m_request.missedCountAsReceived)
+                ++m_teachers[teacher].visitsMissed;
+            else if (visit)
                 ++m_teachers[teacher].visitsReceived;
             const int week = weekIndex.value(booking.week, -1);
             if (week < 0)
@@ -190,6 +195,19 @@ bool PlanProblem::freeAt(int teacher, int week, int cell) const
 int PlanProblem::visitsOwed(int teacher) const
 {
     return std::max(0, m_request.visitsPerTeacher - m_teachers[teacher].visitsReceived);
+}
+
+int PlanProblem::visitsOwedFromMissed() const
+{
+    int owed = 0;
+    for (int t = 0; t < m_teachers.size(); ++t) {
+        const Teacher &teacher = m_teachers[t];
+        if (m_request.notVisited.contains(teacher.name) || teacher.lessonAt.isEmpty())
+            continue;
+        const int counted = std::max(0, m_request.visitsPerTeacher - teacher.visitsReceived - teacher.visitsMissed);
+        owed += visitsOwed(t) - counted;
+    }
+    return owed;
 }
 
 int PlanProblem::teachersToVisit() const

@@ -34,6 +34,9 @@ public:
         QSet<QString> notVisited, notVisiting; // teacher names
         bool reservePeriodsFree = true;
         QString administrator;
+        // A visit recorded missed or postponed is owed again; with this it
+        // counts as received, as before outcomes were recorded.
+        bool missedCountAsReceived = false;
     };
 
     struct Teacher
@@ -42,6 +45,7 @@ public:
         QHash<int, TimetableQueries::Lesson> lessonAt; // by grid cell; reserve periods not included
         QSet<int> reserveCells;
         int visitsReceived = 0; // this term, before the plan
+        int visitsMissed = 0;   // of them, recorded missed or postponed and not counted
         int visitsMade = 0;     // this term, before the plan
     };
 
@@ -71,6 +75,9 @@ public:
     const QVector<Week> &weeks() const { return m_weeks; }
     const QVector<Slot> &candidates() const { return m_candidates; }
 
+    // Visits owed because visits were missed or postponed: what the owed
+    // visits would be less, were those counted as received.
+    int visitsOwedFromMissed() const;
     // Visits still owed to teacher t this term (never below 0).
     int visitsOwed(int teacher) const;
     // Visits teacher t already makes in week w.

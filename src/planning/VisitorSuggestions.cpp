@@ -7,6 +7,7 @@
 #include "data/TimetableDatabase.h"
 #include "data/TimetableQueries.h"
 #include "data/SuggestionQueries.h"
+#include "data/TermWeeks.h"
 #include "data/Vocabulary.h"
 #include "planning/PlanningState.h"
 #include "planning/WeekGrid.h"
@@ -109,11 +110,61 @@ bool VisitorSuggestions::load(const Choice &choice, const SchoolLookups &lookups
     const SuggestionWeek week{choice.term, choice.week, choice.timetableKey};
     const QString visited =
         choice.visitedIndex >= 0 && choice.visitedIndex < m_names.size() ? m_names[choice.visitedIndex] : QString();
+    QVector<TeacherBooking> bookings;
+    QVector<TermWeek> termWeeks;
     if (!SuggestionQueries::bookedInCells(week, m_bookedInCell, error)
         || !SuggestionQueries::visitsMade(week, m_termVisits, m_weekVisits, error)
-        || !SuggestionQueries::visitorsOf(week, visited, m_visitedHim, error))
+        || !SuggestionQueries::visitorsOf(week, visited, m_visitedHim, error)
+        || (!visited.isEmpty()
+            && (!SuggestionQueries::bookingsOf(week, visited, bookings, error)
+                || !TermWeeks::read(choice.term, termWeeks, error))))
         return false;
+    findOwedVisits(bookings, termWeeks);
     return true;
+}
+
+void VisitorSuggestions::findOwedVisits(const QVector<TeacherBooking> &bookings, const QVector<TermWeek> &weeks)
+{
+    m_owed.clear();
+    QHash<QString, int> order;
+    for (const TermWeek &week : weeks)
+        order.insert(week.name, int(order.size()));
+    const int shown = order.value(m_choice.week, -1);
+    auto holdsAll = [](const QStringList &held, const QStringList &wanted) {
+        return std::all_of(wanted.begin(), wanted.end(), [&](const QString &name) { return held.contains(name); });
+    };
+    for (const TeacherBooking &missed : bookings) {
+        if (missed.outcome != QLatin1String("missed") && missed.outcome != QLatin1String("postponed"))
+            continue;
+        const int at = order.value(missed.week, -1);
+        // Offered in the weeks after it; a week no longer listed has no place.
+        if (at < 0 || shown <= at || missed.visitors.isEmpty())
+            continue;
+        const bool bookedAgain = std::any_of(bookings.begin(), bookings.end(), [&](const TeacherBooking &later) {
+            return order.value(later.week, -1) > at && later.outcome != QLatin1String("missed")
+                   && later.outcome != QLatin1String("postponed") && holdsAll(later.visitors, missed.visitors);
+        });
+        if (!bookedAgain)
+            m_owed.append({missed.week, missed.cell, missed.visitors});
+    }
+}
+
+QVector<VisitorSuggestions::OwedVisit> VisitorSuggestions::owedVisitsFreeAt(int cell) const
+{
+    QVector<OwedVisit> free;
+    const int column = columnOf(cell, m_periodsPerDay);
+    if (column == 0)
+        return free;
+    const QSet<QString> booked = m_bookedInCell.value(cell);
+    for (const OwedVisit &owed : m_owed) {
+        const bool allFree = std::all_of(owed.visitors.begin(), owed.visitors.end(), [&](const QString &name) {
+            const int teacher = int(m_names.indexOf(name));
+            return teacher >= 0 && !busy(teacher, column) && !booked.contains(name);
+        });
+        if (allFree)
+            free << owed;
+    }
+    return free;
 }
 
 bool VisitorSuggestions::busy(int teacher, int column) const

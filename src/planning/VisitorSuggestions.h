@@ -7,6 +7,8 @@
 #include <QVector>
 
 struct SchoolLookups;
+struct TeacherBooking;
+struct TermWeek;
 struct PlanningState;
 
 // Who could visit a lesson, best first. Everything is read once by load()
@@ -53,8 +55,23 @@ public:
 
     QStringList teacherNames() const { return m_names; }
 
+    // A visit of the visited teacher recorded missed or postponed in an
+    // earlier week of the term, and not booked again since (no later
+    // booking of his holds all its visitors): owed again.
+    struct OwedVisit
+    {
+        QString week;
+        int cell = -1;
+        QStringList visitors;
+    };
+    const QVector<OwedVisit> &owedVisits() const { return m_owed; }
+    // The owed visits whose visitors are all free at the visited teacher's
+    // lesson in cell this week (no lesson, no booking there).
+    QVector<OwedVisit> owedVisitsFreeAt(int cell) const;
+
 private:
     bool busy(int teacher, int column) const;
+    void findOwedVisits(const QVector<TeacherBooking> &bookings, const QVector<TermWeek> &weeks);
     bool readTimetable(const QString &timetableKey, QString *error);
 
     Choice m_choice;
@@ -65,4 +82,5 @@ private:
     QHash<int, QSet<QString>> m_bookedInCell; // names in a booking of that cell this week
     QHash<QString, int> m_termVisits, m_weekVisits;
     QSet<QString> m_visitedHim; // visitors who visited the visited teacher this term
+    QVector<OwedVisit> m_owed;
 };

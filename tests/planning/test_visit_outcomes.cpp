@@ -11,6 +11,8 @@
 #include "documents/TermReportDocument.h"
 #include "documents/VisitForms.h"
 #include "planning/OutcomeEditor.h"
+#include "planning/PlanProblem.h"
+#include "planning/VisitorSuggestions.h"
 #include "planning/TermReport.h"
 #include "planning/WeeksEditor.h"
 
@@ -231,6 +233,80 @@ private slots:
         p.showWeek();
         QCOMPARE(p.state.grid.cells[kVisit.cell].status, SlotStatus::WeekVisit);
         QCOMPARE(lookOf(p.state.grid.cells[kVisit.cell]).text, QStringLiteral("✘ لم تتم الزيارة"));
+    }
+
+    // A missed visit is owed again: the plan counts it as not received
+    // (unless told to), and the suggestions offer the visited teacher's
+    // lessons of a later week where its visitors are free.
+    void missedVisitIsOwedAgain()
+    {
+        School school;
+        VisitOutcome missed;
+        QVERIFY(OutcomeQueries::read(booked(kVisit), missed, nullptr));
+        missed.status = VisitStatus::Missed;
+        missed.reason = MissReason::TeacherAbsent;
+        QVERIFY(OutcomeQueries::write(missed, nullptr));
+        Planner &p = school.p();
+
+        PlanProblem::Request request;
+        request.term = "1";
+        request.timetableKey = kVisit.timetableKey;
+        request.firstWeek = Weeks::Third;
+        request.lastWeek = Weeks::Fourth;
+        for (const bool counted : {false, true}) {
+            request.missedCountAsReceived = counted;
+            PlanProblem problem;
+            QString error;
+            QVERIFY2(problem.load(request, p.lookups, &error), qPrintable(error));
+            const auto teacher = std::find_if(problem.teachers().begin(), problem.teachers().end(),
+                                              [](const PlanProblem::Teacher &t) { return t.name == kVisit.visited; });
+            QVERIFY(teacher != problem.teachers().end());
+            QCOMPARE(teacher->visitsReceived, counted ? 1 : 0);
+            QCOMPARE(problem.visitsOwedFromMissed(), counted ? 0 : 1);
+        }
+
+        p.chooseWeek(Weeks::Third);
+        p.chooseTeacher(TeacherRole::Visited, kVisit.visited);
+        VisitorSuggestions suggestions;
+        QString error;
+        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(p.state), p.lookups, &error));
+        QCOMPARE(suggestions.owedVisits().size(), 1);
+        QCOMPARE(suggestions.owedVisits().first().week, Weeks::First);
+        QCOMPARE(suggestions.owedVisits().first().visitors, (QStringList{kFirstVisitor, kSecondVisitor}));
+        // Offered exactly where both visitors are among the free candidates.
+        int offered = 0;
+        for (int cell : suggestions.visitedLessons()) {
+            QStringList free;
+            for (const VisitorSuggestions::Candidate &candidate : suggestions.candidates(cell))
+                free << candidate.name;
+            const bool bothFree = free.contains(kFirstVisitor) && free.contains(kSecondVisitor);
+            QCOMPARE(!suggestions.owedVisitsFreeAt(cell).isEmpty(), bothFree);
+            offered += bothFree;
+        }
+        QVERIFY(offered > 0);
+
+        // Not in the week it was missed.
+        p.chooseWeek(Weeks::First);
+        QCOMPARE(p.visitedTeacher(), kVisit.visited);
+        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(p.state), p.lookups, &error));
+        QVERIFY(suggestions.owedVisits().isEmpty());
+
+        // Booked again in the third week with its visitors: no longer owed.
+        p.chooseWeek(Weeks::Third);
+        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(p.state), p.lookups, &error));
+        int again = -1;
+        for (int cell : suggestions.visitedLessons())
+            if (again < 0 && !suggestions.owedVisitsFreeAt(cell).isEmpty())
+                again = cell;
+        p.chooseTeacher(TeacherRole::FirstVisitor, kFirstVisitor);
+        p.chooseTeacher(TeacherRole::SecondVisitor, kSecondVisitor);
+        p.selectCell(again);
+        QVERIFY(p.state.commands.addVisit);
+        p.addVisit();
+        p.chooseWeek(Weeks::Fourth);
+        QCOMPARE(p.visitedTeacher(), kVisit.visited);
+        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(p.state), p.lookups, &error));
+        QVERIFY(suggestions.owedVisits().isEmpty());
     }
 
     void formsOfAWeekHoldEveryField()
