@@ -62,6 +62,8 @@ public:
     // What a booking list needs besides our own tables: the school's name,
     // the timetables and the teachers.
     static QStringList bookingListTables() { return {"SDBBDBDD", "SDBTBNMC", "TECH"}; }
+    // The observation forms: the booking lists' and the periods' times.
+    static QStringList visitFormTables() { return {"SDBBDBDD", "SDBTBNMC", "TECH", "SDBCLBLC"}; }
 
 private:
     bool openSnapshot(const QString &sourceFile);

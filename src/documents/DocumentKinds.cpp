@@ -103,7 +103,7 @@ const QVector<Kind> &all()
          QT_TRANSLATE_NOOP("DocumentKinds", "لم تختار اسم المعلم المزار"), nullptr, true,
          &TimetableDatabase::bookingListTables, nullptr, false},
         {"forms", QT_TRANSLATE_NOOP("DocumentKinds", "نماذج الزيارات"), Teacher::None, nullptr,
-         QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير نماذج الزيارات"), false, &TimetableDatabase::bookingListTables,
+         QT_TRANSLATE_NOOP("DocumentKinds", "جارٍ تصدير نماذج الزيارات"), false, &TimetableDatabase::visitFormTables,
          &visitForms, true},
     };
     return kinds;
