@@ -1,37 +1,21 @@
 #include "data/CoverageQueries.h"
 
-#include "data/ErrorText.h"
+#include "data/QueryRun.h"
 #include "data/VisitsDatabase.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-bool run(QSqlQuery &query, const QString &sql, const QString &term, const QString &timetableKey, QString *error)
-{
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    query.addBindValue(term);
-    query.addBindValue(timetableKey);
-    if (query.exec())
-        return true;
-    setError(error, query.lastError().text());
-    return false;
-}
-
-} // namespace
-
 bool CoverageQueries::bookings(const QString &term, const QString &timetableKey,
                                const std::function<void(const CoveredBooking &)> &each, QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!run(query,
-             QStringLiteral(
-                 R"(SELECT "اسم_المعلم_المزار", trim(COALESCE("اسم_الزائر_الاول", '')), "الاسبوع" FROM zearah
+    if (!runQuery(query,
+                  QStringLiteral(
+                      R"(SELECT "اسم_المعلم_المزار", trim(COALESCE("اسم_الزائر_الاول", '')), "الاسبوع" FROM zearah
            WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"),
-             term, timetableKey, error))
+                  {term, timetableKey}, error))
         return false;
     CoveredBooking booking;
     while (query.next()) {
@@ -47,9 +31,9 @@ bool CoverageQueries::visitPairs(const QString &term, const QString &timetableKe
                                  QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!run(query, QStringLiteral(R"(SELECT "اسم_المعلم_المزار", "اسم_المعلم_الزائر", COUNT(*) FROM zearah1
+    if (!runQuery(query, QStringLiteral(R"(SELECT "اسم_المعلم_المزار", "اسم_المعلم_الزائر", COUNT(*) FROM zearah1
            WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY 1, 2)"),
-             term, timetableKey, error))
+                  {term, timetableKey}, error))
         return false;
     while (query.next())
         pairs.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
@@ -60,10 +44,10 @@ bool CoverageQueries::recordedOutcomes(const QString &term, const QString &timet
                                        QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!run(query,
-             QStringLiteral("SELECT visited, status, COUNT(*) FROM visit_outcomes "
-                            "WHERE term = ? AND timetable = ? GROUP BY visited, status"),
-             term, timetableKey, error))
+    if (!runQuery(query,
+                  QStringLiteral("SELECT visited, status, COUNT(*) FROM visit_outcomes "
+                                 "WHERE term = ? AND timetable = ? GROUP BY visited, status"),
+                  {term, timetableKey}, error))
         return false;
     while (query.next())
         counts.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});

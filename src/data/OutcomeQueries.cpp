@@ -3,6 +3,7 @@
 #include "data/DataSource.h"
 #include "data/ErrorText.h"
 #include "data/OutcomeWords.h"
+#include "data/QueryRun.h"
 #include "data/Vocabulary.h"
 #include "data/VisitsDatabase.h"
 
@@ -104,18 +105,11 @@ struct Stored
 bool readStored(const QString &where, const QVariantList &values, bool withAnswers, Stored &stored, QString *error)
 {
     QSqlQuery query = visitsQuery();
-    auto bindAll = [&] {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-    };
-    if (!prepared(query,
+    if (!runQuery(query,
                   "SELECT term, week, cell, timetable, visited, status, done_date, reason, reason_note "
                   "FROM visit_outcomes WHERE "
                       + where,
-                  error))
-        return false;
-    bindAll();
-    if (!run(query, error))
+                  values, error))
         return false;
     while (query.next()) {
         VisitOutcome outcome;
@@ -127,14 +121,11 @@ bool readStored(const QString &where, const QVariantList &values, bool withAnswe
         outcome.reasonNote = query.value(8).toString();
         stored.outcomes.insert(hashKey(outcome.key), outcome);
     }
-    if (!prepared(query,
+    if (!runQuery(query,
                   "SELECT term, week, cell, timetable, visited, visitor, attended, strengths, recommendations, note "
                   "FROM visit_visitors WHERE "
                       + where + " ORDER BY rowid",
-                  error))
-        return false;
-    bindAll();
-    if (!run(query, error))
+                  values, error))
         return false;
     while (query.next()) {
         VisitorForm form;
@@ -150,13 +141,10 @@ bool readStored(const QString &where, const QVariantList &values, bool withAnswe
     }
     if (!withAnswers)
         return true;
-    if (!prepared(query,
+    if (!runQuery(query,
                   "SELECT term, week, cell, timetable, visited, visitor, item, answer FROM visit_answers WHERE "
                       + where,
-                  error))
-        return false;
-    bindAll();
-    if (!run(query, error))
+                  values, error))
         return false;
     while (query.next()) {
         auto &forms = stored.forms[hashKey(query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),

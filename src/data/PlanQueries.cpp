@@ -1,6 +1,6 @@
 #include "data/PlanQueries.h"
 
-#include "data/ErrorText.h"
+#include "data/QueryRun.h"
 #include "data/Schema.h"
 #include "data/VisitsDatabase.h"
 
@@ -8,34 +8,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-bool runForTerm(QSqlQuery &query, const QString &sql, const QString &term, QString *error)
-{
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    query.addBindValue(term);
-    if (query.exec())
-        return true;
-    setError(error, query.lastError().text());
-    return false;
-}
-
-} // namespace
-
 namespace PlanQueries {
 
 bool bookings(const QString &term, const std::function<void(const PlannedBooking &)> &each, QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!runForTerm(query,
-                    QStringLiteral(
-                        R"(SELECT z."الاسبوع", z."اسم_المعلم_المزار", z."رقم_الحصة", z."رقم_الجدول",
+    if (!runQuery(query,
+                  QStringLiteral(
+                      R"(SELECT z."الاسبوع", z."اسم_المعلم_المزار", z."رقم_الحصة", z."رقم_الجدول",
                   trim(COALESCE(z."اسم_الزائر_الاول", '')), COALESCE(o.status, '')
            FROM zearah z LEFT JOIN visit_outcomes o ON o.term = z."الفصل_الدراسي" AND o.week = z."الاسبوع"
                AND o.cell = z."رقم_الحصة" AND o.timetable = z."رقم_الجدول" AND o.visited = z."اسم_المعلم_المزار"
            WHERE z."الفصل_الدراسي" = ?)"),
-                    term, error))
+                  {term}, error))
         return false;
     PlannedBooking booking;
     while (query.next()) {
@@ -53,11 +38,11 @@ bool bookings(const QString &term, const std::function<void(const PlannedBooking
 bool visitors(const QString &term, const std::function<void(const PlannedVisitor &)> &each, QString *error)
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-    if (!runForTerm(
+    if (!runQuery(
             query,
             QStringLiteral(
                 R"(SELECT "الاسبوع", "اسم_المعلم_الزائر", "رقم_الحصة", "رقم_الجدول" FROM zearah1 WHERE "الفصل_الدراسي" = ?)"),
-            term, error))
+            {term}, error))
         return false;
     PlannedVisitor visitor;
     while (query.next()) {

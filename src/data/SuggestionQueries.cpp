@@ -1,6 +1,6 @@
 #include "data/SuggestionQueries.h"
 
-#include "data/ErrorText.h"
+#include "data/QueryRun.h"
 #include "data/VisitsDatabase.h"
 
 #include <QSqlDatabase>
@@ -8,18 +8,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *error)
-{
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        return true;
-    setError(error, query.lastError().text());
-    return false;
-}
 
 QSqlQuery visitsQuery()
 {
@@ -33,11 +21,11 @@ namespace SuggestionQueries {
 bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked, QString *error)
 {
     QSqlQuery query = visitsQuery();
-    if (!run(query, QStringLiteral(R"(SELECT "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah
+    if (!runQuery(query, QStringLiteral(R"(SELECT "رقم_الحصة", "اسم_المعلم_المزار" FROM zearah
              WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?
            UNION ALL SELECT "رقم_الحصة", "اسم_المعلم_الزائر" FROM zearah1
              WHERE "الفصل_الدراسي" = ? AND "الاسبوع" = ? AND "رقم_الجدول" = ?)"),
-             {week.term, week.week, week.timetableKey, week.term, week.week, week.timetableKey}, error))
+                  {week.term, week.week, week.timetableKey, week.term, week.week, week.timetableKey}, error))
         return false;
     while (query.next())
         if (!query.value(0).isNull())
@@ -48,11 +36,12 @@ bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked
 bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<QString, int> &inWeek, QString *error)
 {
     QSqlQuery query = visitsQuery();
-    if (!run(query,
-             QStringLiteral(
-                 R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM(CASE WHEN "الاسبوع" = ? THEN 1 ELSE 0 END) FROM zearah1
+    if (!runQuery(
+            query,
+            QStringLiteral(
+                R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM(CASE WHEN "الاسبوع" = ? THEN 1 ELSE 0 END) FROM zearah1
              WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"),
-             {week.week, week.term, week.timetableKey}, error))
+            {week.week, week.term, week.timetableKey}, error))
         return false;
     while (query.next()) {
         inTerm.insert(query.value(0).toString(), query.value(1).toInt());
@@ -64,9 +53,9 @@ bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<Q
 bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString> &visitors, QString *error)
 {
     QSqlQuery query = visitsQuery();
-    if (!run(query, QStringLiteral(R"(SELECT DISTINCT "اسم_المعلم_الزائر" FROM zearah1
+    if (!runQuery(query, QStringLiteral(R"(SELECT DISTINCT "اسم_المعلم_الزائر" FROM zearah1
              WHERE "الفصل_الدراسي" = ? AND "اسم_المعلم_المزار" = ? AND "رقم_الجدول" = ?)"),
-             {week.term, visited, week.timetableKey}, error))
+                  {week.term, visited, week.timetableKey}, error))
         return false;
     while (query.next())
         visitors.insert(query.value(0).toString());
@@ -76,14 +65,14 @@ bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString
 bool bookingsOf(const SuggestionWeek &week, const QString &visited, QVector<TeacherBooking> &bookings, QString *error)
 {
     QSqlQuery query = visitsQuery();
-    if (!run(query, QStringLiteral(R"(SELECT z."الاسبوع", z."رقم_الحصة", trim(COALESCE(z."اسم_الزائر_الاول", '')),
+    if (!runQuery(query, QStringLiteral(R"(SELECT z."الاسبوع", z."رقم_الحصة", trim(COALESCE(z."اسم_الزائر_الاول", '')),
                   trim(COALESCE(z."اسم_الزائر_الثاني", '')), trim(COALESCE(z."اسم_الزائر_الثالث", '')),
                   COALESCE(o.status, '')
            FROM zearah z LEFT JOIN visit_outcomes o ON o.term = z."الفصل_الدراسي" AND o.week = z."الاسبوع"
                AND o.cell = z."رقم_الحصة" AND o.timetable = z."رقم_الجدول" AND o.visited = z."اسم_المعلم_المزار"
            WHERE z."الفصل_الدراسي" = ? AND z."اسم_المعلم_المزار" = ? AND z."رقم_الجدول" = ?
                AND z."رقم_الحصة" IS NOT NULL ORDER BY z.rowid)"),
-             {week.term, visited, week.timetableKey}, error))
+                  {week.term, visited, week.timetableKey}, error))
         return false;
     while (query.next()) {
         TeacherBooking booking;

@@ -13,6 +13,10 @@
 #include "data/Schema.h"
 #include "data/PostgresStore.h"
 #include "data/OutcomeQueries.h"
+#include "documents/TermReportDocument.h"
+#include "documents/VisitForms.h"
+#include "planning/OutcomeEditor.h"
+#include "planning/TermReport.h"
 #include "data/StoreCopy.h"
 #include "data/WeeksStore.h"
 #include "documents/BookingDocuments.h"
@@ -24,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cstdio>
 
@@ -97,6 +102,22 @@ QMap<QString, QByteArray> runScenario(School &school)
     p.selectCell(Cell24);
     p.deleteVisit();
 
+    // What became of two visits: one done with a form, one missed.
+    OutcomeEditor outcome(school.ui);
+    if (outcome.load({"1", "الاسبوع الاول", 28, "0001", "معاذ حامد البلوي"})) {
+        outcome.setStatus(VisitStatus::Done);
+        outcome.setAnswer(0, 1, 4);
+        outcome.setAnswer(0, 3, NotApplicable);
+        outcome.setStrengths(0, QStringLiteral("تنويع الأنشطة"));
+        outcome.setAttended(1, false);
+        outcome.save();
+    }
+    if (outcome.load({"1", "الاسبوع الثاني", 33, "0001", "مشعل سعود المري"})) {
+        outcome.setStatus(VisitStatus::Missed);
+        outcome.setReason(MissReason::SchoolActivity);
+        outcome.save();
+    }
+
     WeeksStore weeks(VisitsDatabase::ConnectionName);
     QVector<WeekRecord> rows;
     weeks.load(rows);
@@ -114,6 +135,13 @@ QMap<QString, QByteArray> runScenario(School &school)
     documents["visits"] = Docx::packageParts(BookingDocuments::visits(all)).value("word/document.xml");
     documents["strategies"] = Docx::packageParts(BookingDocuments::strategies(all)).value("word/document.xml");
     documents["follow-ups"] = Docx::packageParts(BookingDocuments::followUps(all)).value("word/document.xml");
+    Docx::Document forms;
+    VisitForms::build({p.term(), "الاسبوع الاول", p.timetableKey(), p.state.schoolName, -1}, forms, nullptr, nullptr);
+    documents["forms"] = Docx::packageParts(forms).value("word/document.xml");
+    TermReport report;
+    report.load(p.term(), nullptr);
+    documents["term report"] =
+        Docx::packageParts(TermReportDocument::build(report, p.state.schoolName, p.term())).value("word/document.xml");
     BookingDocuments::Selection teacher = all;
     teacher.teacher = Teachers::Othman;
     documents["visitor"] = Docx::packageParts(BookingDocuments::visitor(teacher)).value("word/document.xml");
@@ -203,6 +231,8 @@ private slots:
             QCOMPARE(school.ui.beeps, 4);
         }
         QVERIFY(fileRows.size() > 100);
+        QCOMPARE(fileRows.filter(QRegularExpression("^visit_outcomes\\|")).size(), 2);
+        QCOMPARE(fileRows.filter(QRegularExpression("^visit_answers\\|")).size(), 2);
         QCOMPARE(serverRows, fileRows);
         QCOMPARE(serverDocuments.keys(), fileDocuments.keys());
         for (const QString &kind : fileDocuments.keys()) {

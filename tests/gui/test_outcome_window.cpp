@@ -5,6 +5,8 @@
 #include "data/OutcomeQueries.h"
 #include "gui/MainWindow.h"
 #include "data/FormItems.h"
+#include "documents/DocumentFile.h"
+#include "documents/VisitForms.h"
 #include "gui/OutcomeWindow.h"
 #include "gui/SettingsWindow.h"
 
@@ -12,7 +14,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -137,6 +142,42 @@ private slots:
         QCOMPARE(stored[1].id, 1);
         QVERIFY(stored[2].retired);
         QSettings().remove("exportFolder");
+    }
+
+    // The printed form as PDF: every field read back from the file.
+    void printedFormReadsBackFromThePdf()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (Debian poppler-utils) is not installed");
+        School school;
+        OutcomeEditor editor(school.ui);
+        QVERIFY(editor.load(kVisit));
+        editor.setStatus(VisitStatus::Done);
+        editor.setStrengths(0, QStringLiteral("تنويع الأنشطة"));
+        editor.setRecommendations(0, QStringLiteral("ضبط وقت الحصة"));
+        QVERIFY(editor.save());
+        Docx::Document document;
+        int forms = 0;
+        QString error;
+        QVERIFY(VisitForms::build({"1", Weeks::First, "0001", "مدرسة الاختبار", -1}, document, &forms, &error));
+        const QString path = school.folder.filePath("forms.pdf");
+        QVERIFY2(saveDocument(document, path, DocumentFormat::Pdf, &error), qPrintable(error));
+        QProcess text;
+        text.start("pdftotext", {path, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        // Without blanks and direction marks; presentation forms as letters.
+        const auto plain = [](QString words) {
+            return words.normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
+        };
+        const QString read = plain(QString::fromUtf8(text.readAllStandardOutput()));
+        for (const QString &field :
+             {QStringLiteral("نموذج زيارة صفية"), QStringLiteral("مدرسة الاختبار"), kVisit.visited,
+              QStringLiteral("عبدالمجيد حسن المري"), QStringLiteral("الثالث"), QStringLiteral("اللغة العربية"),
+              QStringLiteral("الحصة الخامسة"), QStringLiteral("1447/03/05"), QStringLiteral("2025/08/28"),
+              QStringLiteral("تنويع الأنشطة"), QStringLiteral("ضبط وقت الحصة"), QStringLiteral("غلق الدرس"),
+              QStringLiteral("وكيل المدرسة")})
+            QVERIFY2(read.contains(plain(field)), qPrintable(field));
     }
 
     void closingWithChangesAsksFirst()
