@@ -9,6 +9,7 @@
 #include "documents/VisitForms.h"
 #include "gui/OutcomeWindow.h"
 #include "gui/SettingsWindow.h"
+#include "gui/SuggestionsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -178,6 +180,41 @@ private slots:
               QStringLiteral("تنويع الأنشطة"), QStringLiteral("ضبط وقت الحصة"), QStringLiteral("غلق الدرس"),
               QStringLiteral("وكيل المدرسة")})
             QVERIFY2(read.contains(plain(field)), qPrintable(field));
+    }
+
+    // A missed visit offered again in the suggestions panel: the lessons of
+    // a later week where its visitors are free, and one button that puts
+    // them in the visitor lists with the lesson selected.
+    void missedVisitBookedAgainFromTheSuggestions()
+    {
+        School school;
+        OutcomeEditor editor(school.ui);
+        QVERIFY(editor.load(kVisit));
+        editor.setStatus(VisitStatus::Missed);
+        editor.setReason(MissReason::VisitorAbsent);
+        QVERIFY(editor.save());
+        Planner &p = school.p();
+        p.chooseWeek(Weeks::Third);
+        p.chooseTeacher(TeacherRole::Visited, kVisit.visited);
+        SuggestionsWindow panel(p);
+        panel.runInMainWindow = [](const std::function<void()> &step) { step(); };
+        panel.show();
+        panel.refresh();
+        auto *list = panel.findChild<QTreeWidget *>("SuggestionsList");
+        int offered = -1;
+        for (int row = 0; row < list->topLevelItemCount() && offered < 0; ++row)
+            if (!list->topLevelItem(row)->text(2).isEmpty())
+                offered = row;
+        QVERIFY(offered >= 0);
+        QVERIFY(list->topLevelItem(offered)->text(2).startsWith(Weeks::First));
+        list->setCurrentItem(list->topLevelItem(offered));
+        auto *fill = panel.findChild<QPushButton *>("SuggestFillOwed");
+        QVERIFY(fill->isEnabled());
+        keepPicture(&panel, "suggestions-owed.png");
+        QTest::mouseClick(fill, Qt::LeftButton);
+        QCOMPARE(p.state.visitors[0].name(), QStringLiteral("عبدالمجيد حسن المري"));
+        QCOMPARE(p.state.visitors[1].name(), QStringLiteral("صالح زايد الأحمدي"));
+        QVERIFY(p.state.commands.addVisit);
     }
 
     void closingWithChangesAsksFirst()
