@@ -63,7 +63,10 @@ bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString *error)
     }
     const int lastColumn = 5 * lookups.periodsPerDay;
     for (const TimetableQueries::Named &entry : named) {
-        if (m_byName.contains(entry.name))
+        // A name meets the bookings' names trimmed: the timetable program may
+        // keep a blank after a name, the bookings keep what the lists showed.
+        const QString key = entry.name.trimmed();
+        if (m_byName.contains(key))
             continue; // two teachers of one name are one person to a booking
         Teacher teacher;
         teacher.name = entry.name;
@@ -80,7 +83,7 @@ bool PlanProblem::readTeachers(const SchoolLookups &lookups, QString *error)
             else
                 teacher.lessonAt.insert(cell, lesson);
         }
-        m_byName.insert(teacher.name, int(m_teachers.size()));
+        m_byName.insert(key, int(m_teachers.size()));
         m_teachers << teacher;
     }
     return true;
@@ -139,7 +142,7 @@ bool PlanProblem::readBookings(QString *error)
     const bool bookingsRead = PlanQueries::bookings(
         m_request.term,
         [&](const PlannedBooking &booking) {
-            const int teacher = m_byName.value(booking.visited, -1);
+            const int teacher = m_byName.value(booking.visited.trimmed(), -1);
             if (teacher < 0)
                 return;
             const bool visit = booking.firstVisitor != Vocabulary::StrategyMarker

@@ -2,6 +2,8 @@
 // lookup of a teacher's lessons finds them as if the code were bare.
 #include "TestSupport.h"
 
+#include "planning/PlanProblem.h"
+
 #include "documents/TimetableDocuments.h"
 
 #include <QtTest>
@@ -74,6 +76,53 @@ private slots:
         QCOMPARE(blanks.clickedVisitors, clean.clickedVisitors);
         QCOMPARE(blanks.addVisitEnabled, clean.addVisitEnabled);
         QCOMPARE(blanks.documentLessons, clean.documentLessons);
+    }
+
+    // A teacher whose name the timetable keeps with a blank after it: the
+    // visits he already makes count in the plan (its weekly cap holds).
+    void planCountsTheVisitsOfANameEndingWithABlank()
+    {
+        QTemporaryDir folder;
+        const QString snapshot =
+            editedSnapshot(folder, "sample/vbwintbl.mdb", {"UPDATE TECH SET TchNam = TchNam || ' ' WHERE TchCod = 4"});
+        QVERIFY(!snapshot.isEmpty());
+        School school;
+        QVERIFY(school.reloadTimetable(snapshot));
+        Planner &p = school.p();
+        const QString mishal = Teachers::Mishal + QLatin1Char(' ');
+        QVERIFY(p.state.visited.list.names.contains(mishal));
+
+        PlanProblem::Request request;
+        request.term = "1";
+        request.timetableKey = p.timetableKey();
+        request.firstWeek = Weeks::Third;
+        request.lastWeek = Weeks::Fourth;
+        auto visitsMade = [&] {
+            PlanProblem problem;
+            QString error;
+            if (!problem.load(request, p.lookups, &error))
+                return -1;
+            for (const PlanProblem::Teacher &teacher : problem.teachers())
+                if (teacher.name.trimmed() == Teachers::Mishal)
+                    return teacher.visitsMade;
+            return -2;
+        };
+        const int before = visitsMade();
+        QVERIFY(before >= 0);
+
+        // Mishal visits Othman in the third week, booked from the window.
+        p.chooseWeek(Weeks::Third);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
+        p.chooseTeacher(TeacherRole::FirstVisitor, mishal);
+        int cell = -1;
+        for (int c = 0; c < WeekGrid::CellCount && cell < 0; ++c) {
+            p.selectCell(c);
+            if (p.state.commands.addVisit)
+                cell = c;
+        }
+        QVERIFY(cell >= 0);
+        p.addVisit();
+        QCOMPARE(visitsMade(), before + 1);
     }
 };
 
