@@ -29,7 +29,7 @@ bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked
         return false;
     while (query.next())
         if (!query.value(0).isNull())
-            booked[query.value(0).toInt()].insert(query.value(1).toString());
+            booked[query.value(0).toInt()].insert(query.value(1).toString().trimmed());
     return true;
 }
 
@@ -44,8 +44,8 @@ bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<Q
             {week.week, week.term, week.timetableKey}, error))
         return false;
     while (query.next()) {
-        inTerm.insert(query.value(0).toString(), query.value(1).toInt());
-        inWeek.insert(query.value(0).toString(), query.value(2).toInt());
+        inTerm[query.value(0).toString().trimmed()] += query.value(1).toInt();
+        inWeek[query.value(0).toString().trimmed()] += query.value(2).toInt();
     }
     return true;
 }
@@ -58,7 +58,7 @@ bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString
                   {week.term, visited, week.timetableKey}, error))
         return false;
     while (query.next())
-        visitors.insert(query.value(0).toString());
+        visitors.insert(query.value(0).toString().trimmed());
     return true;
 }
 

@@ -21,8 +21,9 @@ struct TeacherBooking
     QStringList visitors;
     QString outcome;
 };
-// What the visitor suggestions read from our database. Failed reads say why
-// with the database's words in error.
+// What the visitor suggestions read from our database; teachers' names come
+// back trimmed, as they meet the timetable's. Failed reads say why with the
+// database's words in error.
 namespace SuggestionQueries {
 
 // Who already takes part in a booking of each cell of the week: visited,

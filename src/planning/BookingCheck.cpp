@@ -75,8 +75,8 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         return false;
     QHash<QString, QString> codeOf;
     for (const TimetableQueries::Named &teacher : teachers)
-        if (!codeOf.contains(teacher.name))
-            codeOf.insert(teacher.name, teacher.code.toString());
+        if (!codeOf.contains(teacher.name.trimmed())) // names meet trimmed
+            codeOf.insert(teacher.name.trimmed(), teacher.code.toString());
 
     // Each teacher's week in a timetable, read once.
     QHash<QString, WeekSlots> weeks;
@@ -196,7 +196,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
             continue;
         }
         const int cell = booking.cell;
-        const QString visitedCode = codeOf.value(booking.visited);
+        const QString visitedCode = codeOf.value(booking.visited.trimmed());
         if (visitedCode.isEmpty()) {
             report(visitedGone);
         } else {
@@ -212,7 +212,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                 if (id == booking.visitedId)
                     continue;
                 const QString &visitor = textOf[id];
-                const QString code = codeOf.value(visitor);
+                const QString code = codeOf.value(visitor.trimmed());
                 if (code.isEmpty())
                     report(visitorGone.arg(visitor));
                 else if (slotOf(booking.timetableKey, code, cell).lesson)

@@ -18,8 +18,9 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
         return false;
     QHash<QString, int> byName;
     for (const TimetableQueries::Named &teacher : teachers) {
-        if (!byName.contains(teacher.name))
-            byName.insert(teacher.name, int(m_rows.size()));
+        // Names meet trimmed: the timetable may keep a blank after one.
+        if (!byName.contains(teacher.name.trimmed()))
+            byName.insert(teacher.name.trimmed(), int(m_rows.size()));
         Row row;
         row.name = teacher.name;
         row.specialty = teacher.specialty;
@@ -39,7 +40,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     const bool bookingsRead = CoverageQueries::bookings(
         term, timetableKey,
         [&](const CoveredBooking &booking) {
-            const auto row = byName.constFind(booking.visited);
+            const auto row = byName.constFind(booking.visited.trimmed());
             if (row == byName.cend())
                 return;
             Row &teacher = m_rows[*row];
@@ -66,7 +67,7 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     if (!CoverageQueries::recordedOutcomes(term, timetableKey, recorded, error))
         return false;
     for (const RecordedCount &outcome : std::as_const(recorded)) {
-        const auto row = byName.constFind(outcome.visited);
+        const auto row = byName.constFind(outcome.visited.trimmed());
         if (row == byName.cend())
             continue;
         if (outcome.status == QLatin1String("done"))
@@ -79,11 +80,11 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
     if (!CoverageQueries::visitPairs(term, timetableKey, pairs, error))
         return false;
     for (const VisitPair &pair : std::as_const(pairs)) {
-        const auto visitor = byName.constFind(pair.visitor);
+        const auto visitor = byName.constFind(pair.visitor.trimmed());
         if (visitor == byName.cend())
             continue;
         m_rows[*visitor].visitsMade += pair.count;
-        const auto visited = byName.constFind(pair.visited);
+        const auto visited = byName.constFind(pair.visited.trimmed());
         if (visited != byName.cend())
             m_pairs[*visited][*visitor] += pair.count;
     }

@@ -158,8 +158,10 @@ QVector<VisitorSuggestions::OwedVisit> VisitorSuggestions::owedVisitsFreeAt(int 
     const QSet<QString> booked = m_bookedInCell.value(cell);
     for (const OwedVisit &owed : m_owed) {
         const bool allFree = std::all_of(owed.visitors.begin(), owed.visitors.end(), [&](const QString &name) {
-            const int teacher = int(m_names.indexOf(name));
-            return teacher >= 0 && !busy(teacher, column) && !booked.contains(name);
+            const auto named = std::find_if(m_names.begin(), m_names.end(),
+                                            [&](const QString &listed) { return listed.trimmed() == name; });
+            const int teacher = int(named - m_names.begin());
+            return teacher < m_names.size() && !busy(teacher, column) && !booked.contains(name);
         });
         if (allFree)
             free << owed;
@@ -184,16 +186,16 @@ QVector<VisitorSuggestions::Candidate> VisitorSuggestions::candidates(int cell) 
     const QSet<QString> booked = m_bookedInCell.value(cell);
     for (int teacher = 0; teacher < m_names.size(); ++teacher) {
         const QString &name = m_names[teacher];
-        if (teacher == visited || name == m_names[visited] || busy(teacher, column) || booked.contains(name))
+        if (teacher == visited || name == m_names[visited] || busy(teacher, column) || booked.contains(name.trimmed()))
             continue;
         Candidate candidate;
         candidate.index = teacher;
         candidate.name = name;
         candidate.specialty = m_specialties[teacher].trimmed();
         candidate.sameSpecialty = !specialty.isEmpty() && candidate.specialty == specialty;
-        candidate.visitsThisTerm = m_termVisits.value(name);
-        candidate.visitedHimThisTerm = m_visitedHim.contains(name);
-        candidate.visitsThisWeek = m_weekVisits.value(name);
+        candidate.visitsThisTerm = m_termVisits.value(name.trimmed());
+        candidate.visitedHimThisTerm = m_visitedHim.contains(name.trimmed());
+        candidate.visitsThisWeek = m_weekVisits.value(name.trimmed());
         candidate.reasons << (candidate.sameSpecialty ? VisitorSuggestionsText::tr("التخصص نفسه")
                                                       : VisitorSuggestionsText::tr("تخصص آخر"))
                           << VisitorSuggestionsText::tr("زياراته هذا الفصل: %1").arg(candidate.visitsThisTerm)

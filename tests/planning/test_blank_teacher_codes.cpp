@@ -2,7 +2,10 @@
 // lookup of a teacher's lessons finds them as if the code were bare.
 #include "TestSupport.h"
 
+#include "planning/BookingCheck.h"
+#include "planning/CoverageReport.h"
 #include "planning/PlanProblem.h"
+#include "planning/VisitorSuggestions.h"
 
 #include "documents/TimetableDocuments.h"
 
@@ -123,6 +126,57 @@ private slots:
         QVERIFY(cell >= 0);
         p.addVisit();
         QCOMPARE(visitsMade(), before + 1);
+    }
+
+    // Bookings made before the timetable program put a blank after a
+    // teacher's name: the check, the coverage and the suggestions still
+    // know him.
+    void bookingsOfANameLaterEndingWithABlank()
+    {
+        School school;
+        Planner &p = school.p();
+        p.chooseWeek(Weeks::Third);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
+        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Mishal);
+        int cell = -1;
+        for (int c = 0; c < WeekGrid::CellCount && cell < 0; ++c) {
+            p.selectCell(c);
+            if (p.state.commands.addVisit)
+                cell = c;
+        }
+        QVERIFY(cell >= 0);
+        p.addVisit();
+
+        QTemporaryDir folder;
+        const QString snapshot =
+            editedSnapshot(folder, "sample/vbwintbl.mdb", {"UPDATE TECH SET TchNam = TchNam || ' ' WHERE TchCod = 4"});
+        QVERIFY(school.reloadTimetable(snapshot));
+        Planner &after = school.p();
+
+        BookingCheck check(after.lookups);
+        QVector<BookingProblem> problems;
+        QString error;
+        QVERIFY(check.run("1", problems, &error));
+        for (const BookingProblem &problem : std::as_const(problems))
+            QVERIFY2(!problem.what.contains(Teachers::Mishal + " لم يعد"), qPrintable(problem.what));
+
+        CoverageReport coverage;
+        QVERIFY(coverage.load("1", after.timetableKey(), &error));
+        QSqlQuery made(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(made.exec(QStringLiteral(R"(SELECT COUNT(*) FROM zearah1 WHERE "الفصل_الدراسي" = '1'
+            AND "رقم_الجدول" = '%1' AND "اسم_المعلم_الزائر" = '%2')")
+                              .arg(after.timetableKey(), Teachers::Mishal))
+                && made.next());
+        for (const CoverageReport::Row &row : coverage.rows())
+            if (row.name.trimmed() == Teachers::Mishal)
+                QCOMPARE(row.visitsMade, made.value(0).toInt());
+
+        after.chooseWeek(Weeks::Third);
+        after.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
+        VisitorSuggestions suggestions;
+        QVERIFY(suggestions.load(VisitorSuggestions::shownOn(after.state), after.lookups, &error));
+        for (const VisitorSuggestions::Candidate &candidate : suggestions.candidates(cell))
+            QVERIFY(candidate.name.trimmed() != Teachers::Mishal); // booked there already
     }
 };
 
