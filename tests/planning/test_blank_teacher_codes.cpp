@@ -54,6 +54,20 @@ class BlankTeacherCodesTest : public QObject
 {
     Q_OBJECT
 
+    // Books the chosen visitors into the first lesson where "add a visit"
+    // comes on; the cell, or -1.
+    static int bookFirstFreeCell(Planner &p)
+    {
+        for (int c = 0; c < WeekGrid::CellCount; ++c) {
+            p.selectCell(c);
+            if (p.state.commands.addVisit) {
+                p.addVisit();
+                return c;
+            }
+        }
+        return -1;
+    }
+
 private slots:
     void lessonsFoundWhateverTheBlanks()
     {
@@ -117,14 +131,7 @@ private slots:
         p.chooseWeek(Weeks::Third);
         p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
         p.chooseTeacher(TeacherRole::FirstVisitor, mishal);
-        int cell = -1;
-        for (int c = 0; c < WeekGrid::CellCount && cell < 0; ++c) {
-            p.selectCell(c);
-            if (p.state.commands.addVisit)
-                cell = c;
-        }
-        QVERIFY(cell >= 0);
-        p.addVisit();
+        QVERIFY(bookFirstFreeCell(p) >= 0);
         QCOMPARE(visitsMade(), before + 1);
     }
 
@@ -138,14 +145,8 @@ private slots:
         p.chooseWeek(Weeks::Third);
         p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
         p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Mishal);
-        int cell = -1;
-        for (int c = 0; c < WeekGrid::CellCount && cell < 0; ++c) {
-            p.selectCell(c);
-            if (p.state.commands.addVisit)
-                cell = c;
-        }
+        const int cell = bookFirstFreeCell(p);
         QVERIFY(cell >= 0);
-        p.addVisit();
 
         QTemporaryDir folder;
         const QString snapshot =
