@@ -34,7 +34,15 @@ StoreOptions StoreOptions::takeFrom(int &argc, char **argv)
 
 bool StoreOptions::choose(QString *error) const
 {
-    ServerAddress address = databaseGiven ? ServerAddress() : StoreChoice::saved();
+    // A computer set up for a server never falls back to the file: a saved
+    // address that cannot be read stops the start.
+    QString savedError;
+    ServerAddress address = databaseGiven ? ServerAddress() : StoreChoice::saved(&savedError);
+    if (!savedError.isEmpty()) {
+        if (error)
+            *error = savedError;
+        return false;
+    }
     if (schoolGiven)
         address.school = school;
     if (databaseGiven && !database.trimmed().isEmpty() && !ServerAddress::parse(database, address, error))

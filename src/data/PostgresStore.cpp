@@ -86,25 +86,113 @@ bool run(QSqlQuery &query, const QString &sql, QString *error)
 // 2: the visits' outcomes and the observation form.
 const QString SchemaVersion = QStringLiteral("2");
 
+// The role and database the connection is in, quoted for a GRANT.
+QString currentName(QSqlDatabase &db, const char *which)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT %1").arg(QLatin1String(which))) && query.next()
+               ? quoteIdentifier(query.value(0).toString())
+               : QString();
+}
+
+// The first right of the role's that the school's tables need and it
+// lacks, said with the grant that gives it; true when none is missing.
+bool checkRights(QSqlDatabase &db, const QString &school, QString *error)
+{
+    QSqlQuery query(db);
+    QStringList tables;
+    for (const QString &table : BookingTables::names())
+        tables << QStringLiteral("('%1')").arg(table);
+    query.prepare(QStringLiteral(R"(
+        SELECT 'USAGE', format('SCHEMA %I', s.name) FROM (VALUES (?::text)) s(name)
+            WHERE NOT has_schema_privilege(s.name, 'USAGE')
+        UNION ALL
+        SELECT p.wanted, format('%I.%I', s.name, t.name)
+            FROM (VALUES (?::text)) s(name), (VALUES %1) t(name),
+                 (VALUES ('SELECT'), ('INSERT'), ('UPDATE'), ('DELETE')) p(wanted)
+            WHERE has_schema_privilege(s.name, 'USAGE')
+              AND NOT has_table_privilege(format('%I.%I', s.name, t.name), p.wanted)
+        UNION ALL
+        SELECT 'USAGE', format('SEQUENCE %I.talvoris_changes', s.name) FROM (VALUES (?::text)) s(name)
+            WHERE has_schema_privilege(s.name, 'USAGE')
+              AND NOT has_sequence_privilege(format('%I.talvoris_changes', s.name), 'USAGE')
+        LIMIT 1)")
+                      .arg(tables.join(QStringLiteral(", "))));
+    for (int i = 0; i < 3; ++i)
+        query.addBindValue(school);
+    if (!query.exec()) {
+        setError(error, query.lastError().text());
+        return false;
+    }
+    if (!query.next())
+        return true;
+    setError(error,
+             PostgresStoreText::tr("ليس للمستخدم %1 حق %2 على %3 في مدرسة «%4». يمنحه مدير الخادم بالأمر:\r\n"
+                                   "GRANT %2 ON %3 TO %1;")
+                 .arg(currentName(db, "current_user"), query.value(0).toString(), query.value(1).toString(), school));
+    return false;
+}
+
+// Whether the role may make what a new school needs: a schema in the
+// database, or tables in a schema that is there. Says which grant is
+// missing otherwise.
+bool mayCreate(QSqlDatabase &db, const QString &school, bool schemaExists, QString *error)
+{
+    QSqlQuery query(db);
+    query.prepare(schemaExists ? QStringLiteral("SELECT has_schema_privilege(?::text, 'CREATE')")
+                               : QStringLiteral("SELECT has_database_privilege(current_database(), 'CREATE')"));
+    if (schemaExists)
+        query.addBindValue(school);
+    if (!query.exec() || !query.next()) {
+        setError(error, query.lastError().text());
+        return false;
+    }
+    if (query.value(0).toBool())
+        return true;
+    setError(error,
+             PostgresStoreText::tr("ليس للمستخدم %1 حق إنشاء جداول مدرسة «%2». يمنحه مدير الخادم بالأمر:\r\n%3")
+                 .arg(currentName(db, "current_user"), school,
+                      schemaExists ? QStringLiteral("GRANT CREATE ON SCHEMA %1 TO %2;")
+                                         .arg(quoteIdentifier(school), currentName(db, "current_user"))
+                                   : QStringLiteral("GRANT CREATE ON DATABASE %1 TO %2;")
+                                         .arg(currentName(db, "current_database()"), currentName(db, "current_user"))));
+    return false;
+}
+
 // The tables, made once: later opens find them at this version and write
-// nothing.
+// nothing. A school made here is its role's alone: its schema gives no
+// rights to other roles.
 bool makeSchema(QSqlDatabase &db, const QString &school, QString *error)
 {
     QSqlQuery query(db);
     const QString schema = quoteIdentifier(school);
     if (!run(query, "SET search_path TO " + schema, error))
         return false;
-    query.prepare("SELECT count(*) FROM information_schema.tables WHERE table_schema = ? AND table_name IN ('"
-                  + BookingTables::names().join("', '") + "')");
-    query.addBindValue(school);
+    // The catalogue, not information_schema: that lists only the tables
+    // the role has rights on, and a missing right would read as a school
+    // not made yet.
+    query.prepare(
+        "SELECT (SELECT count(*) FROM pg_catalog.pg_tables WHERE schemaname = ? AND tablename IN ('"
+        + BookingTables::names().join("', '")
+        + "')), EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = ?), "
+          "EXISTS (SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = ? AND tablename = 'talvoris_server')");
+    for (int i = 0; i < 3; ++i)
+        query.addBindValue(school);
     if (!query.exec() || !query.next()) {
         setError(error, query.lastError().text());
         return false;
     }
-    if (query.value(0).toInt() == BookingTables::names().size() && query.exec("SELECT version FROM talvoris_server")
-        && query.next() && query.value(0).toString() == SchemaVersion)
-        return true;
+    const bool schemaExists = query.value(1).toBool();
+    if (query.value(0).toInt() == BookingTables::names().size() && query.value(2).toBool()) {
+        if (!checkRights(db, school, error))
+            return false;
+        if (query.exec("SELECT version FROM talvoris_server") && query.next()
+            && query.value(0).toString() == SchemaVersion)
+            return true;
+    }
     query.finish();
+    if (!mayCreate(db, school, schemaExists, error))
+        return false;
     // Two first starts at once make it once: the lock waits for the other.
     if (!db.transaction()) {
         setError(error, db.lastError().text());
@@ -112,7 +200,9 @@ bool makeSchema(QSqlDatabase &db, const QString &school, QString *error)
     }
     bool made = run(query, "SET LOCAL client_min_messages = warning", error) // no notes of triggers not there
                 && run(query, "SELECT pg_advisory_xact_lock(hashtext('talvoris'))", error)
-                && run(query, "CREATE SCHEMA IF NOT EXISTS " + schema, error);
+                && (schemaExists || school == QLatin1String("public")
+                    || (run(query, "CREATE SCHEMA IF NOT EXISTS " + schema, error)
+                        && run(query, "REVOKE ALL ON SCHEMA " + schema + " FROM PUBLIC", error)));
     // Text compares byte by byte, as in the file, whatever the server's
     // language: lists and documents come out in the same order.
     for (const BookingTables::Table &table : BookingTables::all())
@@ -172,7 +262,8 @@ bool PostgresStore::open(const QString &connectionName, const ServerAddress &add
     db.setUserName(address.user);
     db.setPassword({}); // libpq reads ~/.pgpass
     db.setDatabaseName(address.database);
-    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris"));
+    // The address's own options come last: libpq takes the last of a key.
+    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris;") + address.connectionOptions());
     if (!db.open()) {
         setError(error, PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
                             .arg(address.url(), db.lastError().text()));
@@ -252,42 +343,30 @@ bool PostgresStore::subscribe(const QSqlDatabase &db, const QString &channel) co
     return db.isOpen() && db.driver()->subscribeToNotification(channel);
 }
 
-namespace {
-
-// The server's tables and a file of ours, copied one way or the other with
-// the file under a connection of its own.
-enum class Direction { ServerToFile, FileToServer };
-
-Store::CopyFailure copyWithFile(const QSqlDatabase &server, const QString &path, Direction direction, QString *error)
+Store::CopyFailure PostgresStore::backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const
 {
+    // Through a file connection of its own, our tables made in it first.
     const QString connection = QStringLiteral("backup-file");
     bool copied = false;
     {
         QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
-        file.setDatabaseName(path);
-        if (direction == Direction::FileToServer)
-            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (file.open() && (direction == Direction::FileToServer || SqliteStore::makeTables(file))) {
-            copied = direction == Direction::ServerToFile
-                         ? StoreCopy::copy(server.connectionName(), connection, nullptr, error)
-                         : StoreCopy::copy(connection, server.connectionName(), nullptr, error);
-        } else {
+        file.setDatabaseName(emptyFile);
+        if (file.open() && SqliteStore::makeTables(file))
+            copied = StoreCopy::copy(db.connectionName(), connection, nullptr, error);
+        else
             setError(error, file.lastError().text());
-        }
         file.close();
     }
     QSqlDatabase::removeDatabase(connection);
     return copied ? Store::CopyFailure::None : Store::CopyFailure::Failed;
 }
 
-} // namespace
-
-Store::CopyFailure PostgresStore::backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const
+bool PostgresStore::openAnother(const QSqlDatabase &, const QString &name, QString *error) const
 {
-    return copyWithFile(db, emptyFile, Direction::ServerToFile, error);
+    return open(name, StoreChoice::current(), error);
 }
 
-Store::CopyFailure PostgresStore::restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const
+QStringList PostgresStore::lockOthersOut() const
 {
-    return copyWithFile(db, backupFile, Direction::FileToServer, error);
+    return {QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(BookingTables::names().join(QStringLiteral(", ")))};
 }

@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSettings>
+#include <QStringList>
 #include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +17,16 @@ struct ServerAddressText
 {
     Q_DECLARE_TR_FUNCTIONS(ServerAddress)
 };
+
+// libpq's connection options an address may carry, passed on as they are.
+const QStringList Passed =
+    QStringLiteral("sslmode sslrootcert sslcert sslkey sslcrl sslcrldir sslsni sslcompression ssl_min_protocol_version "
+                   "ssl_max_protocol_version requirepeer gssencmode krbsrvname gsslib channel_binding connect_timeout "
+                   "application_name target_session_attrs keepalives keepalives_idle keepalives_interval "
+                   "keepalives_count tcp_user_timeout hostaddr service passfile load_balance_hosts")
+        .split(QLatin1Char(' '));
+// Options that carry a secret: refused like a password in the user part.
+const QStringList Secrets{QStringLiteral("password"), QStringLiteral("sslpassword")};
 
 const QString UrlKey = QStringLiteral("database/url");
 const QString SchoolKey = QStringLiteral("database/school");
@@ -34,9 +48,29 @@ QString ServerAddress::url() const
     QString text = QStringLiteral("postgresql://");
     if (!user.isEmpty())
         text += QString::fromLatin1(QUrl::toPercentEncoding(user)) + QLatin1Char('@');
-    if (!host.isEmpty())
-        text += host + QLatin1Char(':') + QString::number(port);
-    return text + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(database));
+    if (!host.isEmpty()) {
+        const QString shownHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']')
+                                                                  : QString::fromLatin1(QUrl::toAce(host));
+        text += shownHost + QLatin1Char(':') + QString::number(port);
+    }
+    text += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(database));
+    for (qsizetype i = 0; i < options.size(); ++i)
+        text += (i == 0 ? QLatin1Char('?') : QLatin1Char('&'))
+                + QString::fromLatin1(QUrl::toPercentEncoding(options[i].first)) + QLatin1Char('=')
+                + QString::fromLatin1(QUrl::toPercentEncoding(options[i].second));
+    return text;
+}
+
+QString ServerAddress::connectionOptions() const
+{
+    QStringList pairs;
+    for (const auto &[key, value] : options)
+        pairs << key + QStringLiteral("='")
+                     + QString(value)
+                           .replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                           .replace(QLatin1Char('\''), QStringLiteral("\\'"))
+                     + QLatin1Char('\'');
+    return pairs.join(QLatin1Char(' '));
 }
 
 QString ServerAddress::channel() const
@@ -53,13 +87,18 @@ bool ServerAddress::isServerUrl(const QString &text)
 
 bool ServerAddress::isValidSchool(const QString &school, QString *error)
 {
-    // A schema name of the server: at most 63 bytes, and none of the
-    // server's own (pg_*).
-    if (school.trimmed().isEmpty() || school.toUtf8().size() > 63 || school.startsWith(QLatin1String("pg_"))
-        || school.contains(QChar(0))) {
-        setError(
-            error,
-            ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).").arg(school));
+    // A schema name of the server: at most 63 bytes, none of the server's
+    // own (pg_*, information_schema), nothing search_path takes for
+    // another schema ($user, the role's own) and no control character.
+    const bool control =
+        std::any_of(school.cbegin(), school.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (school.trimmed().isEmpty() || school.toUtf8().size() > 63
+        || school.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive)
+        || school.compare(QLatin1String("information_schema"), Qt::CaseInsensitive) == 0
+        || school.startsWith(QLatin1Char('$')) || control) {
+        setError(error, ServerAddressText::tr("اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_ "
+                                              "أو $، وليس information_schema).")
+                            .arg(school));
         return false;
     }
     return true;
@@ -88,6 +127,22 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *
     parsed.port = url.port(5432);
     parsed.database = url.path().mid(1);
     parsed.school = address.school;
+    for (const auto &[key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (Secrets.contains(key)) {
+            setError(error, ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
+                                                  "⁦~/.pgpass⁩ لدى المستخدم."));
+            return false;
+        }
+        const bool control =
+            std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!Passed.contains(key) || control) {
+            setError(error, ServerAddressText::tr("خيار الاتصال %1 في عنوان قاعدة البيانات غير معروف أو قيمته غير "
+                                                  "صالحة. الخيارات المقبولة: %2")
+                                .arg(key, Passed.join(QStringLiteral("، "))));
+            return false;
+        }
+        parsed.options << qMakePair(key, value);
+    }
     if (parsed.database.contains(QLatin1Char('/'))) {
         setError(error, ServerAddressText::tr("عنوان قاعدة البيانات غير صالح: %1").arg(url.toString()));
         return false;
@@ -108,15 +163,21 @@ void set(const ServerAddress &address)
     chosen() = address;
 }
 
-ServerAddress saved()
+ServerAddress saved(QString *error)
 {
     const QSettings settings;
     ServerAddress address;
     address.school = settings.value(SchoolKey, address.school).toString();
-    QString ignored;
+    QString why;
     const QString url = settings.value(UrlKey).toString();
-    if (!url.isEmpty() && !ServerAddress::parse(url, address, &ignored))
+    if (!url.isEmpty() && !ServerAddress::parse(url, address, &why)) {
+        setError(error, ServerAddressText::tr(
+                            "عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:\r\n"
+                            "%1\r\nابدأه بعنوان صحيح (⁦talvoris --database postgresql://…⁩) "
+                            "واحفظه من نافذة الإعدادات.")
+                            .arg(why));
         return {};
+    }
     return address;
 }
 

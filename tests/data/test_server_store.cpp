@@ -24,6 +24,8 @@
 #include "planning/SlotStatus.h"
 
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -568,6 +570,49 @@ private slots:
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::Bookings, {}), committed);
     }
 
+    // The line to the server breaks while it commits a booking: the user is
+    // told the outcome was not known and then, connected again, which it
+    // was (here: not stored, as the server rolled it back).
+    void lostCommitIsToldAndThenChecked()
+    {
+        const ServerAddress address = freshSchool();
+        StoreChoice::set(address);
+        School school;
+        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        // A visitor row waits two seconds at the commit: the time to cut the line.
+        QVERIFY(query.exec("CREATE FUNCTION slow_commit() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN PERFORM pg_sleep(2); RETURN NULL; END $$"));
+        QVERIFY(query.exec("CREATE CONSTRAINT TRIGGER slow_commit AFTER INSERT ON zearah1 DEFERRABLE INITIALLY "
+                           "DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_commit()"));
+        std::unique_ptr<QThread> cutter(QThread::create([address] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "cutter");
+                db.setHostName(address.host);
+                db.setPort(address.port);
+                db.setUserName(address.user);
+                db.setDatabaseName(address.database);
+                if (db.open()) {
+                    QThread::msleep(1000);
+                    QSqlQuery cut(db);
+                    cut.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                             "WHERE query LIKE 'COMMIT%' AND pid <> pg_backend_pid()");
+                }
+            }
+            QSqlDatabase::removeDatabase("cutter");
+        }));
+        cutter->start();
+        school.ui.messages.clear();
+        bookOthmanToVisitMishal(school.p());
+        cutter->wait();
+        QVERIFY(!school.ui.messages.isEmpty());
+        const QString said = school.ui.messages.last().text;
+        QVERIFY2(said.contains(QStringLiteral("لم يتأكد البرنامج من حفظ الحجز")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("تبيّن أن الحجز لم يُحفظ")), qPrintable(said));
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors,
+                           {{Schema::Week, Weeks::Fifth}, {Schema::VisitingTeacher, Teachers::Othman}}),
+                 0);
+    }
+
     void addressesAreCheckedAndNeverHoldAPassword()
     {
         struct Case
@@ -594,8 +639,106 @@ private slots:
         // A server on this computer's socket: no host.
         QVERIFY(ServerAddress::parse("postgresql://deputy@/district", address, &error));
         QCOMPARE(address.url(), QStringLiteral("postgresql://deputy@/district"));
-        QVERIFY(!ServerAddress::isValidSchool("pg_catalog", &error));
         QVERIFY(ServerAddress::isValidSchool(QStringLiteral("ثانوية_الملك_فهد"), &error));
+        QVERIFY(ServerAddress::isValidSchool(QStringLiteral("public"), &error));
+        // The server's own schemas, and names search_path reads as another.
+        for (const char *reserved : {"pg_catalog", "PG_temp", "information_schema", "Information_Schema", "$user"})
+            QVERIFY2(!ServerAddress::isValidSchool(QString::fromLatin1(reserved), &error), reserved);
+
+        // Written and read back the same: an IPv6 host, names that need
+        // encoding, libpq's options; options that hold a secret or that
+        // libpq does not know are refused, never dropped.
+        for (const char *url : {"postgresql://talvoris@[::1]:5433/district",
+                                "postgresql://%D9%85%D8%AF%D9%8A%D8%B1@db.school.local:5432/%D8%A3%20b",
+                                "postgresql://deputy@db:5432/x?sslmode=require&connect_timeout=10"}) {
+            ServerAddress read;
+            QVERIFY2(ServerAddress::parse(QString::fromLatin1(url), read, &error), qPrintable(error));
+            QCOMPARE(read.url(), QString::fromLatin1(url));
+            ServerAddress again;
+            QVERIFY(ServerAddress::parse(read.url(), again, &error));
+            QCOMPARE(again.host, read.host);
+            QCOMPARE(again.options, read.options);
+        }
+        QVERIFY(ServerAddress::parse("postgresql://deputy@db/x?sslmode=verify-full&sslrootcert=/etc/a%20b.crt", address,
+                                     &error));
+        QCOMPARE(address.connectionOptions(), QStringLiteral("sslmode='verify-full' sslrootcert='/etc/a b.crt'"));
+        for (const char *refused :
+             {"postgresql://deputy@db/x?password=secret", "postgresql://deputy@db/x?sslpassword=secret",
+              "postgresql://deputy@db/x?bogus=1"}) {
+            QVERIFY2(!ServerAddress::parse(QString::fromLatin1(refused), address, &error), refused);
+            QVERIFY(!error.contains("secret"));
+        }
+    }
+
+    // A computer set up for a server that cannot read its saved address
+    // (an IPv6 address as an earlier release saved it) stops with a
+    // message; it never opens a local file instead.
+    void unreadableSavedAddressStopsTheStart()
+    {
+        QTemporaryDir folder;
+        {
+            QSettings settings(folder.filePath("config/Talvoris/Talvoris.conf"), QSettings::IniFormat);
+            settings.setValue("database/url", "postgresql://talvoris@::1:5432/postgres");
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TALVORIS_APP_PATH),
+                      {"--data-dir", folder.filePath("data"), "--screenshot", folder.filePath("shot.png")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY2(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("لا يُقرأ")), "no message");
+        QVERIFY(!QFileInfo::exists(folder.filePath("data/talvoris.sqlite")));
+    }
+
+    // The address's options reach libpq: a server without TLS refuses a
+    // connection that requires it.
+    void connectionOptionsAreHonoured()
+    {
+        ServerAddress address = freshSchool();
+        address.options = {{"sslmode", "require"}};
+        VisitsDatabase visits;
+        QVERIFY(!visits.openServer(address));
+        QVERIFY2(visits.errorMessage().contains("SSL", Qt::CaseInsensitive), qPrintable(visits.errorMessage()));
+        address.options = {{"sslmode", "disable"}, {"application_name", "talvoris test"}};
+        QVERIFY2(visits.openServer(address), qPrintable(visits.errorMessage()));
+    }
+
+    // A school made by the program gives other roles no rights; a role
+    // that lacks a right the program needs is told which, and the grant
+    // that gives it.
+    void schoolsArePrivateAndMissingRightsAreNamed()
+    {
+        const ServerAddress address = freshSchool();
+        {
+            VisitsDatabase visits;
+            QVERIFY2(visits.openServer(address), qPrintable(visits.errorMessage()));
+            QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+            QVERIFY(query.exec("DROP ROLE IF EXISTS deputy"));
+            QVERIFY(query.exec("CREATE ROLE deputy LOGIN"));
+            query.prepare("SELECT has_schema_privilege('deputy', ?, 'USAGE')");
+            query.addBindValue(address.school);
+            QVERIFY(query.exec() && query.next());
+            QVERIFY(!query.value(0).toBool());
+            const QString schema = quoteIdentifier(address.school);
+            QVERIFY(query.exec("GRANT USAGE ON SCHEMA " + schema + " TO deputy"));
+            QVERIFY(
+                query.exec("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO deputy"));
+            QVERIFY(query.exec("GRANT USAGE ON ALL SEQUENCES IN SCHEMA " + schema + " TO deputy"));
+            QVERIFY(query.exec("REVOKE SELECT ON " + schema + ".week_code FROM deputy"));
+        }
+        ServerAddress deputy = address;
+        deputy.user = "deputy";
+        VisitsDatabase visits;
+        QVERIFY(!visits.openServer(deputy));
+        QVERIFY2(visits.errorMessage().contains("GRANT SELECT ON " + quoteIdentifier(address.school) + ".week_code"),
+                 qPrintable(visits.errorMessage()));
+        // A new school where the role may not make one.
+        deputy.school = QStringLiteral("مدرسة_جديدة");
+        QVERIFY(!visits.openServer(deputy));
+        QVERIFY2(visits.errorMessage().contains("GRANT CREATE ON DATABASE"), qPrintable(visits.errorMessage()));
     }
 };
 
