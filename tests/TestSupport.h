@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -132,3 +133,30 @@ inline int sampleCell(int tblcol)
 {
     return test_zp(tblcol - 1, 7);
 }
+
+// A file system of a few kilobytes of its own, for writes that fill the
+// disk; mounted only where the tests may mount (as root, in a container
+// that allows it). Unmounted when it goes.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &kilobytes = QStringLiteral("16k"))
+    {
+        QDir().mkpath(m_folder.filePath("small"));
+        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + kilobytes, "tmpfs", path()}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {path()});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_folder.filePath("small"); }
+    QString filePath(const QString &name) const { return QDir(path()).filePath(name); }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};

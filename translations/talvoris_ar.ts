@@ -215,10 +215,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذرت استعادة النسخة: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -227,12 +223,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذرت قراءة مكان قاعدة بيانات المدرسة: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>استُعيدت النسخة، لكن تعذر حفظ مكان قاعدة بيانات المدرسة فيها: %1<byte value="xd"/>
-اختره من جديد عند التشغيل التالي.</source>
+        <source>في الملف ما ليس من قاعدة بيانات الزيارات (%2): %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,6 +403,25 @@
     </message>
     <message>
         <source>، </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يتأكد البرنامج من حفظ الحجز: انقطع الاتصال بالخادم في أثناء الحفظ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+عاد الاتصال وتبيّن أن الحجز محفوظ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+عاد الاتصال وتبيّن أن الحجز لم يُحفظ؛ أعد الحجز إن شئت.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+لم يعد الاتصال بعد؛ انظر في الحصة حين يعود قبل أن تحجز مرة أخرى.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -771,6 +781,21 @@ the local file.</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>اكتب %1 لعرض ما يُقبل من أوامر وخيارات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد أمر باسم %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تقصد: talvoris %1؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CoverageDocuments</name>
     <message>
         <source>مدرسة %1، الفصل الدراسي %2</source>
@@ -972,6 +997,10 @@ the local file.</source>
     </message>
     <message>
         <source>نُسخ %1 من %2 إلى %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر وضع الملف المنسوخ في مكانه: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1210,10 +1239,6 @@ the local file.</source>
     </message>
     <message>
         <source>تعذر حفظ الملف %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2325,6 +2350,16 @@ the local file.</source>
 %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ليس للمستخدم %1 حق %2 على %3 في مدرسة «%4». يمنحه مدير الخادم بالأمر:<byte value="xd"/>
+GRANT %2 ON %3 TO %1;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ليس للمستخدم %1 حق إنشاء جداول مدرسة «%2». يمنحه مدير الخادم بالأمر:<byte value="xd"/>
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2377,6 +2412,11 @@ the local file.</source>
     <message>
         <source>تعذرت قراءة بيانات المدرسة:<byte value="xd"/>
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+بقي مكان قاعدة بيانات المدرسة محفوظا، وسيُقرأ الملف من جديد في التشغيل القادم: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2462,6 +2502,10 @@ the local file.</source>
     <name>SavedFile</name>
     <message>
         <source>تعذر حفظ الملف %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2583,10 +2627,6 @@ the local file.</source>
 <context>
     <name>ServerAddress</name>
     <message>
-        <source>اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>عنوان قاعدة البيانات غير صالح: %1<byte value="xd"/>
 اكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة</source>
         <translation type="unfinished"></translation>
@@ -2597,6 +2637,20 @@ the local file.</source>
     </message>
     <message>
         <source>عنوان قاعدة البيانات غير صالح: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم المدرسة على الخادم غير صالح: «%1» (حتى 63 حرفا، ولا يبدأ بـ pg_ أو $، وليس information_schema).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خيار الاتصال %1 في عنوان قاعدة البيانات غير معروف أو قيمته غير صالحة. الخيارات المقبولة: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:<byte value="xd"/>
+%1<byte value="xd"/>
+ابدأه بعنوان صحيح (⁦talvoris --database postgresql://…⁩) واحفظه من نافذة الإعدادات.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2629,6 +2683,14 @@ the local file.</source>
     </message>
     <message>
         <source>اكتب نص بند الملاحظة رقم %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بند الملاحظة رقم %1 أطول من %2 حرفا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>في بند الملاحظة رقم %1 حرف تحكم لا يُكتب</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3476,6 +3538,14 @@ the local file.</source>
     </message>
     <message>
         <source>السنة رقم من أربعة أرقام مثل 1447</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم الأسبوع أطول من %1 حرفا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>في اسم الأسبوع حرف تحكم لا يُكتب</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

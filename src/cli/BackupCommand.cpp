@@ -33,22 +33,20 @@ int runBackupCommand()
 
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandHelp::tr("Back up the program's database, or restore it from a backup."));
-    parser.addHelpOption();
     const QCommandLineOption dataDir = dataDirOption();
     parser.addOption(dataDir);
     parser.addPositionalArgument("command", CommandHelp::tr("backup, or restore FILE"));
-    if (!parser.parse(QCoreApplication::arguments()))
-        return failWith(parser.errorText());
-    if (parser.isSet("help"))
-        parser.showHelp(0);
+    if (const std::optional<int> status = parseArguments(parser, QCoreApplication::arguments()))
+        return *status;
 
+    // Arguments the command cannot take end with status 2, as for every command.
     const QStringList positional = parser.positionalArguments();
     const bool restoring = positional.value(0) == "restore";
     if (restoring && positional.size() != 2)
-        return failWith(
-            QCoreApplication::translate("BackupCommand", "حدد ملف نسخة احتياطية واحدا: talvoris restore FILE"));
+        return printError(
+            QCoreApplication::translate("BackupCommand", "حدد ملف نسخة احتياطية واحدا: talvoris restore FILE"), 2);
     if (!restoring && positional.size() != 1)
-        return failWith(QCoreApplication::translate("BackupCommand", "الأمر backup لا يأخذ ملفا"));
+        return printError(QCoreApplication::translate("BackupCommand", "الأمر backup لا يأخذ ملفا"), 2);
 
     // Opened as a start of the program would, legacy import included: a
     // database made here first must not skip that import later.

@@ -34,11 +34,18 @@ int printError(const QString &text, int status)
     return status;
 }
 
+QString usageHint(const QString &command)
+{
+    const QString line =
+        command.isEmpty() ? QStringLiteral("talvoris --help") : QStringLiteral("talvoris %1 --help").arg(command);
+    return QCoreApplication::translate("CommandLine", "اكتب %1 لعرض ما يُقبل من أوامر وخيارات.").arg(line);
+}
+
 std::optional<int> parseArguments(QCommandLineParser &parser, const QStringList &arguments)
 {
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(arguments))
-        return printError(parser.errorText(), 2);
+        return printError(parser.errorText() + QLatin1Char('\n') + usageHint(arguments.value(1)), 2);
     if (parser.isSet(help)) {
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;

@@ -30,6 +30,10 @@ QCommandLineOption noReserveOption();
 // Writes text and a line break to standard error; returns status.
 int printError(const QString &text, int status = 1);
 
+// The line that tells how to see what command (the window's, when
+// empty) takes, for a message about arguments it cannot take.
+QString usageHint(const QString &command = {});
+
 // Parses the arguments. Nothing when the command goes on; otherwise the
 // status to end with: 0 after printing the help, 2 for arguments the
 // command cannot take (said on standard error).

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "data/ArabicCount.h"
 #include "data/PostgresStore.h"
+#include "data/SavedFile.h"
 #include "data/StoreCopy.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
@@ -31,6 +32,7 @@ public:
     Endpoint(const QString &connectionName) : m_connection(connectionName) {}
     ~Endpoint()
     {
+        removeMadeFile(); // a copy that did not finish
         if (QSqlDatabase::contains(m_connection)) {
             QSqlDatabase::database(m_connection, false).close();
             QSqlDatabase::removeDatabase(m_connection);
@@ -59,10 +61,16 @@ public:
             setError(error, DbCommandText::tr("الملف ليس قاعدة بيانات زيارات لهذا البرنامج: %1").arg(m_shown));
             return false;
         }
+        // A new file is made aside and put in place once the copy is
+        // whole: a copy cut short (killed, a full disk) never leaves a
+        // file the program would take for a finished database.
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
-        db.setDatabaseName(file.absoluteFilePath());
-        if (!exists)
-            m_madeFile = file.absoluteFilePath();
+        if (!exists) {
+            m_finalFile = file.absoluteFilePath();
+            m_madeFile = m_finalFile + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
+            QFile::remove(m_madeFile);
+        }
+        db.setDatabaseName(exists ? file.absoluteFilePath() : m_madeFile);
         if (!db.open() || (!exists && !VisitsDatabase::makeTablesIn(m_connection))) {
             setError(error, DbCommandText::tr("تعذر فتح الملف %1: %2").arg(m_shown, db.lastError().text()));
             return false;
@@ -80,12 +88,29 @@ public:
             return;
         QSqlDatabase::database(m_connection, false).close();
         QFile::remove(m_madeFile);
+        m_madeFile.clear();
+    }
+
+    // After a whole copy: a file made aside takes the target's place.
+    bool finish(QString *error)
+    {
+        if (m_madeFile.isEmpty())
+            return true;
+        QSqlDatabase::database(m_connection, false).close();
+        if (replaceFile(m_madeFile, m_finalFile)) {
+            m_madeFile.clear();
+            return true;
+        }
+        setError(error, DbCommandText::tr("تعذر وضع الملف المنسوخ في مكانه: %1").arg(m_shown));
+        removeMadeFile();
+        return false;
     }
 
 private:
     QString m_connection;
     QString m_shown;
-    QString m_madeFile;
+    QString m_madeFile;  // a new target, made aside
+    QString m_finalFile; // where it goes once whole
 };
 
 } // namespace
@@ -130,6 +155,8 @@ int runDbCommand(const QStringList &arguments)
         target.removeMadeFile();
         return printError(DbCommandText::tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(copyError));
     }
+    if (!target.finish(&copyError))
+        return printError(copyError);
     std::printf("%s\n", qPrintable(DbCommandText::tr("نُسخ %1 من %2 إلى %3")
                                        .arg(countOf(rows, Counted::records()), source.shown(), target.shown())));
     return 0;

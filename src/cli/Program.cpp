@@ -202,10 +202,23 @@ int runProgram(const ProgramOptions &options)
             if (LocationRules::isValid(stored)) {
                 if (load(stored.trimmed()))
                     break;
-                // A bad file is named before the dialog asks again.
-                fail(timetable.errorMessage());
+                // The file is where it was but could not be read: caught
+                // half-written by the timetable program, or damaged for a
+                // while. The location stays for the next start (on a server,
+                // for every computer of the school); the user may still
+                // choose another file now.
+                const QString why = timetable.errorMessage()
+                                    + QCoreApplication::translate(
+                                          "Program", "\r\nبقي مكان قاعدة بيانات المدرسة محفوظا، وسيُقرأ الملف من جديد "
+                                                     "في التشغيل القادم: %1")
+                                          .arg(isolated(stored.trimmed()));
+                if (!interactive)
+                    return fail(why);
+                fail(why);
+            } else {
+                // Only a file gone or renamed makes the location useless.
+                visits.deleteFirstLocation();
             }
-            visits.deleteFirstLocation();
         }
         if (!interactive)
             return fail(QCoreApplication::translate("Program", "لم يُحدَّد مكان قاعدة بيانات المدرسة (vbwintbl.mdb)"));
@@ -218,7 +231,7 @@ int runProgram(const ProgramOptions &options)
                 return error;
             if (!timetable.load(path))
                 return timetable.errorMessage();
-            if (!visits.addLocation(path))
+            if (!visits.replaceLocation(path))
                 return QCoreApplication::translate("Program", "تعذر حفظ مكان قاعدة بيانات المدرسة");
             settings.setValue("timetableProgramFolder", QFileInfo(path).absolutePath());
             return {};
@@ -246,7 +259,7 @@ int runProgram(const ProgramOptions &options)
         !lastFingerprint.isEmpty() && !fingerprint.isEmpty() && fingerprint != lastFingerprint;
     // A changed file's fingerprint is kept once the check has run on it.
     if (!fingerprint.isEmpty() && !timetableChanged && fingerprint != lastFingerprint)
-        TimetableFingerprint::store(fingerprint);
+        TimetableFingerprint::store(visits.location().trimmed(), fingerprint);
 
     ui.setParent(&window);
     window.setDemo(demo);
@@ -280,9 +293,9 @@ int runProgram(const ProgramOptions &options)
     if (newSchool && planner.state.week.items.isEmpty())
         QTimer::singleShot(0, &window, [&window] { window.editWeeks(); });
     if (timetableChanged)
-        QTimer::singleShot(0, &window, [&window, fingerprint] {
+        QTimer::singleShot(0, &window, [&window, fingerprint, file = visits.location().trimmed()] {
             if (window.checkBookingsAtStart())
-                TimetableFingerprint::store(fingerprint);
+                TimetableFingerprint::store(file, fingerprint);
         });
     const int status = QApplication::exec();
     if (changeLocation)

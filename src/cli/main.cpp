@@ -10,8 +10,10 @@
 #include "cli/ExportCommandLine.h"
 #include "cli/Program.h"
 #include "cli/WeeksCommand.h"
+#include "data/PrivateFiles.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <memory>
 #include <QCommandLineParser>
@@ -19,6 +21,8 @@
 #include <QFont>
 #include <QLocale>
 #include <QStringList>
+#include <QVector>
+#include <algorithm>
 #include <clocale>
 
 namespace {
@@ -107,10 +111,59 @@ bool writesPdf(int argc, char **argv)
     return false;
 }
 
+// For a mistyped command word, the command meant: the one within two
+// letters' changes of it, if there is one.
+QString commandMeant(const QString &word)
+{
+    const auto distance = [](const QString &a, const QString &b) {
+        QVector<int> row(b.size() + 1);
+        for (int j = 0; j <= b.size(); ++j)
+            row[j] = j;
+        for (int i = 1; i <= a.size(); ++i) {
+            int diagonal = row[0];
+            row[0] = i;
+            for (int j = 1; j <= b.size(); ++j) {
+                const int above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    };
+    QString best;
+    int nearest = 3;
+    for (const Command &command : Commands) {
+        const int d = distance(word.toLower(), QString::fromLatin1(command.name));
+        if (d < nearest) {
+            nearest = d;
+            best = QString::fromLatin1(command.name);
+        }
+    }
+    return best;
+}
+
+// Arguments the window cannot take: said with a hint, status 2.
+int refuseArguments(QCommandLineParser &parser, const QStringList &arguments)
+{
+    QString message;
+    if (!parser.parse(arguments)) {
+        message = parser.errorText();
+    } else {
+        const QString word = parser.positionalArguments().constFirst();
+        message = QCoreApplication::translate("CommandLine", "لا يوجد أمر باسم %1.").arg(word);
+        const QString meant = commandMeant(word);
+        if (!meant.isEmpty())
+            message +=
+                QLatin1Char(' ') + QCoreApplication::translate("CommandLine", "هل تقصد: talvoris %1؟").arg(meant);
+    }
+    return printError(message + QLatin1Char('\n') + usageHint(), 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    PrivateFiles::restrictNewFiles();
     const StoreOptions store = StoreOptions::takeFrom(argc, argv);
     const auto chooseStore = [&store] {
         QString error;
@@ -134,19 +187,30 @@ int main(int argc, char **argv)
         return command->run();
     }
 
-    // Help, the version and bad options are answered without a window, so
-    // without a display too.
+    // Help, the version and arguments the window cannot take (an unknown
+    // option, a mistyped command word) are answered on the terminal, with
+    // or without a display. The first reading, before any application,
+    // only tells which.
+    QStringList arguments;
     bool textOnly = false;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
         for (const char *option : {"--help", "-h", "--help-all", "--version", "-v"})
-            textOnly = textOnly || qstrcmp(argv[i], option) == 0;
-    if (textOnly) {
+            textOnly = textOnly || (i > 0 && qstrcmp(argv[i], option) == 0);
+    }
+    bool understood = false;
+    {
+        ProgramParser probe;
+        understood = probe.parser.parse(arguments) && probe.parser.positionalArguments().isEmpty();
+    }
+    if (textOnly || !understood) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
         installCommandTranslations(app);
         ProgramParser parser;
-        parser.parser.process(app); // prints and exits
-        return 0;
+        if (understood)
+            parser.parser.process(app); // prints and exits
+        return refuseArguments(parser.parser, arguments);
     }
 
     QApplication app(argc, argv);
@@ -157,8 +221,6 @@ int main(int argc, char **argv)
     installTranslations(app);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
     QApplication::setApplicationVersion(QStringLiteral(TALVORIS_VERSION));
-    if (!chooseStore())
-        return 2;
     ProgramParser programParser;
     QCommandLineParser &parser = programParser.parser;
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -166,6 +228,13 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto &[dataDir, timetableDb, demo, sampleIfNew, screenshot] = programParser.options;
+    QString storeError;
+    if (!store.choose(&storeError)) {
+        // Started from a menu, the user has no terminal to read it on.
+        if (!parser.isSet(screenshot))
+            QMessageBox::critical(nullptr, QStringLiteral("Talvoris"), storeError);
+        return printError(storeError, 2);
+    }
 
     ProgramOptions options;
     options.dataDir = parser.value(dataDir);

@@ -1,12 +1,16 @@
 #include "data/Backups.h"
+#include "data/PrivateFiles.h"
+#include "data/SavedFile.h"
 
 #include "data/ErrorText.h"
 #include "data/BookingTables.h"
 #include "data/DataSource.h"
+#include "data/ExclusiveChange.h"
 #include "data/Store.h"
 #include "data/StoreCopy.h"
 
 #include "data/SqliteFile.h"
+#include "data/SqliteStore.h"
 #include "data/Schema.h"
 #include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
@@ -108,7 +112,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                       .arg(isolated(dir));
         return false;
     }
-    if (!QDir().mkpath(dir)) {
+    if (!PrivateFiles::makePrivateFolder(dir)) {
         m_error = QCoreApplication::translate("Backups", "تعذر إنشاء مجلد النسخ الاحتياطية: %1").arg(isolated(dir));
         return false;
     }
@@ -140,8 +144,7 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
 
     QString storeError;
     Store::CopyFailure failure = store.backUpInto(visits, part, &storeError);
-    if (failure == Store::CopyFailure::None
-        && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+    if (failure == Store::CopyFailure::None && !replaceFile(part, path))
         failure = Store::CopyFailure::Failed;
     if (failure != Store::CopyFailure::None) {
         removePart(part);
@@ -284,57 +287,84 @@ bool Backups::restore(const QString &file)
         }
     }
 
-    // Where the timetable database is is this computer's setting, not the
-    // school's history: it stays as it is, whatever the backup holds.
-    QStringList locations;
-    {
-        QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
-        if (!query.exec(QStringLiteral("SELECT file FROM prt ORDER BY rowid"))) {
-            m_error = QCoreApplication::translate("Backups", "تعذرت قراءة مكان قاعدة بيانات المدرسة: %1")
-                          .arg(query.lastError().text())
-                      + unchanged;
-            return false;
-        }
-        while (query.next())
-            locations << query.value(0).toString();
+    const QStringList strange = SqliteStore::strangeObjects(source);
+    if (!strange.isEmpty()) {
+        m_error = QCoreApplication::translate("Backups", "في الملف ما ليس من قاعدة بيانات الزيارات (%2): %1")
+                      .arg(isolated(path), strange.join(QStringLiteral("، ")))
+                  + unchanged;
+        return false;
     }
 
-    QString saved;
-    if (!copyOut(QStringLiteral("before-restore"), &saved)) {
+    source.close();
+
+    // The safety backup and the replacing are one step no other writer
+    // enters: what the backup holds is exactly what the restore replaces.
+    // The backup's rows are copied into our tables as they are, so nothing
+    // but rows comes from the file.
+    const QString fileConnection = QStringLiteral("restore-source");
+    QString saved, why;
+    bool backupFailed = false;
+    QString transactionError;
+    bool restored = false;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), fileConnection);
+        file.setDatabaseName(path);
+        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!file.open()) {
+            why = file.lastError().text();
+        } else {
+            restored = ExclusiveChange::run(
+                [&](QSqlDatabase &db) {
+                    // Where the timetable database is is this computer's
+                    // setting, not the school's history: it stays as it is,
+                    // whatever the backup holds.
+                    QStringList locations;
+                    QSqlQuery query(db);
+                    if (!query.exec(QStringLiteral("SELECT file FROM prt ORDER BY rowid"))) {
+                        why = query.lastError().text();
+                        return false;
+                    }
+                    while (query.next())
+                        locations << query.value(0).toString();
+                    query.finish();
+                    if (!copyOut(QStringLiteral("before-restore"), &saved)) {
+                        backupFailed = true;
+                        return false;
+                    }
+                    if (!StoreCopy::replaceRows(fileConnection, db.connectionName(), nullptr, &why))
+                        return false;
+                    if (locations.isEmpty())
+                        return true;
+                    if (!query.exec(QStringLiteral("DELETE FROM prt"))
+                        || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)"))) {
+                        why = query.lastError().text();
+                        return false;
+                    }
+                    for (const QString &location : std::as_const(locations)) {
+                        query.addBindValue(location);
+                        if (!query.exec()) {
+                            why = query.lastError().text();
+                            return false;
+                        }
+                    }
+                    return true;
+                },
+                &transactionError);
+            file.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(fileConnection);
+    if (backupFailed) {
         m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
         return false;
     }
-    source.close();
-    QString storeError;
-    const Store::CopyFailure failure = store.restoreFrom(visits, path, &storeError);
-    if (failure != Store::CopyFailure::None) {
+    if (!restored) {
         // The open database is as it was: the saved copy would only repeat it.
-        QFile::remove(saved);
-        m_error =
-            (failure == Store::CopyFailure::Busy ? QCoreApplication::translate(
-                 "Backups", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر، فلم تُستعد النسخة: %1")
-                                                 : QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1"))
-                .arg(isolated(path))
-            + (storeError.isEmpty() ? QString() : "\r\n" + storeError) + unchanged;
-        return false;
-    }
-    if (!locations.isEmpty() && !inTransaction(VisitsDatabase::ConnectionName, [&] {
-            QSqlQuery query(visits);
-            if (!query.exec(QStringLiteral("DELETE FROM prt"))
-                || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)")))
-                return false;
-            for (const QString &location : std::as_const(locations)) {
-                query.addBindValue(location);
-                if (!query.exec())
-                    return false;
-            }
-            return true;
-        })) {
-        m_error =
-            QCoreApplication::translate("Backups", "استُعيدت النسخة، لكن تعذر حفظ مكان قاعدة بيانات المدرسة فيها: %1\r\n"
-                                                   "اختره من جديد عند التشغيل التالي.")
-                .arg(isolated(locations.first()));
-        prune();
+        if (!saved.isEmpty())
+            QFile::remove(saved);
+        const QString reason = why.isEmpty() ? transactionError : why;
+        m_error = QCoreApplication::translate("Backups", "تعذرت استعادة النسخة: %1").arg(isolated(path))
+                  + (reason.isEmpty() ? QString() : "\r\n" + reason) + unchanged;
         return false;
     }
     prune();

@@ -335,7 +335,8 @@ int countRows(const QString &connectionName, const QString &table, const QVector
     return query.value(0).toInt();
 }
 
-bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error, bool *contended)
+bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error, bool *contended,
+                   bool *commitUnknown)
 {
     // On the file, IMMEDIATE takes the write lock at once: a second copy of
     // the program waits for it within the busy timeout instead of failing at
@@ -347,6 +348,8 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
     setError(error, {});
     if (contended)
         *contended = false;
+    if (commitUnknown)
+        *commitUnknown = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery begin(db);
         if (!begin.exec(store.beginWrite())) {
@@ -357,6 +360,7 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
         lastFailureCode.clear();
         if (!work()) {
             db.rollback();
+            store.recoverAfterFailedWrite(db);
             if (store.isConcurrencyFailure(lastFailureCode))
                 continue;
             return false;
@@ -364,7 +368,14 @@ bool inTransaction(const QString &connectionName, const std::function<bool()> &w
         if (db.commit())
             return true;
         const QSqlError refused = db.lastError();
+        if (!db.isOpen()) {
+            if (commitUnknown)
+                *commitUnknown = true;
+            setError(error, reasonOf(refused, false));
+            return false;
+        }
         db.rollback();
+        store.recoverAfterFailedWrite(db);
         setError(error, reasonOf(refused, db.isOpen()));
         if (!store.isConcurrencyFailure(refused))
             return false;

@@ -107,9 +107,11 @@ bool countRowsAndInWeek(const QString &connectionName, const QString &table, con
 // returns false or the commit fails. On a server, a transaction refused for
 // a concurrent one is run once more (work must be able to run twice).
 // error: why it could not begin or commit (empty when a statement inside
-// it failed: its source says why); contended: a concurrent one won, twice.
+// it failed: its source says why); contended: a concurrent one won, twice;
+// commitUnknown: the connection was lost during the commit, so whether it
+// took is not known (a server may have stored it before the line broke).
 bool inTransaction(const QString &connectionName, const std::function<bool()> &work, QString *error = nullptr,
-                   bool *contended = nullptr);
+                   bool *contended = nullptr, bool *commitUnknown = nullptr);
 // A statement of a transaction failed: its code decides whether the
 // transaction is run again.
 void noteFailure(const QSqlError &error);

@@ -41,6 +41,26 @@ QStringList outcomeTriggers()
                 .arg(goes)};
 }
 
+// Our triggers as SQLite keeps their text in sqlite_master: made once in
+// memory.
+QStringList storedTriggerTexts()
+{
+    static const QStringList texts = [] {
+        QStringList made;
+        const SqliteFile scratch(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        QStringList statements;
+        for (const BookingTables::Table &table : BookingTables::all())
+            statements << BookingTables::createForFile(table);
+        statements << outcomeTriggers();
+        for (const QString &statement : std::as_const(statements))
+            if (sqlite3_exec(scratch.handle(), statement.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                return QStringList();
+        scratch.column("SELECT sql FROM sqlite_master WHERE type = 'trigger'", made);
+        return made;
+    }();
+    return texts;
+}
+
 bool isBusy(const QSqlError &error)
 {
     // SQLITE_BUSY and SQLITE_LOCKED: another program holds the file.
@@ -113,6 +133,31 @@ bool SqliteStore::makeTables(const QSqlDatabase &db, bool *busy)
     return query.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
 }
 
+QStringList SqliteStore::strangeObjects(const SqliteFile &file)
+{
+    QStringList objects;
+    const QChar apart(0x1f);
+    if (!file.column("SELECT type || char(31) || name || char(31) || tbl_name || char(31) || ifnull(sql, '') "
+                     "FROM sqlite_master",
+                     objects))
+        return {QStringLiteral("sqlite_master")};
+    const QStringList ours = BookingTables::names();
+    const QStringList triggers = storedTriggerTexts();
+    QStringList strange;
+    for (const QString &object : std::as_const(objects)) {
+        const QStringList parts = object.split(apart);
+        const QString &type = parts.value(0), &name = parts.value(1), &table = parts.value(2);
+        const bool known = type == QLatin1String("table")
+                               ? ours.contains(name) || name.startsWith(QLatin1String("sqlite_"))
+                           : type == QLatin1String("index")   ? ours.contains(table)
+                           : type == QLatin1String("trigger") ? triggers.contains(parts.mid(3).join(apart))
+                                                              : false;
+        if (!known)
+            strange << type + QLatin1Char(' ') + name;
+    }
+    return strange;
+}
+
 QString SqliteStore::distinctList(const QString &quotedColumn) const
 {
     return QStringLiteral("group_concat(DISTINCT %1)").arg(quotedColumn);
@@ -161,17 +206,19 @@ Store::CopyFailure SqliteStore::backUpInto(const QSqlDatabase &db, const QString
     return failureOf(rc);
 }
 
-Store::CopyFailure SqliteStore::restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *) const
+void SqliteStore::recoverAfterFailedWrite(const QSqlDatabase &db) const
 {
-    sqlite3 *target = sqliteHandle(db.connectionName());
-    const SqliteFile source(backupFile, SQLITE_OPEN_READONLY);
-    if (!target || !source.handle())
-        return CopyFailure::Failed;
-    const CopyFailure failure = failureOf(copyDatabase(target, source.handle()));
-    // A backup of an earlier release lacks the tables added since: they are
-    // made at once, empty, as any start would make them (failing that, the
-    // next start makes them).
-    if (failure == CopyFailure::None)
-        makeTables(db);
-    return failure;
+    QSqlQuery read(db);
+    read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+bool SqliteStore::openAnother(const QSqlDatabase &db, const QString &name, QString *error) const
+{
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
+    other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+    if (other.open())
+        return true;
+    if (error)
+        *error = other.lastError().text();
+    return false;
 }

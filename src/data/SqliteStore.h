@@ -2,6 +2,8 @@
 
 #include "data/Store.h"
 
+class SqliteFile;
+
 // Our tables in the SQLite file of the data folder (VisitsDatabase opens it).
 class SqliteStore : public Store
 {
@@ -14,6 +16,13 @@ public:
     // and marks it finished. busy tells whether another program held the
     // file.
     static bool makeTables(const QSqlDatabase &db, bool *busy = nullptr);
+
+    // The objects of a file that a file of ours does not hold: tables
+    // other than ours and SQLite's own, views, triggers other than ours
+    // word for word; indexes of our tables are ours. Names, as "type name".
+    // A file with any is refused: a trigger or view would act on the rows
+    // after a restore.
+    static QStringList strangeObjects(const SqliteFile &file);
 
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     QString beginSnapshot() const override { return QStringLiteral("BEGIN"); }
@@ -32,5 +41,10 @@ public:
     // Page by page through SQLite's backup, a writer in another program
     // waited out for a few seconds.
     CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const override;
-    CopyFailure restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const override;
+    // A write that failed on a full disk leaves its journal for the next
+    // read to play back: one read now does it.
+    void recoverAfterFailedWrite(const QSqlDatabase &db) const override;
+    // The same file, waiting up to a minute for another program's write.
+    bool openAnother(const QSqlDatabase &db, const QString &name, QString *error) const override;
+    QStringList lockOthersOut() const override { return {}; }
 };

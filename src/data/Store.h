@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 // Where our tables live, and what differs between the engines in the SQL
 // the program sends: the file (SqliteStore) or a school's schema on a
@@ -63,7 +64,18 @@ public:
     // Copies every table into emptyFile (which exists, empty), whole or not
     // at all.
     virtual CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const = 0;
-    // Puts the rows of a backup file (checked whole and of our format) in
-    // place of the store's, in one transaction.
-    virtual CopyFailure restoreFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const = 0;
+
+    // After a write transaction failed: puts the store back as it was at
+    // once (the file's journal played back now, not by the next reader, so
+    // no hot journal or grown file is left behind).
+    virtual void recoverAfterFailedWrite(const QSqlDatabase &) const {}
+
+    // Opens a second connection to the store of db under name (removed by
+    // the caller), for a change that holds other writers out
+    // (ExclusiveChange).
+    virtual bool openAnother(const QSqlDatabase &db, const QString &name, QString *error) const = 0;
+    // Statements that, first in a write transaction, keep every other
+    // writer out until it ends; none where the write transaction itself
+    // does (the file's write lock).
+    virtual QStringList lockOthersOut() const = 0;
 };

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <functional>
 
 namespace StoreCopy {
 namespace {
@@ -92,30 +93,58 @@ bool copyTable(const QString &table, QSqlDatabase &from, const QString &toConnec
     return flush();
 }
 
-} // namespace
-
-bool copy(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error)
+// Every table's rows, inside the target's open transaction.
+bool copyTables(QSqlDatabase &from, const QString &toConnection, qint64 &rows, QString *why)
 {
-    QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
-    // One moment of the source, whatever its other users do meanwhile.
+    rows = 0;
+    for (const QString &table : BookingTables::names())
+        if (!copyTable(table, from, toConnection, rows, why))
+            return false;
+    return BookingTables::seedEmptyTables(QSqlDatabase::database(toConnection, false), why);
+}
+
+// Runs work while the source is read as of one moment, whatever its other
+// users do meanwhile.
+bool inSnapshot(QSqlDatabase &from, const std::function<bool()> &work, QString *error)
+{
     QSqlQuery snapshot(from);
     if (!snapshot.exec(Store::of(from).beginSnapshot())) {
         setError(error, snapshot.lastError().text());
         return false;
     }
+    const bool done = work();
+    from.rollback();
+    return done;
+}
+
+} // namespace
+
+bool replaceRows(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error)
+{
+    QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
+    qint64 copiedRows = 0;
+    const bool copied = inSnapshot(
+        from, [&] { return copyTables(from, toConnection, copiedRows, error); }, error);
+    if (rows)
+        *rows = copied ? copiedRows : 0;
+    return copied;
+}
+
+bool copy(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error)
+{
+    QSqlDatabase from = QSqlDatabase::database(fromConnection, false);
     QString why, transactionError;
     qint64 copiedRows = 0;
-    const bool copied = inTransaction(
-        toConnection,
-        [&] {
-            copiedRows = 0;
-            for (const QString &table : BookingTables::names())
-                if (!copyTable(table, from, toConnection, copiedRows, &why))
-                    return false;
-            return BookingTables::seedEmptyTables(QSqlDatabase::database(toConnection, false), &why);
-        },
-        &transactionError);
-    from.rollback();
+    bool copied = false;
+    if (!inSnapshot(
+            from,
+            [&] {
+                copied = inTransaction(
+                    toConnection, [&] { return copyTables(from, toConnection, copiedRows, &why); }, &transactionError);
+                return true;
+            },
+            error))
+        return false;
     if (!copied)
         setError(error, !why.isEmpty()                ? why
                         : !transactionError.isEmpty() ? transactionError

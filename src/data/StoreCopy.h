@@ -12,6 +12,10 @@ namespace StoreCopy {
 // counts the rows copied.
 bool copy(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error);
 
+// The same inside a write transaction the caller holds open on the target
+// (and commits or rolls back).
+bool replaceRows(const QString &fromConnection, const QString &toConnection, qint64 *rows, QString *error);
+
 // The bookings and weeks a connection holds; -1 when they cannot be read.
 qint64 bookingAndWeekRows(const QString &connectionName);
 

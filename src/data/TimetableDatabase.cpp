@@ -2,6 +2,8 @@
 
 #include "data/AccessReader.h"
 #include "data/DataSource.h"
+#include "data/PrivateFiles.h"
+#include "data/TimetableCache.h"
 #include "data/TextDirection.h"
 #include "data/TimetableFingerprint.h"
 
@@ -92,20 +94,11 @@ QString TimetableDatabase::cachedSnapshot(const QString &mdbFile)
 
 void TimetableDatabase::keepInCache(const QString &cached) const
 {
-    // Written aside and renamed: a copy is whole or absent, whoever reads it.
-    if (!QDir().mkpath(m_cacheFolder))
+    if (!PrivateFiles::makePrivateFolder(m_cacheFolder)
+        || !TimetableCache::keep(m_snapshotFolder->filePath("timetable.sqlite"), cached, m_file, m_fingerprint))
         return;
-    const QString partial = cached + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
-    QFile::remove(partial);
-    if (!QFile::copy(m_snapshotFolder->filePath("timetable.sqlite"), partial) || !QFile::rename(partial, cached)) {
-        QFile::remove(partial);
-        return;
-    }
-    // One file is kept: the last one read.
-    const QDir folder(m_cacheFolder);
-    for (const QString &old : folder.entryList({"timetable-*.sqlite"}, QDir::Files))
-        if (folder.filePath(old) != cached)
-            QFile::remove(folder.filePath(old));
+    // One copy is kept: the last one read.
+    TimetableCache::removeOthers(m_cacheFolder, cached);
 }
 
 bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tables)
@@ -116,6 +109,7 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tab
     m_tables = tables;
     m_fromCache = false;
     m_cacheTarget.clear();
+    m_cacheUsed.clear();
     m_fingerprint.clear();
     m_snapshotFolder = std::make_unique<QTemporaryDir>();
     if (!m_snapshotFolder->isValid()) {
@@ -125,9 +119,11 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tab
     const QStringList all = requiredTables();
     if (std::all_of(tables.cbegin(), tables.cend(), [&](const QString &table) { return all.contains(table); })) {
         const QString cached = cachedSnapshot(mdbFile);
-        if (!cached.isEmpty() && QFile::exists(cached)
-            && copyWithoutSync(cached, m_snapshotFolder->filePath("timetable.sqlite"))) {
+        if (!cached.isEmpty()
+            && TimetableCache::take(cached, mdbFile, m_fingerprint, m_snapshotFolder->filePath("timetable.sqlite"))) {
             m_fromCache = true;
+            m_cacheUsed = cached;
+            m_requestedTables = tables;
             m_tables = all;
             return true;
         }
@@ -146,8 +142,16 @@ bool TimetableDatabase::beginLoad(const QString &mdbFile, const QStringList &tab
 
 bool TimetableDatabase::finishLoad()
 {
-    if (m_fromCache && m_snapshotFolder)
-        return openSnapshot(m_file);
+    if (m_fromCache && m_snapshotFolder) {
+        if (openSnapshot(m_file))
+            return true;
+        // A sealed copy that still is not a timetable of ours (written by
+        // another release): thrown away, and the file read again.
+        const QString file = m_file;
+        const QStringList tables = m_requestedTables;
+        TimetableCache::discard(m_cacheUsed, m_error);
+        return beginLoad(file, tables) && finishLoad();
+    }
     if (!m_reader)
         return false;
     const std::unique_ptr<AccessReader> reader = std::move(m_reader);

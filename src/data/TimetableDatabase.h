@@ -79,6 +79,8 @@ private:
     QStringList m_tables;
     QString m_cacheFolder;
     QString m_cacheTarget; // where the snapshot being read is kept
+    QString m_cacheUsed;   // the kept copy this snapshot came from
+    QStringList m_requestedTables;
     bool m_fromCache = false;
     QString m_fingerprint;
 };

@@ -10,13 +10,15 @@ namespace TimetableFingerprint {
 // Empty when the file cannot be read.
 QString of(const QString &file);
 
-// The same, without reading the file when its size and time are those of
-// the stored fingerprint (the file then counts as unchanged, as a copy
-// program decides): every start reads it only after it changed.
+// The same, without reading the file when it is the file whose fingerprint
+// is stored, its size and time are the stored ones (it then counts as
+// unchanged, as a copy program decides) and it was hashed today: the file
+// is read at least once a day and after every change.
 QString current(const QString &file);
 
 // The fingerprint stored in our database; empty when none is.
 QString stored();
-bool store(const QString &fingerprint);
+// Stores file's fingerprint, taken today.
+bool store(const QString &file, const QString &fingerprint);
 
 } // namespace TimetableFingerprint

@@ -1,4 +1,6 @@
 #include "data/VisitsDatabase.h"
+#include "data/PrivateFiles.h"
+#include "data/SavedFile.h"
 #include "data/PostgresStore.h"
 #include "data/SqliteStore.h"
 #include "data/BookingTables.h"
@@ -59,7 +61,7 @@ bool isBusy(const QSqlError &error)
 bool VisitsDatabase::checkFolder(const QString &dataDir)
 {
     QDir dir(dataDir);
-    if (!dir.exists() && !QDir().mkpath(dataDir)) {
+    if (!PrivateFiles::makePrivateFolder(dataDir)) {
         m_error = QCoreApplication::translate("VisitsDatabase", "تعذر إنشاء مجلد البيانات: %1").arg(isolated(dataDir));
         return false;
     }
@@ -289,7 +291,7 @@ bool VisitsDatabase::build(const QString &path, const QString &legacy, int &impo
         db.close();
     }
     QSqlDatabase::removeDatabase("visits-build");
-    if (ok && std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (ok && !replaceFile(building, path)) {
         m_error =
             QCoreApplication::translate("VisitsDatabase", "تعذر حفظ قاعدة بيانات الزيارات: %1").arg(isolated(path));
         ok = false;
@@ -387,7 +389,7 @@ bool VisitsDatabase::replaceDamagedWith(const QString &dataDir, const QString &b
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         if (QFile::exists(path + suffix))
             QFile::rename(path + suffix, aside + suffix);
-    if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!replaceFile(incoming, path)) {
         QFile::rename(aside, path); // as it was
         m_error =
             QCoreApplication::translate("VisitsDatabase", "تعذر وضع النسخة الاحتياطية %1 مكان قاعدة البيانات التالفة")

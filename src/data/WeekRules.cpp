@@ -1,6 +1,7 @@
 #include "data/WeekRules.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QPair>
 #include <cmath>
 
@@ -67,7 +68,15 @@ QString fieldError(WeekField field, const QString &text)
                    ? QString()
                    : QCoreApplication::translate("WeekRules", "الفصل الدراسي رقم صحيح مثل 1 أو 2");
     case WeekField::Name:
-        return value.isEmpty() ? QCoreApplication::translate("WeekRules", "اكتب اسم الأسبوع") : QString();
+        if (value.isEmpty())
+            return QCoreApplication::translate("WeekRules", "اكتب اسم الأسبوع");
+        // A name is shown in lists and printed in headings: a line of
+        // printable text. (A name of megabytes slowed every start.)
+        if (value.size() > MaximumNameLength)
+            return QCoreApplication::translate("WeekRules", "اسم الأسبوع أطول من %1 حرفا").arg(MaximumNameLength);
+        if (std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return QCoreApplication::translate("WeekRules", "في اسم الأسبوع حرف تحكم لا يُكتب");
+        return {};
     case WeekField::StartDay:
     case WeekField::EndDay:
         return value.isEmpty() || wholeNumber(value, 1, 30)

@@ -15,8 +15,12 @@ namespace WeekRules {
 // keyboard types).
 QString normalised(const QString &text);
 
+// The longest week name, in characters.
+constexpr int MaximumNameLength = 100;
+
 // An Arabic message for a value the field cannot take; empty when the value
-// is fine. Date parts may be empty (the week list allows a week without
+// is fine. A name is at most MaximumNameLength characters, with no control
+// character. Date parts may be empty (the week list allows a week without
 // dates); a day is 1 to 30, a month 1 to 12, a year a four-digit number.
 QString fieldError(WeekField field, const QString &text);
 

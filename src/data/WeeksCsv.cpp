@@ -140,6 +140,7 @@ bool parse(const QByteArray &data, QVector<WeekRecord> &rows, QString *error)
         row.weekId = id.isEmpty() ? QVariant() : whole ? QVariant(number) : QVariant(id);
         for (int f = 0; f < WeekFieldCount; ++f) {
             const WeekField field = WeekField(f);
+            fields[1 + f] = CsvText::unneutralised(fields[1 + f]);
             const QString message = WeekRules::fieldError(field, fields[1 + f]);
             if (!message.isEmpty())
                 return fail(start, WeekRules::fieldName(field) + QStringLiteral(": ") + message);

@@ -3,12 +3,12 @@
 #include "documents/PiecePipe.h"
 #include "data/TextDirection.h"
 #include "data/ErrorText.h"
+#include "data/SavedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QThread>
 #include <QXmlStreamWriter>
 #include <cstring>
@@ -260,18 +260,6 @@ bool write(const Document &document, QIODevice &device, QString *error)
         return false;
     }
     return true;
-}
-
-// A write that failed for want of space says so, and where: the system's
-// own words for it are often "Unknown error".
-static void explainFullDisk(const QString &path, qint64 needed, QString *error)
-{
-    const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(needed, 64 * 1024))
-        setError(error, QCoreApplication::translate("DocxWriter",
-                                                    "لا توجد مساحة كافية على القرص لحفظ الملف %1 (المتاح %2 كيلوبايت).")
-                            .arg(isolated(path))
-                            .arg(disk.bytesAvailable() / 1024));
 }
 
 bool save(const Document &document, const QString &path, QString *error)

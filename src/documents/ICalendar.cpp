@@ -17,6 +17,8 @@ QString escaped(const QString &text)
             continue; // the \n that follows ends the line
         else if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             out += QStringLiteral("\\n");
+        else if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+            out += QLatin1Char(' '); // none other may stand in a text value: a blank, as in documents
         else
             out += c;
     }

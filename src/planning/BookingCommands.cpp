@@ -2,6 +2,10 @@
 
 #include "data/ErrorText.h"
 #include "data/ArabicCount.h"
+#include "data/Backups.h"
+#include "data/ExclusiveChange.h"
+#include "data/PostgresStore.h"
+#include "data/DataSource.h"
 #include "data/Schema.h"
 #include "data/Store.h"
 #include "data/StoredText.h"
@@ -106,7 +110,7 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
     // The booking row and its visitor rows land together or not at all,
     // and only while the teachers are still free in the cell: another user
     // may have booked one of them since the grid was painted.
-    bool taken = false, contended = false;
+    bool taken = false, contended = false, commitUnknown = false;
     QString checkError, transactionError;
     const bool followUp = visitorNames == QVector<QVariant>{Vocabulary::FollowUpMarker};
     const bool written = inTransaction(
@@ -132,12 +136,48 @@ bool BookingCommands::write(const QVector<QVariant> &booking, const QVector<QVar
             }
             return true;
         },
-        &transactionError, &contended);
+        &transactionError, &contended, &commitUnknown);
+    if (commitUnknown) {
+        const bool stored = reportUnknownCommit(visitorNames);
+        reloadAfterRollback();
+        outcome.rereadBrowsedCell = true;
+        return stored;
+    }
     if (!written)
         reportFailedWrite(taken || contended,
                           checkError + bookings.errorMessage() + visitors.errorMessage() + transactionError, outcome);
     outcome.rereadBrowsedCell = true;
     return written;
+}
+
+bool BookingCommands::reportUnknownCommit(const QVector<QVariant> &visitorNames)
+{
+    // The line to the server broke while it was committing: it may have
+    // stored the booking or not. Once connected again the cell is read
+    // and the user told which.
+    const QString unknown =
+        BookingCommandsText::tr("لم يتأكد البرنامج من حفظ الحجز: انقطع الاتصال بالخادم في أثناء الحفظ.");
+    int found = -1;
+    if (PostgresStore::reopenIfLost(VisitsDatabase::ConnectionName)) {
+        QVector<Condition> conditions{{Schema::Term, m_state.term.text},
+                                      {Schema::Week, m_state.week.text},
+                                      {Schema::CellNumber, m_state.selectedCell},
+                                      {Schema::TimetableKey, m_state.timetableKey},
+                                      {Schema::VisitedTeacher, m_state.visited.name()}};
+        if (!visitorNames.isEmpty())
+            conditions.append({Schema::VisitingTeacher, visitorNames.first()});
+        found = countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, conditions);
+    }
+    if (found > 0) {
+        Messages::notice(m_ui, unknown + BookingCommandsText::tr("\r\nعاد الاتصال وتبيّن أن الحجز محفوظ."));
+        return true;
+    }
+    Messages::notice(m_ui, unknown
+                               + (found == 0 ? BookingCommandsText::tr("\r\nعاد الاتصال وتبيّن أن الحجز لم يُحفظ؛ "
+                                                                       "أعد الحجز إن شئت.")
+                                             : BookingCommandsText::tr("\r\nلم يعد الاتصال بعد؛ انظر في الحصة حين "
+                                                                       "يعود قبل أن تحجز مرة أخرى.")));
+    return false;
 }
 
 void BookingCommands::reportFailedWrite(bool takenMeanwhile, const QString &detail, CommandOutcome &outcome)
@@ -302,21 +342,33 @@ CommandOutcome BookingCommands::deleteAll()
         extent = BookingCommandsText::tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")
                      .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),
                           count.value(1).toString().replace(',', QStringLiteral("، ")));
+    // A statement left open would hold the file's read lock, and the
+    // delete below (on a connection of its own) could never commit.
+    count.finish();
     if (!Messages::confirmDangerous(
             m_ui, BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
         return {};
-    if (!backUpBefore(m_ui, QStringLiteral("delete-all")))
-        return {};
-    QString detail, transactionError;
-    const bool deleted = inTransaction(
-        VisitsDatabase::ConnectionName,
-        [&] {
-            QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    // The backup and the deleting are one step no other writer enters: a
+    // booking another copy makes meanwhile is in the backup, or waits and
+    // is kept.
+    QString detail, transactionError, backupError;
+    const bool deleted = ExclusiveChange::run(
+        [&](QSqlDatabase &db) {
+            Backups backups(VisitsDatabase::dataFolder());
+            if (!backups.make(QStringLiteral("delete-all"))) {
+                backupError = backups.errorMessage();
+                return false;
+            }
+            QSqlQuery query(db);
             const bool done = query.exec("DELETE FROM zearah") && query.exec("DELETE FROM zearah1");
             detail = query.lastError().text();
             return done;
         },
         &transactionError);
+    if (!backupError.isEmpty()) {
+        reportBackupFailure(m_ui, backupError);
+        return {};
+    }
     if (!deleted) {
         reportWriteFailure(detail.isEmpty() ? transactionError : detail);
         return {};

@@ -64,6 +64,9 @@ private:
     // A write's transaction failed: another user won (said as such), or the
     // failure is reported with its detail after the selections are read again.
     void reportFailedWrite(bool takenMeanwhile, const QString &detail, CommandOutcome &outcome);
+    // After a commit whose outcome the lost connection hid: reconnects,
+    // reads whether the booking is there and says so. Whether it is.
+    bool reportUnknownCommit(const QVector<QVariant> &visitorNames);
     CommandOutcome addMarkedBooking(const QString &marker);
     // False, after saying why, when the week is not one of the term's or
     // the clicked day has no date.

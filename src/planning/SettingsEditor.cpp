@@ -80,9 +80,19 @@ QString SettingsEditor::problem() const
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return QCoreApplication::translate("SettingsEditor", "مسار مجلد التصدير ملف وليس مجلدا");
-    for (int i = 0; i < formItems.size(); ++i)
-        if (formItems[i].text.trimmed().isEmpty())
+    // An item is a line of the printed form: printable text of a line's length.
+    constexpr int longestItem = 200;
+    for (int i = 0; i < formItems.size(); ++i) {
+        const QString text = formItems[i].text.trimmed();
+        if (text.isEmpty())
             return QCoreApplication::translate("SettingsEditor", "اكتب نص بند الملاحظة رقم %1").arg(i + 1);
+        if (text.size() > longestItem)
+            return QCoreApplication::translate("SettingsEditor", "بند الملاحظة رقم %1 أطول من %2 حرفا")
+                .arg(i + 1)
+                .arg(longestItem);
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return QCoreApplication::translate("SettingsEditor", "في بند الملاحظة رقم %1 حرف تحكم لا يُكتب").arg(i + 1);
+    }
     ServerAddress address;
     return chosenStore(address);
 }

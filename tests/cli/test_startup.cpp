@@ -20,11 +20,16 @@ class StartupTest : public QObject
         QString errors;
     };
 
-    static Run start(const QStringList &arguments)
+    static Run start(const QStringList &arguments, bool display = true)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!display) {
+            environment.remove("QT_QPA_PLATFORM");
+            environment.remove("DISPLAY");
+            environment.remove("WAYLAND_DISPLAY");
+        }
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(TALVORIS_APP_PATH), arguments);
         process.waitForFinished(60000);
@@ -98,6 +103,96 @@ private slots:
         VisitsDatabase visits;
         QVERIFY(visits.open(folder.filePath("data")));
         QVERIFY(!visits.hasLocation());
+    }
+
+    // A stored file that cannot be read for a while (half-written by the
+    // timetable program) stops the start with the reason, but its location
+    // stays: once the file is whole again the program starts as before.
+    void unreadableStoredFileKeepsItsLocation()
+    {
+        QTemporaryDir folder;
+        const QString file = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("school"), "vbwintbl.mdb");
+        const QString shot = folder.filePath("shot.png");
+        const QStringList arguments{"--data-dir", folder.filePath("data"), "--screenshot", shot};
+        Run run = start({"--data-dir", folder.filePath("data"), "--timetable-db", file, "--screenshot", shot});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+
+        QFile whole(file);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        whole.close();
+        QVERIFY(whole.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        whole.write(bytes.left(bytes.size() / 3));
+        whole.close();
+        run = start(arguments);
+        QVERIFY(run.status != 0);
+        QVERIFY2(run.errors.contains(QStringLiteral("بقي مكان قاعدة بيانات المدرسة محفوظا")), qPrintable(run.errors));
+        {
+            VisitsDatabase visits;
+            QVERIFY(visits.open(folder.filePath("data")));
+            QCOMPARE(visits.location().trimmed(), file);
+        }
+
+        QVERIFY(whole.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        whole.write(bytes);
+        whole.close();
+        run = start(arguments);
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+    }
+
+    // The school's data is its user's alone, whatever the umask: the data
+    // folder, its backups and kept timetable, and a file an older version
+    // left readable to all.
+    void dataIsPrivate()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        QDir().mkpath(data);
+        QFile::setPermissions(data, QFile::Permissions(0x7755));
+        QFile old(QDir(data).filePath("notes.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QFile::setPermissions(old.fileName(), QFile::Permissions(0x6644));
+        const QString file = copyAs(fixture("sample/vbwintbl.mdb"), folder.filePath("school"), "vbwintbl.mdb");
+        const Run run =
+            start({"--data-dir", data, "--timetable-db", file, "--screenshot", folder.filePath("shot.png")});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                            | QFile::WriteOther | QFile::ExeOther;
+        const QString folders[] = {data, QDir(data).filePath("backups"), QDir(data).filePath("cache")};
+        for (const QString &made : folders) {
+            QVERIFY2(QFileInfo::exists(made), qPrintable(made));
+            QVERIFY2(!(QFileInfo(made).permissions() & others), qPrintable(made));
+            for (const QFileInfo &entry : QDir(made).entryInfoList(QDir::Files))
+                QVERIFY2(!(entry.permissions() & others), qPrintable(entry.absoluteFilePath()));
+        }
+        QVERIFY(QFileInfo::exists(QDir(data).filePath("talvoris.sqlite")));
+    }
+
+    // Arguments nothing takes end with status 2, a message and a hint, on
+    // a terminal without a display as with one; the window never opens.
+    void unknownArgumentsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("option") << QStringList{"--bogus"} << "talvoris --help";
+        QTest::newRow("command word") << QStringList{"exprot"} << "talvoris export";
+        QTest::newRow("help and a bad option") << QStringList{"--help", "--bogus"} << "bogus";
+        QTest::newRow("backup option") << QStringList{"backup", "--bogus"} << "talvoris backup --help";
+        QTest::newRow("restore without a file") << QStringList{"restore"} << "talvoris restore FILE";
+        QTest::newRow("export option") << QStringList{"export", "--bogus"} << "talvoris export --help";
+    }
+    void unknownArgumentsAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        for (const bool display : {false, true}) {
+            const Run run = start(arguments + QStringList{"--data-dir", folder.path()}, display);
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+        }
+        QVERIFY(!QFileInfo::exists(QDir(folder.path()).filePath("talvoris.sqlite")));
     }
 
     void badTimetableFilesAreRefused_data()

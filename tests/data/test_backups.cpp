@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -291,6 +293,86 @@ private slots:
         QVERIFY(backups.list().isEmpty());
     }
 
+    // Another copy of the program books while this one restores a backup
+    // and then deletes every booking: each row it was told was stored is
+    // afterwards in the store or in the safety backup taken before the
+    // change. None falls between the backup and the change.
+    void restoreAndDeleteAllLoseNothingMadeMeanwhile()
+    {
+        School school;
+        Backups backups(school.folder.path());
+        QString earlier;
+        QVERIFY(backups.make("manual", &earlier));
+        const QString moved = school.folder.filePath("earlier.sqlite");
+        QVERIFY(QFile::rename(earlier, moved));
+
+        // The other copy: a booking visitor and a week per transaction,
+        // each number said once its transaction committed.
+        QProcess other;
+        other.start("python3", {"-c", R"py(
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], timeout=60, isolation_level=None)
+i = 0
+while True:
+    db.execute("BEGIN IMMEDIATE")
+    db.execute('INSERT INTO zearah1 ("اسم_المعلم_الزائر") VALUES (?)', ("other-%d" % i,))
+    db.execute("INSERT INTO week_code (week_id, term_id, week_name) VALUES (?, 1, ?)", (900000 + i, "other-%d" % i))
+    db.execute("COMMIT")
+    print(i, flush=True)
+    i += 1
+    time.sleep(0.001)
+)py",
+                                school.visits.filePath()});
+        QVERIFY(other.waitForStarted());
+        const auto committed = [&](int atLeast) {
+            QDeadlineTimer deadline(20000);
+            while (other.bytesAvailable() < 1 || QByteArray(other.peek(1 << 20)).count('\n') < atLeast) {
+                if (deadline.hasExpired() || !other.waitForReadyRead(1000))
+                    break;
+            }
+        };
+        committed(20);
+        for (int round = 0; round < 3; ++round)
+            QVERIFY2(backups.restore(moved), qPrintable(backups.errorMessage()));
+        committed(QByteArray(other.peek(1 << 20)).count('\n') + 20);
+        school.p().deleteAllBookings();
+        committed(QByteArray(other.peek(1 << 20)).count('\n') + 20);
+        other.kill();
+        other.waitForFinished();
+        const QList<QByteArray> said = other.readAllStandardOutput().split('\n');
+        QVERIFY(said.size() > 60);
+
+        QSet<QString> kept;
+        const auto keep = [&](const QSqlDatabase &db) {
+            QSqlQuery weeks(db), visitors(db);
+            QVERIFY(weeks.exec("SELECT week_name FROM week_code"));
+            while (weeks.next())
+                kept << weeks.value(0).toString() + "/week";
+            QVERIFY(visitors.exec(R"(SELECT "اسم_المعلم_الزائر" FROM zearah1)"));
+            while (visitors.next())
+                kept << visitors.value(0).toString() + "/visitor";
+        };
+        keep(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        const QFileInfoList safety = QDir(school.folder.filePath("backups")).entryInfoList({"*.sqlite"});
+        QCOMPARE(safety.size(), 4); // three before a restore, one before deleting
+        for (const QFileInfo &backup : safety) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-backup");
+                db.setDatabaseName(backup.absoluteFilePath());
+                QVERIFY(db.open());
+                keep(db);
+            }
+            QSqlDatabase::removeDatabase("test-backup");
+        }
+        for (const QByteArray &number : said) {
+            if (number.isEmpty())
+                continue;
+            const QString name = "other-" + QString::fromLatin1(number);
+            QVERIFY2(kept.contains(name + "/week"), qPrintable(name));
+            QVERIFY2(kept.contains(name + "/visitor"), qPrintable(name));
+        }
+    }
+
     void restoreRefusesWhatIsNotOurDatabase_data()
     {
         QTest::addColumn<QString>("kind");
@@ -307,6 +389,17 @@ private slots:
                                                     << "الجدول zearah مفقود";
         QTest::newRow("weeks of another shape") << "shape"
                                                 << "الجدول week_code مفقود";
+        // A backup of ours with something added that would act on the rows.
+        QTest::newRow("a trigger") << "CREATE TRIGGER gone AFTER INSERT ON zearah BEGIN DELETE FROM zearah; END"
+                                   << "ليس من قاعدة بيانات الزيارات";
+        QTest::newRow("one of our triggers changed")
+            << "DROP TRIGGER visit_outcomes_go\nCREATE TRIGGER visit_outcomes_go AFTER DELETE ON zearah "
+               "BEGIN DELETE FROM zearah1; END"
+            << "ليس من قاعدة بيانات الزيارات";
+        QTest::newRow("a view") << "CREATE VIEW v AS SELECT * FROM zearah"
+                                << "ليس من قاعدة بيانات الزيارات";
+        QTest::newRow("a table") << "CREATE TABLE extra (a TEXT)"
+                                 << "ليس من قاعدة بيانات الزيارات";
         QTest::newRow("the open database itself") << "self"
                                                   << "قاعدة بيانات الزيارات المفتوحة نفسها";
     }
@@ -339,6 +432,12 @@ private slots:
             damaged.write(QByteArray(4096, '\xAB'));
         } else if (kind == "self") {
             file = school.visits.filePath();
+        } else if (kind.startsWith("CREATE") || kind.startsWith("DROP")) {
+            Backups maker(school.folder.filePath("elsewhere"));
+            QString saved;
+            QVERIFY(maker.make("manual", &saved));
+            QVERIFY(QFile::rename(saved, file));
+            QVERIFY(makeDatabase(file, kind.split('\n')));
         }
         const QStringList rows = visitsRows();
 

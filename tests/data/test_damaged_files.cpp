@@ -4,6 +4,7 @@
 
 #include "data/Backups.h"
 #include "data/DataSource.h"
+#include "data/SavedFile.h"
 
 #include <QCryptographicHash>
 #include <QtTest>
@@ -134,6 +135,26 @@ private slots:
                  qPrintable(visits.errorMessage()));
         hold.exec("ROLLBACK");
         other.close();
+    }
+
+    // A file saved on a disk that fills half way (the plan's and coverage's
+    // spreadsheets, calendars, weeks) is not reported saved, and the file
+    // that was there is kept whole.
+    void fullDiskKeepsTheOldFile()
+    {
+        SmallDisk disk("16k");
+        if (!disk.mounted())
+            QSKIP("cannot mount a small file system here");
+        const QString path = disk.filePath("plan.csv");
+        QString error;
+        QVERIFY2(saveWholeFile(path, "old,file\n", &error), qPrintable(error));
+        QVERIFY(!saveWholeFile(path, QByteArray(64 * 1024, 'x'), &error));
+        QVERIFY2(error.contains(QStringLiteral("لا توجد مساحة كافية")), qPrintable(error));
+        QVERIFY(error.contains(disk.path()));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old,file\n"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"plan.csv"});
     }
 
     // Folders and files the program may not touch are named for what they are.

@@ -3,6 +3,7 @@
 
 #include "data/AccessReader.h"
 #include "data/SchoolLookups.h"
+#include "data/TimetableFingerprint.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -219,6 +220,108 @@ private slots:
             QCOMPARE(kept().size(), 1);
             QVERIFY(kept().first() != before);
         }
+    }
+
+    // A kept copy in doubt is never used, nor refused for good: cut short,
+    // zeroed, a byte changed, its seal lost, or another school's copy put
+    // under its name. It is thrown away and the Access file read again,
+    // whole, and a sound copy kept in its place.
+    void keptCopyInDoubtIsReadAgain_data()
+    {
+        QTest::addColumn<QString>("harm");
+        for (const char *harm : {"truncated", "zeroed", "one byte", "no seal", "another school", "another path"})
+            QTest::newRow(harm) << QString::fromLatin1(harm);
+    }
+    void keptCopyInDoubtIsReadAgain()
+    {
+        QFETCH(QString, harm);
+        QTemporaryDir folder;
+        const QString cache = folder.filePath("cache");
+        const auto kept = [&] { return QDir(cache).entryList({"timetable-*.sqlite"}, QDir::Files); };
+        TimetableDatabase db;
+        db.setCacheFolder(cache);
+        // 0: refused, 1: read from the Access file, 2: from the kept copy.
+        const auto load = [&](const QString &file) { return db.load(file) ? (db.loadedFromCache() ? 2 : 1) : 0; };
+        const QString school = folder.filePath("school/vbwintbl.mdb");
+        QDir().mkpath(folder.filePath("school"));
+        QVERIFY(QFile::copy(fixture("sample/vbwintbl.mdb"), school));
+        QCOMPARE(load(school), 1);
+        QCOMPARE(kept().size(), 1);
+        const QString copy = QDir(cache).filePath(kept().first());
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        if (harm == "truncated") {
+            file.resize(bytes.size() / 2);
+        } else if (harm == "zeroed") {
+            file.seek(0);
+            file.write(QByteArray(bytes.size(), '\0'));
+        } else if (harm == "one byte") {
+            file.seek(bytes.size() - 100);
+            file.write("x");
+        } else if (harm == "no seal") {
+            QVERIFY(QFile::remove(copy + ".seal"));
+        } else {
+            // Another school read into a cache of its own, its copy (and
+            // seal) then put under this school's name.
+            const QString otherCache = folder.filePath("other-cache");
+            const QString other =
+                folder.filePath(harm == "another path" ? "elsewhere/vbwintbl.mdb" : "other/vbwintbl.mdb");
+            QDir().mkpath(QFileInfo(other).absolutePath());
+            QVERIFY(
+                QFile::copy(fixture(harm == "another path" ? "sample/vbwintbl.mdb" : "periods8/vbwintbl.mdb"), other));
+            TimetableDatabase reader;
+            reader.setCacheFolder(otherCache);
+            QVERIFY(reader.load(other));
+            const QString otherCopy =
+                QDir(otherCache).filePath(QDir(otherCache).entryList({"timetable-*.sqlite"}).first());
+            file.close();
+            for (const QString &suffix : {QString(), QStringLiteral(".seal")}) {
+                QFile::remove(copy + suffix);
+                QVERIFY(QFile::copy(otherCopy + suffix, copy + suffix));
+            }
+        }
+        file.close();
+
+        QCOMPARE(load(school), 1); // read again from the Access file
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLNDX = '0001'"), 525);
+        QCOMPARE(kept().size(), 1);
+        QCOMPARE(load(school), 2); // and the new copy is sound
+        QCOMPARE(count("SELECT COUNT(*) FROM SDBMNTBC WHERE TBLNDX = '0001'"), 525);
+    }
+
+    // Another school's file padded to the first one's size and given its
+    // time, in another folder: its own timetable is shown, not the first
+    // school's kept copy (the size-and-time shortcut is for the same file).
+    void sameSizeAndTimeElsewhereIsAnotherFile()
+    {
+        QTemporaryDir folder;
+        VisitsDatabase visits;
+        QVERIFY(visits.open(folder.filePath("data")));
+        const QString first = folder.filePath("a/vbwintbl.mdb"), second = folder.filePath("b/vbwintbl.mdb");
+        QDir().mkpath(folder.filePath("a"));
+        QDir().mkpath(folder.filePath("b"));
+        QVERIFY(QFile::copy(fixture("sample/vbwintbl.mdb"), first));
+        QFile other(fixture("periods8/vbwintbl.mdb"));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QByteArray padded = other.readAll();
+        padded.append(QByteArray(QFileInfo(first).size() - padded.size(), '\0'));
+        QFile out(second);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(padded) == padded.size());
+        out.close();
+        QFile::setPermissions(first, QFile::ReadOwner | QFile::WriteOwner);
+        const QDateTime time = QFileInfo(first).lastModified();
+        QVERIFY(out.open(QIODevice::ReadWrite) && out.setFileTime(time, QFileDevice::FileModificationTime));
+        out.close();
+
+        TimetableDatabase db;
+        db.setCacheFolder(folder.filePath("data/cache"));
+        QVERIFY(db.load(first));
+        QVERIFY(TimetableFingerprint::store(first, db.fingerprint()));
+        QCOMPARE(count("SELECT COUNT(*) FROM TECH"), 30);
+        QVERIFY(db.load(second));
+        QVERIFY(!db.loadedFromCache());
+        QCOMPARE(count("SELECT COUNT(*) FROM TECH"), 20);
     }
 
     // Damaged copies of a real file: whatever libmdb makes of them (among

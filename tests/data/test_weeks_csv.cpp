@@ -30,10 +30,12 @@ private slots:
             week(7, "1", "الاسبوع الاول", {"29", "2", "1447", "4", "3", "1447"}),
             week(8, "1", "اسبوع \"التمهيد\", الثاني", {"7", "3", "1447", "", "", "1447"}),
             week("w-9", "2", "الاسبوع الاول", {"", "", "", "", "", ""}),
+            week(10, "2", "=HYPERLINK(1)", {"", "", "", "", "", ""}),
         };
         const QByteArray written = WeeksCsv::write(weeks);
         QVERIFY(written.startsWith("\xEF\xBB\xBF" + QByteArray(WeeksCsv::Header) + "\r\n"));
         QVERIFY(written.contains(",\"اسبوع \"\"التمهيد\"\", الثاني\",7,3,1447,,,1447\r\n"));
+        QVERIFY(written.contains(",'=HYPERLINK(1),")); // text to a spreadsheet, the name again when read
 
         QVector<WeekRecord> read;
         QString error;
@@ -58,12 +60,12 @@ private slots:
     void byteOrderMarkAndLineEnds()
     {
         const QByteArray data = "\xEF\xBB\xBF" + QByteArray(WeeksCsv::Header)
-                                + "\r\n1,1,\"two\nlines\",1,1,1447,5,1,1447\r\n\r\n2,١,x,٢,1,1447,,,\n";
+                                + "\r\n1,1,\"two, quoted\",1,1,1447,5,1,1447\r\n\r\n2,١,x,٢,1,1447,,,\n";
         QVector<WeekRecord> read;
         QString error;
         QVERIFY2(WeeksCsv::parse(data, read, &error), qPrintable(error));
         QCOMPARE(read.size(), 2);
-        QCOMPARE(read[0].name, QStringLiteral("two\nlines"));
+        QCOMPARE(read[0].name, QStringLiteral("two, quoted"));
         QCOMPARE(read[1].term, QStringLiteral("1"));
         QCOMPARE(read[1].dates[0], QStringLiteral("2"));
         QVERIFY(read[1].dates[3].isEmpty());
@@ -90,9 +92,12 @@ private slots:
                               << "السطر 2: الفصل الدراسي: الفصل الدراسي رقم صحيح مثل 1 أو 2";
         QTest::newRow("name") << header() + "1,1, ,2,3,1447,6,3,1447\n"
                               << "السطر 2: اسم الأسبوع: اكتب اسم الأسبوع";
-        QTest::newRow("after a line break in quotes")
-            << header() + "1,1,\"a\nb\",2,3,1447,6,3,1447\n2,1,c,x,3,1447,6,3,1447\n"
-            << "السطر 4: يوم البداية: اليوم رقم من 1 إلى 30";
+        QTest::newRow("line break in a name") << header() + "1,1,\"a\nb\",2,3,1447,6,3,1447\n"
+                                              << "السطر 2: اسم الأسبوع: في اسم الأسبوع حرف تحكم لا يُكتب";
+        QTest::newRow("NUL in a name") << header() + QByteArray("1,1,a\0b,2,3,1447,6,3,1447\n", 26)
+                                       << "السطر 2: اسم الأسبوع: في اسم الأسبوع حرف تحكم لا يُكتب";
+        QTest::newRow("name too long") << header() + "1,1," + QByteArray(101, 'x') + ",2,3,1447,6,3,1447\n"
+                                       << "السطر 2: اسم الأسبوع: اسم الأسبوع أطول من 100 حرفا";
         QTest::newRow("open quote") << header() + good + "2,1,\"y,2,3,1447,6,3,1447\n"
                                     << "السطر 3: علامة تنصيص غير مغلقة أو نص بعدها";
         QTest::newRow("text after quote") << header() + "2,1,\"y\"z,2,3,1447,6,3,1447\n"

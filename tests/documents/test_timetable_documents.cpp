@@ -348,22 +348,17 @@ private slots:
     // and nothing is left behind. Needs a small file system of its own.
     void fullDiskSaysSo()
     {
-        QTemporaryDir folder;
-        const QString mountPoint = folder.filePath("small");
-        QDir().mkpath(mountPoint);
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=4k", "tmpfs", mountPoint}) != 0)
+        SmallDisk disk("4k");
+        if (!disk.mounted())
             QSKIP("cannot mount a small file system here");
         School school;
         Docx::Document teachers;
         TimetableDocuments::teachers(school.p().lookups, "0001", teachers);
         QString error;
-        const bool saved = Docx::save(teachers, QDir(mountPoint).filePath("teachers.docx"), &error);
-        const QStringList left = QDir(mountPoint).entryList(QDir::Files);
-        QProcess::execute("umount", {mountPoint});
-        QVERIFY(!saved);
+        QVERIFY(!Docx::save(teachers, disk.filePath("teachers.docx"), &error));
         QVERIFY2(error.contains(QStringLiteral("لا توجد مساحة كافية")), qPrintable(error));
-        QVERIFY(error.contains(mountPoint));
-        QVERIFY(left.isEmpty());
+        QVERIFY(error.contains(disk.path()));
+        QVERIFY(QDir(disk.path()).entryList(QDir::Files).isEmpty());
     }
 
     // A control character in stored text stands for a blank in the

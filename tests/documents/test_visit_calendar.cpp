@@ -105,7 +105,7 @@ private slots:
         event.start = QDateTime(QDate(2025, 3, 30), QTime(8, 30), QTimeZone("Europe/Berlin"));
         event.end = event.start.addSecs(45 * 60);
         event.summary = QStringLiteral("زيارة صفية; الصف, الأول") + QString(40, QChar(0x0628));
-        event.description = QStringLiteral("سطر\r\nسطر آخر");
+        event.description = QStringLiteral("سطر\r\nسطر آخر\x01\x0b\x0c\x1f\tx");
         const QByteArray ics = ICalendar::write({event}, QTimeZone("Europe/Berlin"), QDateTime::currentDateTimeUtc());
         QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
         QByteArray unfolded = ics;
@@ -114,7 +114,9 @@ private slots:
             QVERIFY2(line.size() <= 76, line.constData()); // with its CR
         QVERIFY(
             QString::fromUtf8(unfolded).contains(QStringLiteral("SUMMARY;LANGUAGE=ar:زيارة صفية\\; الصف\\, الأول")));
-        QVERIFY(QString::fromUtf8(unfolded).contains(QStringLiteral("DESCRIPTION;LANGUAGE=ar:سطر\\nسطر آخر\r\n")));
+        // Control characters the standard forbids in text stand as blanks.
+        QVERIFY(
+            QString::fromUtf8(unfolded).contains(QStringLiteral("DESCRIPTION;LANGUAGE=ar:سطر\\nسطر آخر    \tx\r\n")));
         QVERIFY(ics.contains("DTSTART;TZID=Europe/Berlin:20250330T083000"));
         // Summer time began that morning: both kinds of rule are written.
         QVERIFY(ics.contains("BEGIN:DAYLIGHT\r\n") && ics.contains("TZOFFSETTO:+0200"));

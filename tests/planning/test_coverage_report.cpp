@@ -96,6 +96,11 @@ private slots:
         QCOMPARE(QString::fromUtf8(report.matrixCsv().mid(3)).section(QStringLiteral("\r\n"), 0, 0),
                  QStringList({"المعلم المزار", Teachers::Othman, Teachers::TalalG, Teachers::Mishal}).join(','));
         QCOMPARE(CsvText::line({"a,b", "say \"x\"", "plain"}), QStringLiteral("\"a,b\",\"say \"\"x\"\"\",plain\r\n"));
+        // What a spreadsheet would run as a formula is kept as text; numbers stay numbers.
+        QCOMPARE(CsvText::line({"=HYPERLINK(\"x\",\"y\")", "+1+1", "@SUM(A1)", "-2", "-2-cmd", "\tx", "a=b"}),
+                 QStringLiteral("\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",'+1+1,'@SUM(A1),-2,'-2-cmd,'\tx,a=b\r\n"));
+        QCOMPARE(CsvText::unneutralised("'=x"), QStringLiteral("=x"));
+        QCOMPARE(CsvText::unneutralised("'x"), QStringLiteral("'x"));
 
         // Mishal's visit of week 5 done: one done, one still planned, and he
         // leaves the teachers without a visit done (not those not visited).

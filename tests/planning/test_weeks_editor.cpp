@@ -77,6 +77,22 @@ private slots:
         QCOMPARE(stored.firstDay, editor.school.firstDay);
     }
 
+    // A form item is a printed line: one too long, or with a control
+    // character, is refused with its number.
+    void formItemsAreLinesOfText()
+    {
+        School school;
+        SettingsEditor editor(school.ui);
+        QVERIFY(editor.load());
+        QVERIFY(!editor.formItems.isEmpty());
+        editor.formItems[0].text = QString(201, QChar(0x0628));
+        QVERIFY2(editor.problem().contains(QStringLiteral("أطول من 200")), qPrintable(editor.problem()));
+        editor.formItems[0].text = QStringLiteral("بند\x01آخر");
+        QVERIFY2(editor.problem().contains(QStringLiteral("حرف تحكم")), qPrintable(editor.problem()));
+        editor.formItems[0].text = QString(200, QChar(0x0628));
+        QVERIFY2(editor.problem().isEmpty(), qPrintable(editor.problem()));
+    }
+
     void refusedValuesSaveNothing_data()
     {
         QTest::addColumn<int>("field");
