@@ -271,6 +271,10 @@
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 يزور في هذا الأسبوع أكثر من %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingCheckWindow</name>
@@ -502,6 +506,13 @@
     </message>
     <message>
         <source> ) انصحك بتغير الاسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>قيمة الخيار --max-per-week عدد صحيح من 0 فأكثر</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -778,6 +789,10 @@ the local file.</source>
     <message>
         <source>Count visits recorded missed or postponed as received (they are owed again otherwise).</source>
         <translation>احتسب الزيارات المسجلة لم تتم أو أُجّلت كأنها تمت (وإلا فهي مستحقة من جديد).</translation>
+    </message>
+    <message>
+        <source>Also report a teacher who visits more than N times in a week (the term plan&apos;s --max-per-week; default 0: no limit).</source>
+        <translation>أبلغ أيضا عن معلم يزور أكثر من N مرة في الأسبوع (مثل --max-per-week في خطة الفصل؛ الافتراضي 0: بلا حد).</translation>
     </message>
 </context>
 <context>
@@ -2078,15 +2093,23 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>، منها %1 بدل زيارات لم تتم أو أُجّلت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، والحد الأعلى الممكن %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>، والحد الأدنى الممكن %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

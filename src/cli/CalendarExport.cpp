@@ -41,8 +41,9 @@ int CalendarExport::run() const
     QString error;
     if (!school.open(dataDir, {"SDBTBNMC", "TECH", "SDBCLBLC"}, &error, SchoolData::Access::ReadOnly))
         return printError(error);
-    const QString key = SchoolData::timetableKey(timetable);
-    if (key.isEmpty())
+    // A teacher's term is every timetable's, unless one is asked for.
+    const QString key = timetable.isEmpty() ? QString() : SchoolData::timetableKey(timetable);
+    if (!timetable.isEmpty() && key.isEmpty())
         return printError(CalendarExportText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(timetable));
     SchoolSettings::Values settings;
     if (!SchoolSettings::read(settings, &error))

@@ -27,7 +27,11 @@ int runCheckCommand(const QStringList &arguments)
     parser.setApplicationDescription(CommandHelp::tr("Checks the bookings against the timetable and the weeks."));
     const QCommandLineOption dataDir = dataDirOption();
     const QCommandLineOption term = termOption(CommandHelp::tr("Term to check (default: every term)."));
-    parser.addOptions({dataDir, term});
+    const QCommandLineOption perWeek("max-per-week",
+                                     CommandHelp::tr("Also report a teacher who visits more than N times in a "
+                                                     "week (the term plan's --max-per-week; default 0: no limit)."),
+                                     "N", "0");
+    parser.addOptions({dataDir, term, perWeek});
     parser.addPositionalArgument("check", "check");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
@@ -38,8 +42,15 @@ int runCheckCommand(const QStringList &arguments)
         return cannotCheck(error);
     const SchoolLookups &lookups = school.lookups;
 
+    bool numeric = false;
+    const int cap = parser.value(perWeek).toInt(&numeric);
+    if (!numeric || cap < 0)
+        return printError(QCoreApplication::translate("CheckCommand", "قيمة الخيار --max-per-week عدد صحيح من 0 فأكثر"),
+                          2);
     QVector<BookingProblem> problems;
-    if (!BookingCheck(lookups).run(parser.value(term), problems, &error))
+    BookingCheck check(lookups);
+    check.setWeeklyCap(cap);
+    if (!check.run(parser.value(term), problems, &error))
         return cannotCheck(error);
     for (const BookingProblem &problem : std::as_const(problems)) {
         const QStringList fields{problem.term,   problem.week,           problem.day,

@@ -156,8 +156,9 @@ int runReportCommand(const QStringList &arguments)
                    ? 0
                    : fail(error, 1);
     }
-    const QString key = SchoolData::timetableKey(parser.value(timetable));
-    if (key.isEmpty())
+    // Counts of a term take every timetable of it, unless one is asked for.
+    const QString key = parser.isSet(timetable) ? SchoolData::timetableKey(parser.value(timetable)) : QString();
+    if (parser.isSet(timetable) && key.isEmpty())
         return fail(PlanningAidCommandsText::tr("لا يوجد في المدرسة جدول بالرقم %1").arg(parser.value(timetable)), 2);
     CoverageReport report;
     if (!report.load(parser.value(term), key, &error))

@@ -16,9 +16,11 @@ bool bookings(const QString &term, const QString &timetableKey, QVector<Calendar
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
         R"(SELECT "الاسبوع", "اليوم", "التاريخ", "الزمن", "الصف", "المادة", "اسم_المعلم_المزار",
-                  "اسم_الزائر_الاول", "اسم_الزائر_الثاني", "اسم_الزائر_الثالث", "الاداري_المتابع", "رقم_الحصة"
-           FROM zearah WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"));
+                  "اسم_الزائر_الاول", "اسم_الزائر_الثاني", "اسم_الزائر_الثالث", "الاداري_المتابع", "رقم_الحصة",
+                  "رقم_الجدول"
+           FROM zearah WHERE "الفصل_الدراسي" = ? AND (COALESCE(?, '') = '' OR "رقم_الجدول" = ?) ORDER BY rowid)"));
     query.addBindValue(term);
+    query.addBindValue(timetableKey);
     query.addBindValue(timetableKey);
     if (!query.exec()) {
         setError(error, query.lastError().text());
@@ -38,6 +40,7 @@ bool bookings(const QString &term, const QString &timetableKey, QVector<Calendar
                 booking.visitors << name;
         booking.administrator = query.value(10).toString();
         booking.cell = query.value(11).toInt();
+        booking.timetableKey = query.value(12).toString();
         bookings << booking;
     }
     if (query.lastError().isValid()) {

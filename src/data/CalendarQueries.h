@@ -10,6 +10,7 @@
 struct CalendarBooking
 {
     QString week, day, date, periodCaption, className, subject, visited, administrator;
+    QString timetableKey;
     QStringList visitors;
     int cell = 0;
 };
@@ -18,7 +19,8 @@ struct CalendarBooking
 // in error.
 namespace CalendarQueries {
 
-// The term's bookings of a timetable, in stored order.
+// The term's bookings, in stored order: of every timetable, or of one when
+// timetableKey is given.
 bool bookings(const QString &term, const QString &timetableKey, QVector<CalendarBooking> &bookings, QString *error);
 // The periods' start times as the timetable writes them: (period, text),
 // in table order.

@@ -2,6 +2,7 @@
 
 #include "data/ErrorText.h"
 #include "data/FastRows.h"
+#include "data/Store.h"
 #include "data/VisitsDatabase.h"
 
 #include <QSqlDatabase>
@@ -19,9 +20,16 @@ QByteArray termCondition(const QString &term)
 
 bool CheckQueries::weeks(QVector<QPair<QString, QString>> &weeks, QString *error)
 {
-    QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
+    // In the order of their start dates, then of their terms: weeks stored
+    // late or terms stored interleaved come out where they fall in time.
+    // Weeks without a start date follow, in stored order.
+    const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT term_id, week_name FROM week_code ORDER BY rowid"))) {
+    if (!query.exec(QStringLiteral("SELECT term_id, week_name FROM week_code ORDER BY start_year IS NULL OR "
+                                   "start_month IS NULL OR start_day IS NULL, start_year, start_month, start_day, %1, "
+                                   "rowid")
+                        .arg(Store::of(db).asNumber(QStringLiteral("term_id"))))) {
         setError(error, query.lastError().text());
         return false;
     }

@@ -28,7 +28,8 @@ struct CheckedVisitor
 // Failed reads say why with the database's words in error.
 namespace CheckQueries {
 
-// The week list's (term, week) pairs in its order.
+// Every term's (term, week) pairs in the order of their start dates, then
+// of their terms; weeks without dates last.
 bool weeks(QVector<QPair<QString, QString>> &weeks, QString *error);
 bool bookings(const QString &term, const std::function<void(const CheckedBooking &)> &each, QString *error);
 bool visitors(const QString &term, const std::function<void(const CheckedVisitor &)> &each, QString *error);

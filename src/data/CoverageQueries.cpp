@@ -14,8 +14,8 @@ bool CoverageQueries::bookings(const QString &term, const QString &timetableKey,
     if (!runQuery(query,
                   QStringLiteral(
                       R"(SELECT "اسم_المعلم_المزار", trim(COALESCE("اسم_الزائر_الاول", '')), "الاسبوع" FROM zearah
-           WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? ORDER BY rowid)"),
-                  {term, timetableKey}, error))
+           WHERE "الفصل_الدراسي" = ? AND (COALESCE(?, '') = '' OR "رقم_الجدول" = ?) ORDER BY rowid)"),
+                  {term, timetableKey, timetableKey}, error))
         return false;
     CoveredBooking booking;
     while (query.next()) {
@@ -32,8 +32,8 @@ bool CoverageQueries::visitPairs(const QString &term, const QString &timetableKe
 {
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
     if (!runQuery(query, QStringLiteral(R"(SELECT "اسم_المعلم_المزار", "اسم_المعلم_الزائر", COUNT(*) FROM zearah1
-           WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY 1, 2)"),
-                  {term, timetableKey}, error))
+           WHERE "الفصل_الدراسي" = ? AND (COALESCE(?, '') = '' OR "رقم_الجدول" = ?) GROUP BY 1, 2)"),
+                  {term, timetableKey, timetableKey}, error))
         return false;
     while (query.next())
         pairs.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
@@ -46,8 +46,8 @@ bool CoverageQueries::recordedOutcomes(const QString &term, const QString &timet
     QSqlQuery query(QSqlDatabase::database(VisitsDatabase::ConnectionName, false));
     if (!runQuery(query,
                   QStringLiteral("SELECT visited, status, COUNT(*) FROM visit_outcomes "
-                                 "WHERE term = ? AND timetable = ? GROUP BY visited, status"),
-                  {term, timetableKey}, error))
+                                 "WHERE term = ? AND (COALESCE(?, '') = '' OR timetable = ?) GROUP BY visited, status"),
+                  {term, timetableKey, timetableKey}, error))
         return false;
     while (query.next())
         counts.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});

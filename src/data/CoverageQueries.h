@@ -28,6 +28,8 @@ struct RecordedCount
 
 // What the coverage report reads from our database for a term and a
 // timetable. Failed reads say why with the database's words in error.
+// Each reads the term's rows of one timetable, or of every timetable when
+// timetableKey is empty.
 namespace CoverageQueries {
 
 // Each booking once, in stored order.

@@ -40,8 +40,8 @@ bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<Q
             query,
             QStringLiteral(
                 R"(SELECT "اسم_المعلم_الزائر", COUNT(*), SUM(CASE WHEN "الاسبوع" = ? THEN 1 ELSE 0 END) FROM zearah1
-             WHERE "الفصل_الدراسي" = ? AND "رقم_الجدول" = ? GROUP BY "اسم_المعلم_الزائر")"),
-            {week.week, week.term, week.timetableKey}, error))
+             WHERE "الفصل_الدراسي" = ? GROUP BY "اسم_المعلم_الزائر")"),
+            {week.week, week.term}, error))
         return false;
     while (query.next()) {
         inTerm[query.value(0).toString().trimmed()] += query.value(1).toInt();
@@ -54,8 +54,8 @@ bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString
 {
     QSqlQuery query = visitsQuery();
     if (!runQuery(query, QStringLiteral(R"(SELECT DISTINCT "اسم_المعلم_الزائر" FROM zearah1
-             WHERE "الفصل_الدراسي" = ? AND "اسم_المعلم_المزار" = ? AND "رقم_الجدول" = ?)"),
-                  {week.term, visited, week.timetableKey}, error))
+             WHERE "الفصل_الدراسي" = ? AND "اسم_المعلم_المزار" = ?)"),
+                  {week.term, visited}, error))
         return false;
     while (query.next())
         visitors.insert(query.value(0).toString().trimmed());

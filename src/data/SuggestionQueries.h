@@ -29,12 +29,12 @@ namespace SuggestionQueries {
 // Who already takes part in a booking of each cell of the week: visited,
 // strategy and follow-up teachers, and visitors.
 bool bookedInCells(const SuggestionWeek &week, QHash<int, QSet<QString>> &booked, QString *error);
-// The visits each teacher made in the term and in its week (from the
-// visitor index alone, without reading a row).
+// The visits each teacher made in the term and in its week, in every
+// timetable of the term: a teacher visits whatever timetable was current.
 bool visitsMade(const SuggestionWeek &week, QHash<QString, int> &inTerm, QHash<QString, int> &inWeek, QString *error);
 bool bookingsOf(const SuggestionWeek &week, const QString &visited, QVector<TeacherBooking> &bookings, QString *error);
 
-// Who visited the teacher in the term.
+// Who visited the teacher in the term, in any of its timetables.
 bool visitorsOf(const SuggestionWeek &week, const QString &visited, QSet<QString> &visitors, QString *error);
 
 } // namespace SuggestionQueries

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <climits>
 #include <tuple>
 
 namespace TermWeeks {
@@ -43,6 +45,19 @@ bool read(const QString &connectionName, const QVariant &term, QVector<TermWeek>
 bool read(const QVariant &term, QVector<TermWeek> &weeks, QString *error)
 {
     return read(VisitsDatabase::ConnectionName, term, weeks, error);
+}
+
+void sortByStart(QVector<TermWeek> &weeks)
+{
+    // (year, month, day) of the start, or a key past every date.
+    const auto start = [](const TermWeek &week) {
+        bool day = false, month = false, year = false;
+        const int d = week.dates[0].toString().toInt(&day), m = week.dates[1].toString().toInt(&month),
+                  y = week.dates[2].toString().toInt(&year);
+        return day && month && year ? std::tuple(y, m, d) : std::tuple(INT_MAX, 0, 0);
+    };
+    std::stable_sort(weeks.begin(), weeks.end(),
+                     [&](const TermWeek &a, const TermWeek &b) { return start(a) < start(b); });
 }
 
 QString dateOfDay(const std::array<QVariant, 6> &weekDates, int day)

@@ -23,6 +23,12 @@ bool read(const QString &connectionName, const QVariant &term, QVector<TermWeek>
 // The same from the program's own database.
 bool read(const QVariant &term, QVector<TermWeek> &weeks, QString *error);
 
+// The weeks in the order of their start dates (stable: weeks of one date
+// keep their stored order); weeks without a start date follow, in stored
+// order. What "later in the term" means, whatever order the rows were
+// stored in.
+void sortByStart(QVector<TermWeek> &weeks);
+
 // The date of a day (0 for the first school day) of a week with those date
 // parts, "yyyy/MM/dd"; empty when a part is missing.
 QString dateOfDay(const std::array<QVariant, 6> &weekDates, int day);

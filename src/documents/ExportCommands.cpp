@@ -67,8 +67,7 @@ void ExportCommands::calendar(const QString &name)
         error = QCoreApplication::translate("ExportCommands", "المنطقة الزمنية للمدرسة غير معروفة: %1")
                     .arg(settings.timeZone);
     const QTimeZone zone(settings.timeZone.toUtf8());
-    if (!error.isEmpty()
-        || !VisitCalendar::build(m_state.term.text, m_state.timetableKey, name, zone, calendar, &error)) {
+    if (!error.isEmpty() || !VisitCalendar::build(m_state.term.text, QString(), name, zone, calendar, &error)) {
         Messages::failure(m_ui, QCoreApplication::translate("ExportCommands", "لم يُكتب التقويم."), error);
         return;
     }

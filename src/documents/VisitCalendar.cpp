@@ -60,11 +60,11 @@ QString descriptionOf(const Booking &booking)
 }
 
 // The same booking seen by the same teacher always has the same UID.
-QString uidOf(const QString &term, const QString &timetableKey, const Booking &booking, const QString &teacher)
+QString uidOf(const QString &term, const Booking &booking, const QString &teacher)
 {
     const QString key =
-        QStringList{term, timetableKey, booking.week, QString::number(booking.cell), booking.visited, teacher}.join(
-            QChar(0x1f));
+        QStringList{term, booking.timetableKey, booking.week, QString::number(booking.cell), booking.visited, teacher}
+            .join(QChar(0x1f));
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex())
            + QStringLiteral("@talvoris");
 }
@@ -115,7 +115,7 @@ bool build(const QString &term, const QString &timetableKey, const QString &teac
             continue;
         }
         ICalendar::Event event;
-        event.uid = uidOf(term, timetableKey, booking, name);
+        event.uid = uidOf(term, booking, name);
         event.start = QDateTime(*day, starts[period], zone);
         const QTime next = starts.value(period + 1);
         event.end = next.isValid() && next > starts[period] ? QDateTime(*day, next, zone)

@@ -26,13 +26,14 @@ struct Calendar
 // time are left out.
 bool periodStarts(QHash<int, QTime> &starts, QString *error);
 
-// The teacher's bookings of the term in that timetable; false when they
-// could not be read.
+// The teacher's bookings of the term: in every timetable of it, or in one
+// when timetableKey is given. False when they could not be read.
 bool build(const QString &term, const QString &timetableKey, const QString &teacher, const QTimeZone &zone,
            Calendar &calendar, QString *error);
 
-// The names of the teachers with at least one booking in the term, visited
-// or visiting, in the order they first appear.
+// The names of the teachers with at least one booking in the term (in
+// timetableKey, when given), visited or visiting, in the order they first
+// appear.
 bool teachersWithBookings(const QString &term, const QString &timetableKey, QStringList &names, QString *error);
 
 } // namespace VisitCalendar

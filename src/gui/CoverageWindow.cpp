@@ -125,7 +125,9 @@ CoverageWindow::CoverageWindow(Planner &planner, UserInterface &ui, DocumentSink
 void CoverageWindow::refresh()
 {
     QString error;
-    if (!m_report.load(m_planner.term(), m_planner.timetableKey(), &error)) {
+    // A teacher visits and is visited in the term whatever timetable was
+    // current: the counts take every timetable of the term.
+    if (!m_report.load(m_planner.term(), QString(), &error)) {
         m_caption->setText(tr("تعذرت قراءة الحجوزات: %1").arg(error));
         m_report = CoverageReport{};
     } else {

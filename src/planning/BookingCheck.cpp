@@ -1,5 +1,6 @@
 #include "planning/BookingCheck.h"
 
+#include "data/ArabicCount.h"
 #include "data/ErrorText.h"
 #include "data/ReservePeriod.h"
 #include "data/CheckQueries.h"
@@ -178,6 +179,11 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     const QString visitorGone = BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة");
     const QString visitorBusy = BookingCheckText::tr("للزائر %1 حصة في هذا الموعد");
     const QString bookedTwice = BookingCheckText::tr("%1 في حجزين في هذه الحصة");
+    const QString overCap = BookingCheckText::tr("%1 يزور في هذا الأسبوع أكثر من %2");
+
+    // Each visitor's visits of a week so far, in stored order, in every
+    // timetable; names meet trimmed.
+    QHash<std::pair<std::pair<int, int>, QString>, int> visitsInWeek;
 
     const int noWeek = weekOrder.size() + 1;
     for (int b = 0; b < bookings.size(); ++b) {
@@ -212,6 +218,8 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
                 if (id == booking.visitedId)
                     continue;
                 const QString &visitor = textOf[id];
+                if (m_weeklyCap > 0 && ++visitsInWeek[{booking.at.first, visitor.trimmed()}] > m_weeklyCap)
+                    report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
                 const QString code = codeOf.value(visitor.trimmed());
                 if (code.isEmpty())
                     report(visitorGone.arg(visitor));

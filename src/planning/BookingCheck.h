@@ -34,10 +34,15 @@ class BookingCheck
 public:
     explicit BookingCheck(const SchoolLookups &lookups) : m_lookups(lookups) {}
 
+    // Also reports a visitor's visits of a week beyond the first perWeek
+    // (every timetable's count; 0, the default: no limit).
+    void setWeeklyCap(int perWeek) { m_weeklyCap = perWeek; }
+
     // term empty: every term. Problems sorted by week, then cell. False when
     // the bookings or the timetable cannot be read; error says why.
     bool run(const QString &term, QVector<BookingProblem> &problems, QString *error);
 
 private:
     const SchoolLookups &m_lookups;
+    int m_weeklyCap = 0;
 };

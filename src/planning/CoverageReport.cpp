@@ -27,11 +27,13 @@ bool CoverageReport::load(const QString &term, const QString &timetableKey, QStr
         m_rows << row;
     }
     m_pairs = QVector<QVector<int>>(m_rows.size(), QVector<int>(m_rows.size(), 0));
-    // The term's weeks in their order, for the last week visited.
+    // The term's weeks in the order of their dates, for the last week
+    // visited (not the order they were stored in).
     QHash<QString, int> weekOrder;
     QVector<TermWeek> weeks;
     if (!TermWeeks::read(term, weeks, error))
         return false;
+    TermWeeks::sortByStart(weeks);
     for (const TermWeek &week : std::as_const(weeks))
         weekOrder.insert(week.name, int(weekOrder.size()));
 

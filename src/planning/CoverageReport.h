@@ -34,8 +34,9 @@ public:
         int largest = 0;
     };
 
-    // Reads the term's bookings in one timetable; false with error when they
-    // could not be read.
+    // Reads the term's bookings: of every timetable of the term, or of one
+    // when timetableKey is given. False with error when they could not be
+    // read.
     bool load(const QString &term, const QString &timetableKey, QString *error);
 
     const QVector<Row> &rows() const { return m_rows; }

@@ -25,10 +25,17 @@ QStringList lines(const PlanProblem &problem, const PlanResult &result)
                 .arg(problem.visitsRequired());
     if (const int again = problem.visitsOwedFromMissed(); again > 0)
         said.last() += PlanFiguresText::tr("، منها %1 بدل زيارات لم تتم أو أُجّلت").arg(again);
+    // Each aim's own bound, where the solver could not prove it reached.
+    if (result.visitsBound > result.visitsPlaced)
+        said.last() += PlanFiguresText::tr("، والحد الأعلى الممكن %1").arg(result.visitsBound);
     said << PlanFiguresText::tr("مقاعد الزوار من تخصص المعلم المزار: %1 من %2")
                 .arg(result.sameSpecialtyPlaces)
                 .arg(result.visitsPlaced * problem.request().visitorsPerVisit);
+    if (result.sameSpecialtyBound > result.sameSpecialtyPlaces)
+        said.last() += PlanFiguresText::tr("، والحد الأعلى الممكن %1").arg(result.sameSpecialtyBound);
     said << PlanFiguresText::tr("أكثر ما يزوره معلم واحد في الفصل: %1").arg(result.largestLoad);
+    if (result.loadBound >= 0 && result.loadBound < result.largestLoad)
+        said.last() += PlanFiguresText::tr("، والحد الأدنى الممكن %1").arg(result.loadBound);
     const QString seconds = QString::number(result.seconds, 'f', 1);
     if (result.solverFailed)
         said << PlanFiguresText::tr("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية");
@@ -39,8 +46,7 @@ QStringList lines(const PlanProblem &problem, const PlanResult &result)
                     "لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل")
                     .arg(seconds);
     else
-        said << PlanFiguresText::tr("لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث) والفجوة %2٪")
-                    .arg(seconds, QString::number(result.gap * 100, 'g', 2));
+        said << PlanFiguresText::tr("لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث)").arg(seconds);
     return said;
 }
 

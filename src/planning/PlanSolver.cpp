@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <deque>
 #include <map>
 #include <numeric>
 #include <set>
@@ -89,42 +91,52 @@ QVector<PlanVisit> greedy(const PlanProblem &problem)
     return visits;
 }
 
+// The aims of a plan, in the order they rank: each is solved with the
+// ones before it held at what they reached.
+enum Aim { Coverage, SameSpecialty, Load, Spread, AimCount };
+
 // The programme: a column for each candidate taken and each of its
 // colleagues chosen, the largest load and the busiest week; the rows of the
-// plan's conditions.
+// plan's conditions. Each aim is an objective of its own over those
+// columns (aim()), solved in turn (programmeFor()).
 struct Model
 {
     SolverModel programme;
     QVector<int> take;
     QVector<QVector<int>> choose;
     int largestLoad = -1, busiestWeek = -1;
+    std::vector<Row> conditions;
+    QVector<double> aims[AimCount]; // each aim's objective, maximised
 
     explicit Model(const PlanProblem &problem)
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         const PlanProblem::Request &request = problem.request();
-        // Weights that make the objective's order strict: no amount of a
-        // later aim is worth one unit of an earlier one.
-        const double required = problem.visitsRequired();
-        const double places = required * request.visitorsPerVisit;
-        const double loadRange = double(problem.weeks().size()) * request.maxVisitsPerWeek;
-        const double wSpread = 1;
-        const double wLoad = required + 1;
-        const double wSame =
-            request.specialty == PlanProblem::Specialty::Ignored ? 0 : wLoad * loadRange + required + 1;
-        const double wVisit = (wSame + 1) * (places + 1) + wLoad * loadRange + required + 1;
-
         take.resize(candidates.size());
         choose.resize(candidates.size());
+        QVector<bool> same;
         for (int s = 0; s < candidates.size(); ++s) {
-            take[s] = addColumn(1, wVisit);
-            for (int i = 0; i < candidates[s].visitors.size(); ++i)
-                choose[s] << addColumn(1, candidates[s].sameSpecialty[i] ? wSame : 0);
+            take[s] = addColumn(1);
+            same << false;
+            for (int i = 0; i < candidates[s].visitors.size(); ++i) {
+                choose[s] << addColumn(1);
+                same << bool(candidates[s].sameSpecialty[i]);
+            }
         }
-        largestLoad = addColumn(1e6, -wLoad);
-        busiestWeek = addColumn(1e6, -wSpread);
+        largestLoad = addColumn(1e6);
+        busiestWeek = addColumn(1e6);
+        for (QVector<double> &aim : aims)
+            aim.fill(0.0, programme.columns);
+        for (int s = 0; s < candidates.size(); ++s) {
+            aims[Coverage][take[s]] = 1;
+            for (int i = 0; i < candidates[s].visitors.size(); ++i)
+                if (candidates[s].sameSpecialty[i] && request.specialty != PlanProblem::Specialty::Ignored)
+                    aims[SameSpecialty][choose[s][i]] = 1;
+        }
+        aims[Load][largestLoad] = -1;
+        aims[Spread][busiestWeek] = -1;
 
-        std::vector<Row> all;
+        std::vector<Row> &all = conditions;
         std::map<std::pair<int, int>, Row> visitedWeek, visitorWeek;
         std::map<std::tuple<int, int, int>, Row> visitorCell;
         std::map<int, Row> visitedTerm, visitorTerm, week;
@@ -174,17 +186,46 @@ struct Model
             row.sense = 'G';
             all.push_back(row);
         }
-        load(all);
+        programmeFor(Coverage, {});
+    }
+
+    // The programme of one aim, the aims before it held at least at what
+    // they reached (reached[k] for aim k).
+    void programmeFor(Aim aim, const QVector<double> &reached)
+    {
+        std::vector<Row> rows = conditions;
+        for (int k = 0; k < reached.size(); ++k) {
+            Row held;
+            held.sense = 'G';
+            // Integer objectives: a hair below keeps rounding from refusing
+            // the plan that reached it.
+            held.rhs = reached[k] - 1e-6;
+            for (int c = 0; c < aims[k].size(); ++c)
+                if (aims[k][c] != 0)
+                    held.add(c, aims[k][c]);
+            if (!held.columns.isEmpty())
+                rows.push_back(held);
+        }
+        programme.objective = aims[aim];
+        load(rows);
+    }
+
+    // What a solution reaches in each aim.
+    double reachedBy(Aim aim, const QVector<double> &solution) const
+    {
+        double sum = 0;
+        for (int c = 0; c < aims[aim].size(); ++c)
+            sum += aims[aim][c] * solution.value(c);
+        return sum;
     }
 
     int columns() const { return programme.columns; }
     int rows() const { return programme.rows; }
 
-    int addColumn(double high, double value)
+    int addColumn(double high)
     {
         programme.columnLower << 0;
         programme.columnUpper << high;
-        programme.objective << value;
         return programme.columns++;
     }
 
@@ -194,6 +235,8 @@ struct Model
     {
         const int columns = programme.columns;
         programme.rows = int(all.size());
+        programme.rowLower.clear();
+        programme.rowUpper.clear();
         QVector<qint64> &start = programme.start;
         start.fill(0, columns + 1);
         for (const Row &row : all)
@@ -256,6 +299,124 @@ struct Model
 };
 
 enum class Round { Solved, NoSolution, Failed, Stopped, Cancelled };
+
+// Lowers the largest load of a plan without touching what the aims before
+// it reached. A place of a most loaded teacher passes along a chain of
+// colleagues, each giving one place and taking one, to a colleague who
+// makes at least two visits fewer: every receiver is a candidate of that
+// visit, free then, with room in that week and of the same specialty
+// standing as the one he replaces. Each chain shrinks the sum of the
+// loads' squares, so it ends.
+void rebalance(const PlanProblem &problem, QVector<PlanVisit> &visits)
+{
+    const PlanProblem::Request &request = problem.request();
+    const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+    const bool specialtyCounts = request.specialty != PlanProblem::Specialty::Ignored;
+    const int teachers = int(problem.teachers().size());
+    QVector<int> load(teachers);
+    for (int t = 0; t < teachers; ++t)
+        load[t] = problem.teachers()[t].visitsMade;
+    std::set<std::tuple<int, int, int>> inCell; // teacher, week, cell
+    QHash<QPair<int, int>, int> madeInWeek;
+    QVector<QVector<int>> placesOf(teachers); // visits each teacher is a visitor of
+    for (int v = 0; v < visits.size(); ++v)
+        for (int teacher : visits[v].visitors) {
+            const PlanProblem::Slot &slot = candidates[visits[v].slot];
+            ++load[teacher];
+            inCell.insert({teacher, slot.week, slot.cell});
+            ++madeInWeek[{teacher, slot.week}];
+            placesOf[teacher] << v;
+        }
+    auto mayTake = [&](int teacher, int v, int from) {
+        const PlanProblem::Slot &slot = candidates[visits[v].slot];
+        const qsizetype at = slot.visitors.indexOf(teacher);
+        return at >= 0 && !visits[v].visitors.contains(teacher)
+               && (!specialtyCounts
+                   || bool(slot.sameSpecialty[at]) == bool(slot.sameSpecialty[slot.visitors.indexOf(from)]))
+               && !inCell.count({teacher, slot.week, slot.cell})
+               && problem.visitsMadeInWeek(teacher, slot.week) + madeInWeek.value({teacher, slot.week})
+                      < request.maxVisitsPerWeek;
+    };
+    auto move = [&](int v, int from, int to) {
+        const PlanProblem::Slot &slot = candidates[visits[v].slot];
+        visits[v].visitors[visits[v].visitors.indexOf(from)] = to;
+        inCell.erase({from, slot.week, slot.cell});
+        inCell.insert({to, slot.week, slot.cell});
+        --madeInWeek[{from, slot.week}];
+        ++madeInWeek[{to, slot.week}];
+        --load[from];
+        ++load[to];
+        placesOf[from].removeOne(v);
+        placesOf[to] << v;
+    };
+    for (bool moved = true; moved;) {
+        moved = false;
+        const int most = teachers ? *std::max_element(load.cbegin(), load.cend()) : 0;
+        // Breadth first from every most loaded teacher: by[t] is the
+        // (visit, giver) through which t was reached.
+        QVector<QPair<int, int>> by(teachers, {-1, -1});
+        QVector<bool> seen(teachers, false);
+        std::deque<int> queue;
+        for (int t = 0; t < teachers; ++t)
+            if (load[t] == most && !placesOf[t].isEmpty()) {
+                seen[t] = true;
+                queue.push_back(t);
+            }
+        int end = -1;
+        while (!queue.empty() && end < 0) {
+            const int giver = queue.front();
+            queue.pop_front();
+            for (int v : std::as_const(placesOf[giver])) {
+                for (int taker : candidates[visits[v].slot].visitors) {
+                    if (seen[taker] || !mayTake(taker, v, giver))
+                        continue;
+                    seen[taker] = true;
+                    by[taker] = {v, giver};
+                    if (load[taker] + 2 <= most) {
+                        end = taker;
+                        break;
+                    }
+                    queue.push_back(taker);
+                }
+                if (end >= 0)
+                    break;
+            }
+        }
+        if (end < 0)
+            break;
+        // The chain's moves from its end back: each giver gives before it
+        // takes.
+        for (int taker = end; by[taker].first >= 0;) {
+            const auto [v, giver] = by[taker];
+            move(v, giver, taker);
+            taker = giver;
+        }
+        moved = true;
+    }
+    // Visitors keep the slot's order, as the add command lists them.
+    for (PlanVisit &visit : visits) {
+        const PlanProblem::Slot &slot = candidates[visit.slot];
+        std::sort(visit.visitors.begin(), visit.visitors.end(),
+                  [&](int a, int b) { return slot.visitors.indexOf(a) < slot.visitors.indexOf(b); });
+    }
+}
+
+// A largest load no plan can go below: the most any teacher already makes,
+// and the term's visits (bookings and the places of the visits placed)
+// shared evenly among all the teachers.
+int lowestPossibleLoad(const PlanProblem &problem, int visitsPlaced)
+{
+    const QVector<PlanProblem::Teacher> &teachers = problem.teachers();
+    if (teachers.isEmpty())
+        return 0;
+    qint64 total = qint64(visitsPlaced) * problem.request().visitorsPerVisit;
+    int most = 0;
+    for (const PlanProblem::Teacher &teacher : teachers) {
+        total += teacher.visitsMade;
+        most = std::max(most, teacher.visitsMade);
+    }
+    return std::max(most, int((total + teachers.size() - 1) / teachers.size()));
+}
 
 // One round in the solver process, waited for at most wallSeconds (past
 // that it is stopped): a crash, a refusal or an answer that does not fit
@@ -342,48 +503,164 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         result.solverFailed = solverFailed;
         count(problem, result);
     };
+    auto finish = [&](const QVector<double> &solution, bool proven) {
+        result.seconds = clock.elapsed() / 1000.0;
+        result.visits = model.visitsOf(problem, solution);
+        result.provenOptimal = proven && !result.solverFailed;
+        if (result.provenOptimal)
+            result.gap = 0;
+        count(problem, result);
+    };
 
-    // Two rounds within the limit. The first, with CBC's preprocessing,
+    // The aims are solved in turn, each with the ones before it held at
+    // what they reached: one weighted objective stopped at the limit hid
+    // "the load could be one lower" behind a tiny gap on the weights.
+    //
+    // The first aim gets two tries. The first, with CBC's preprocessing,
     // proves small schools' plans best in a second. A large school's may
-    // find nothing in half the time: the second round then starts from the
-    // greedy plan, without preprocessing (CBC 2.10 crashes mapping a first
-    // solution back when it stops on the time limit). A round that fails
-    // (the solver crashed, hung or refused) leaves the next round to try.
-    // Both rounds solve the root LP without CLP's presolve: with it, CBC
-    // 2.10 crashes on some schools' plans (in the presolved model that the
-    // "idiot" crash start's crossover makes; turning the idiot off alone
-    // does not help). They count the limit in wall time, as the user waits.
+    // find nothing in its time: the second try then starts from the greedy
+    // plan, without preprocessing (CBC 2.10 crashes mapping a first
+    // solution back when it stops on the time limit). Every later aim
+    // starts from the plan the aim before it reached, so it always has one.
+    // A round that fails (the solver crashed, hung or refused) leaves the
+    // plan reached so far. Every round solves the root LP without CLP's
+    // presolve: with it, CBC 2.10 crashes on some schools' plans. They
+    // count the limit in wall time, as the user waits.
     SolverModel &programme = model.programme;
-    programme.parameters = {{"threads", "1"}, {"presolve", "off"}, {"timeMode", "elapsed"}};
+    const QList<QPair<QByteArray, QByteArray>> parameters = {
+        {"threads", "1"}, {"presolve", "off"}, {"timeMode", "elapsed"}};
     // CBC stops only between its steps, past its limit: the rounds aim to
     // end at nine tenths of it, and a round still running well past that
     // is stopped from here.
     auto remaining = [&] { return 0.85 * timeLimitSeconds - clock.elapsed() / 1000.0; };
     auto round = [&](double seconds, SolverAnswer &answer) {
         programme.seconds = std::max(1.0, seconds);
-        const Round ran = runSolver(programme, programme.seconds * 1.5 + 5, cancelled, answer);
+        // Stopped from here past its own time, and never past the limit.
+        const double wall =
+            std::min(programme.seconds * 1.5 + 5, std::max(1.0, 0.97 * timeLimitSeconds - clock.elapsed() / 1000.0));
+        const Round ran = runSolver(programme, wall, cancelled, answer);
         result.failedRounds += ran == Round::Failed;
         result.stoppedRounds += ran == Round::Stopped;
         return ran;
     };
-    SolverAnswer answer;
-    Round ran = round(remaining() / 2, answer);
-    if (ran == Round::Cancelled)
-        return greedyStands(false);
-    if (ran != Round::Solved) {
-        programme.firstSolution = model.valuesOf(problem, start);
-        programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
-        ran = round(remaining(), answer);
-        if (ran != Round::Solved)
-            return greedyStands(result.failedRounds + result.stoppedRounds > 0 && ran != Round::Cancelled);
+
+    const bool sameCounts = problem.request().specialty != PlanProblem::Specialty::Ignored;
+    QVector<Aim> order{Coverage};
+    if (sameCounts)
+        order << SameSpecialty;
+    order << Load << Spread;
+    // The share of the time left that each aim may take: what one proves
+    // early is left to the next.
+    const double share[] = {0.4, 0.3, 0.35, 1.0};
+
+    QVector<double> best;       // the plan reached so far, as column values
+    bool solverReached = false; // an aim was reached by the solver, not by the greedy plan
+    QVector<double> reached(AimCount, 0.0);
+    bool allProven = true;
+    result.gap = 0;
+    // Takes a solution as the plan so far: its visits, with the largest
+    // load and busiest week at their true values (an aim leaves the
+    // columns its objective does not weigh anywhere within their bounds).
+    auto take = [&](const QVector<double> &solution) {
+        best = model.valuesOf(problem, model.visitsOf(problem, solution));
+        for (int k = 0; k < AimCount; ++k)
+            reached[k] = model.reachedBy(Aim(k), best);
+    };
+    // A greedy plan that places every visit owed has reached the first aim:
+    // nothing can do better, and its time goes to the others.
+    int firstStep = 0;
+    if (int(start.size()) == problem.visitsRequired()) {
+        take(model.valuesOf(problem, start));
+        result.visitsBound = problem.visitsRequired();
+        firstStep = 1;
     }
-    result.seconds = clock.elapsed() / 1000.0;
-    result.visits = model.visitsOf(problem, answer.solution);
-    result.provenOptimal = answer.provenOptimal;
-    result.gap = result.provenOptimal
-                     ? 0
-                     : std::abs(answer.bound - answer.objective) / std::max(1.0, std::abs(answer.objective));
-    count(problem, result);
+    for (int step = firstStep; step < order.size(); ++step) {
+        const Aim aim = order[step];
+        if (aim == Load) {
+            // The largest load as a bound: the least cap under which a plan
+            // holding the aims before exists, tried upwards from a bound
+            // that needs no solver. A cap proven impossible raises the
+            // bound; a cap met is the answer; a cap the time leaves open
+            // ends the search with the plan so far.
+            QVector<PlanVisit> rebalanced = model.visitsOf(problem, best);
+            rebalance(problem, rebalanced);
+            take(model.valuesOf(problem, rebalanced));
+            const int current = int(std::lround(-reached[Load]));
+            int low = lowestPossibleLoad(problem, int(std::lround(reached[Coverage])));
+            for (int cap = low; cap < current; ++cap) {
+                model.programmeFor(Load, reached.mid(0, Load));
+                programme.columnUpper[model.largestLoad] = cap;
+                programme.parameters = parameters;
+                programme.firstSolution.clear();
+                SolverAnswer answer;
+                const Round ran = round(remaining() * share[step], answer);
+                if (ran == Round::Cancelled)
+                    return finish(best, false);
+                if (ran == Round::Solved) {
+                    take(answer.solution);
+                    solverReached = true;
+                    break;
+                }
+                if (ran == Round::NoSolution && answer.provenInfeasible && low == cap)
+                    low = cap + 1; // proven: no plan under this cap
+                else if (ran == Round::Failed)
+                    break;
+                // Not found in its time: the next cap is easier to meet.
+            }
+            programme.columnUpper[model.largestLoad] = 1e6;
+            const int load = int(std::lround(-reached[Load]));
+            result.loadBound = std::min(low, load);
+            allProven = allProven && low >= load;
+            continue;
+        }
+        model.programmeFor(aim, reached.mid(0, aim));
+        programme.parameters = parameters;
+        programme.firstSolution = best;
+        if (!best.isEmpty())
+            programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
+        SolverAnswer answer;
+        const double seconds = step + 1 == order.size() ? remaining() : remaining() * share[step];
+        Round ran = round(seconds, answer);
+        if (ran == Round::Cancelled)
+            return best.isEmpty() ? greedyStands(false) : finish(best, false);
+        if (ran != Round::Solved && best.isEmpty()) {
+            programme.firstSolution = model.valuesOf(problem, start);
+            programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
+            ran = round(remaining() * share[step], answer);
+            if (ran == Round::Cancelled)
+                return greedyStands(false);
+        }
+        if (ran != Round::Solved) {
+            const bool failed = result.failedRounds + result.stoppedRounds > 0;
+            if (best.isEmpty())
+                return greedyStands(failed);
+            allProven = false;
+            // The plan reached so far stands, later aims unsolved; when the
+            // solver failed before it reached anything, that plan is the
+            // greedy one, improved by hand only.
+            if (!solverReached && failed) {
+                result.solverFailed = true;
+                result.gap = -1;
+            }
+            break;
+        }
+        take(answer.solution);
+        // What this aim reached, and the most it could reach with the aims
+        // before it held: a whole number, as the user reads it.
+        const double value = reached[aim];
+        const double bound =
+            answer.provenOptimal ? value : std::floor(std::max(value, answer.bound) + 1e-6); // aims count wholes
+        const bool proven = bound - value < 0.5;
+        allProven = allProven && proven;
+        if (!proven && result.gap == 0)
+            result.gap = std::abs(bound - value) / std::max(1.0, std::abs(value));
+        if (aim == Coverage)
+            result.visitsBound = int(bound);
+        else if (aim == SameSpecialty)
+            result.sameSpecialtyBound = int(bound);
+        solverReached = true;
+    }
+    finish(best, allProven);
 }
 
 } // namespace PlanSolver

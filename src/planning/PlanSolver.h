@@ -9,10 +9,12 @@
 
 // The term plan as a mixed-integer programme, solved with COIN-OR CBC.
 // Variables: each candidate slot taken or not, and each of its colleagues
-// chosen or not. The objective ranks, in this order: visits owed that are
+// chosen or not. The aims rank, in this order: visits owed that are
 // placed, visitor places of the visited teacher's specialty, the smallest
 // largest number of visits one teacher makes in the term, then visits
-// spread over the weeks (the smallest largest number in one week).
+// spread over the weeks (the smallest largest number in one week). They
+// are solved in turn, each with the ones before it held at what they
+// reached, and each says how far it could go.
 struct PlanVisit
 {
     int slot = -1;         // in problem.candidates()
@@ -29,6 +31,10 @@ struct PlanResult
     int teachersCovered = 0; // teachers whose owed visits are all placed
     int sameSpecialtyPlaces = 0;
     int largestLoad = 0; // most visits one teacher makes in the term, bookings included
+    // The most the solver could prove reachable, each with the aims before
+    // it held (-1: not known; the plan's own figure when proven best).
+    int visitsBound = -1, sameSpecialtyBound = -1;
+    int loadBound = -1; // the least largest load possible
     int variables = 0, constraints = 0;
     int failedRounds = 0;      // solver rounds that crashed or refused
     int stoppedRounds = 0;     // solver rounds stopped well past their time

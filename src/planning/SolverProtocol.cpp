@@ -71,7 +71,8 @@ QByteArray encode(const SolverAnswer &answer)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << AnswerTag << answer.found << answer.provenOptimal << answer.objective << answer.bound << answer.solution;
+    out << AnswerTag << answer.found << answer.provenOptimal << answer.provenInfeasible << answer.objective
+        << answer.bound << answer.solution;
     return bytes;
 }
 
@@ -82,7 +83,8 @@ bool decode(const QByteArray &bytes, SolverAnswer &answer)
     in >> tag;
     if (tag != AnswerTag)
         return false;
-    in >> answer.found >> answer.provenOptimal >> answer.objective >> answer.bound >> answer.solution;
+    in >> answer.found >> answer.provenOptimal >> answer.provenInfeasible >> answer.objective >> answer.bound
+        >> answer.solution;
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 

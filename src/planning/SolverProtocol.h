@@ -28,6 +28,7 @@ struct SolverAnswer
 {
     bool found = false; // a solution within the limit
     bool provenOptimal = false;
+    bool provenInfeasible = false; // no solution exists (not merely none found in the time)
     double objective = 0;
     double bound = 0;
     QVector<double> solution;

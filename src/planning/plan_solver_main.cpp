@@ -80,6 +80,7 @@ int main()
     Cbc_solve(cbc.get());
 
     SolverAnswer answer;
+    answer.provenInfeasible = Cbc_isProvenInfeasible(cbc.get());
     if (const double *best = Cbc_bestSolution(cbc.get())) {
         answer.found = true;
         answer.provenOptimal = Cbc_isProvenOptimal(cbc.get());

@@ -11,10 +11,10 @@ class CheckCommandTest : public QObject
 {
     Q_OBJECT
 
-    static int check(const QString &dataDir, QString *out = nullptr)
+    static int check(const QString &dataDir, QString *out = nullptr, const QStringList &more = {})
     {
         QProcess process;
-        process.start(QStringLiteral(TALVORIS_APP_PATH), {"check", "--data-dir", dataDir});
+        process.start(QStringLiteral(TALVORIS_APP_PATH), QStringList{"check", "--data-dir", dataDir} + more);
         process.waitForFinished(60000);
         if (out)
             *out = QString::fromUtf8(process.readAllStandardOutput());
@@ -38,6 +38,12 @@ private slots:
         QString out;
         QCOMPARE(check(data, &out), 0);
         QCOMPARE(out, QString());
+        // The sample's visitors who visit more than once in a week, in
+        // every visit past the first: Abdulrahman (3 in week 5), Hasan (2)
+        // and Othman (3) in week 6.
+        QCOMPARE(check(data, &out, {"--max-per-week", "1"}), 1);
+        QCOMPARE(out.count(QStringLiteral("يزور في هذا الأسبوع أكثر من")), 5);
+        QCOMPARE(check(data, &out, {"--max-per-week", "3"}), 0);
 
         {
             VisitsDatabase visits;

@@ -10,6 +10,7 @@
 #include "documents/TimetableDocuments.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -133,6 +134,27 @@ private slots:
         p.chooseTeacher(TeacherRole::FirstVisitor, mishal);
         QVERIFY(bookFirstFreeCell(p) >= 0);
         QCOMPARE(visitsMade(), before + 1);
+
+        // A second visit of his that week, booked by hand: the check with
+        // the plan's cap of one says so, whatever the blank.
+        const auto overCap = [&] {
+            BookingCheck check(p.lookups);
+            check.setWeeklyCap(1);
+            QVector<BookingProblem> problems;
+            QString error;
+            if (!check.run("1", problems, &error))
+                return -1;
+            return int(std::count_if(problems.cbegin(), problems.cend(), [](const BookingProblem &problem) {
+                return problem.what.contains(Teachers::Mishal) && problem.what.contains(QStringLiteral("أكثر من"));
+            }));
+        };
+        const int told = overCap();
+        QVERIFY(told >= 0);
+        p.chooseWeek(Weeks::Third);
+        p.chooseTeacher(TeacherRole::Visited, Teachers::TalalG);
+        p.chooseTeacher(TeacherRole::FirstVisitor, mishal);
+        QVERIFY(bookFirstFreeCell(p) >= 0);
+        QCOMPARE(overCap(), told + 1);
     }
 
     // Bookings made before the timetable program put a blank after a

@@ -6,6 +6,10 @@
 #include "data/CsvText.h"
 #include "data/Vocabulary.h"
 #include "planning/CoverageReport.h"
+#include "data/SuggestionQueries.h"
+#include "documents/VisitCalendar.h"
+
+#include <QTimeZone>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,26 +19,103 @@ class CoverageReportTest : public QObject
 {
     Q_OBJECT
 
-    static void booking(const QString &term, const QString &week, const QString &visited, const QVariant &first)
+    static void booking(const QString &term, const QString &week, const QString &visited, const QVariant &first,
+                        const QString &timetable = "0001")
     {
         QSqlQuery insert(QSqlDatabase::database(VisitsDatabase::ConnectionName));
         insert.prepare("INSERT INTO zearah VALUES (?, ?, 'السبت', '1447/03/02', 'p', 'c', 's', ?, ?, NULL, NULL, "
-                       "'', 'مدير المدرسة', 3, '0001')");
-        for (const QVariant &value : {QVariant(term), QVariant(week), QVariant(visited), first})
+                       "'', 'مدير المدرسة', 3, ?)");
+        for (const QVariant &value : {QVariant(term), QVariant(week), QVariant(visited), first, QVariant(timetable)})
             insert.addBindValue(value);
         QVERIFY(insert.exec());
     }
 
-    static void visitor(const QString &week, const QString &visited, const QString &guest)
+    static void visitor(const QString &week, const QString &visited, const QString &guest,
+                        const QString &timetable = "0001")
     {
         QSqlQuery insert(QSqlDatabase::database(VisitsDatabase::ConnectionName));
-        insert.prepare("INSERT INTO zearah1 VALUES ('1', ?, 'السبت', '1447/03/02', 'p', 'c', 's', ?, ?, 3, '0001')");
-        for (const QString &value : {week, visited, guest})
+        insert.prepare("INSERT INTO zearah1 VALUES ('1', ?, 'السبت', '1447/03/02', 'p', 'c', 's', ?, ?, 3, ?)");
+        for (const QString &value : {week, visited, guest, timetable})
             insert.addBindValue(value);
         QVERIFY(insert.exec());
     }
 
 private slots:
+    // A teacher visits and is visited in the term whatever timetable was
+    // current: Othman visits Mishal once under each of the sample's two
+    // timetables, and every count of the term holds both; a timetable
+    // asked for narrows them.
+    void aTermSpansItsTimetables()
+    {
+        School school;
+        QSqlQuery clear(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(clear.exec("DELETE FROM zearah") && clear.exec("DELETE FROM zearah1"));
+        for (const QString &timetable : {QStringLiteral("0001"), QStringLiteral("00012")}) {
+            const QString week = timetable == "0001" ? Weeks::First : Weeks::Fifth;
+            booking("1", week, Teachers::Mishal, Teachers::Othman, timetable);
+            visitor(week, Teachers::Mishal, Teachers::Othman, timetable);
+        }
+        const auto countsOf = [&](const QString &timetable) {
+            CoverageReport report;
+            QString error;
+            if (!report.load("1", timetable, &error))
+                return QPair<int, int>(-1, -1);
+            int received = 0, made = 0;
+            for (const CoverageReport::Row &row : report.rows()) {
+                if (row.name == Teachers::Mishal)
+                    received = row.timesVisited;
+                if (row.name == Teachers::Othman)
+                    made = row.visitsMade;
+            }
+            return QPair<int, int>(received, made);
+        };
+        using Counts = QPair<int, int>; // visits received by Mishal, made by Othman
+        QCOMPARE(countsOf(QString()), Counts(2, 2));
+        QCOMPARE(countsOf("0001"), Counts(1, 1));
+
+        QHash<QString, int> inTerm, inWeek;
+        QSet<QString> visitors;
+        QString error;
+        const SuggestionWeek week{"1", Weeks::First, "0001"};
+        QVERIFY(SuggestionQueries::visitsMade(week, inTerm, inWeek, &error));
+        QCOMPARE(inTerm.value(Teachers::Othman), 2);
+        QCOMPARE(inWeek.value(Teachers::Othman), 1);
+        QVERIFY(SuggestionQueries::visitorsOf({"1", Weeks::Fifth, "0001"}, Teachers::Mishal, visitors, &error));
+        QCOMPARE(visitors, QSet<QString>{Teachers::Othman});
+
+        VisitCalendar::Calendar calendar;
+        QVERIFY2(VisitCalendar::build("1", QString(), Teachers::Othman, QTimeZone("Asia/Riyadh"), calendar, &error),
+                 qPrintable(error));
+        QCOMPARE(calendar.events.size(), 2);
+        QVERIFY(calendar.events[0].uid != calendar.events[1].uid);
+    }
+
+    // "Last week visited" is the latest by the weeks' dates, whatever
+    // order the week rows were stored in.
+    void lastWeekFollowsTheDates()
+    {
+        School school;
+        QSqlQuery edit(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+        QVERIFY(edit.exec("DELETE FROM zearah") && edit.exec("DELETE FROM zearah1"));
+        booking("1", Weeks::First, Teachers::Mishal, Teachers::Othman);
+        booking("1", Weeks::Fifth, Teachers::Mishal, Teachers::Othman);
+        const auto lastOf = [] {
+            CoverageReport report;
+            QString error;
+            report.load("1", QString(), &error);
+            for (const CoverageReport::Row &row : report.rows())
+                if (row.name == Teachers::Mishal)
+                    return row.lastWeekVisited;
+            return QString();
+        };
+        QCOMPARE(lastOf(), Weeks::Fifth);
+        // The first week's row now starts a year later.
+        QVERIFY(edit.exec(QStringLiteral("UPDATE week_code SET start_year = start_year + 1, end_year = end_year + 1 "
+                                         "WHERE week_name = '%1' AND term_id = 1")
+                              .arg(Weeks::First)));
+        QCOMPARE(lastOf(), Weeks::First);
+    }
+
     void countsByHand()
     {
         School school;

@@ -307,10 +307,36 @@ private slots:
             if (random.bounded(2) == 0 && !result.visits.isEmpty()) {
                 QStringList clashes;
                 QString error;
-                QVERIFY2(PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes, &error),
-                         qPrintable(said + error + clashes.join('\n')));
+                QVERIFY2(
+                    PlanBookings::apply(PlanBookings::bookings(problem, result.visits, p.lookups), clashes, &error),
+                    qPrintable(said + error + clashes.join('\n')));
             }
         }
+    }
+
+    // An aim the solver could not prove reached says how far it could go,
+    // in its own words: the load "may be one lower" is never hidden.
+    void eachAimSaysItsBound()
+    {
+        School school;
+        Planner &p = school.p();
+        PlanProblem problem;
+        QString error;
+        QVERIFY(problem.load(sampleRequest(p), p.lookups, &error));
+        PlanResult result;
+        result.visitsPlaced = 10;
+        result.visitsBound = 12;
+        result.sameSpecialtyPlaces = 15;
+        result.sameSpecialtyBound = 15;
+        result.largestLoad = 3;
+        result.loadBound = 2;
+        result.gap = 0.1;
+        const QString said = PlanFigures::lines(problem, result).join('\n');
+        QVERIFY2(said.contains(QStringLiteral("10 من %1 مطلوبة، والحد الأعلى الممكن 12").arg(problem.visitsRequired())),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("أكثر ما يزوره معلم واحد في الفصل: 3، والحد الأدنى الممكن 2")),
+                 qPrintable(said));
+        QVERIFY(!said.contains(QStringLiteral("15 من 20، والحد")));
     }
 
     // A solver that crashes, hangs or answers nonsense costs the plan its
