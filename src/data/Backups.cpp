@@ -7,7 +7,6 @@
 #include "data/DataSource.h"
 #include "data/ExclusiveChange.h"
 #include "data/Store.h"
-#include "data/StoreCopy.h"
 
 #include "data/SqliteFile.h"
 #include "data/SqliteStore.h"
@@ -299,61 +298,46 @@ bool Backups::restore(const QString &file)
 
     // The safety backup and the replacing are one step no other writer
     // enters: what the backup holds is exactly what the restore replaces.
-    // The backup's rows are copied into our tables as they are, so nothing
-    // but rows comes from the file.
-    const QString fileConnection = QStringLiteral("restore-source");
-    QString saved, why;
+    // Only the file's rows come into our tables.
+    QString saved, why, transactionError;
     bool backupFailed = false;
-    QString transactionError;
-    bool restored = false;
-    {
-        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), fileConnection);
-        file.setDatabaseName(path);
-        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!file.open()) {
-            why = file.lastError().text();
-        } else {
-            restored = ExclusiveChange::run(
-                [&](QSqlDatabase &db) {
-                    // Where the timetable database is is this computer's
-                    // setting, not the school's history: it stays as it is,
-                    // whatever the backup holds.
-                    QStringList locations;
-                    QSqlQuery query(db);
-                    if (!query.exec(QStringLiteral("SELECT file FROM prt ORDER BY rowid"))) {
-                        why = query.lastError().text();
-                        return false;
-                    }
-                    while (query.next())
-                        locations << query.value(0).toString();
-                    query.finish();
-                    if (!copyOut(QStringLiteral("before-restore"), &saved)) {
-                        backupFailed = true;
-                        return false;
-                    }
-                    if (!StoreCopy::replaceRows(fileConnection, db.connectionName(), nullptr, &why))
-                        return false;
-                    if (locations.isEmpty())
-                        return true;
-                    if (!query.exec(QStringLiteral("DELETE FROM prt"))
-                        || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)"))) {
-                        why = query.lastError().text();
-                        return false;
-                    }
-                    for (const QString &location : std::as_const(locations)) {
-                        query.addBindValue(location);
-                        if (!query.exec()) {
-                            why = query.lastError().text();
-                            return false;
-                        }
-                    }
-                    return true;
-                },
-                &transactionError);
-            file.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(fileConnection);
+    const bool restored = ExclusiveChange::run(
+        [&](QSqlDatabase &db) {
+            // Where the timetable database is is this computer's setting,
+            // not the school's history: it stays as it is, whatever the
+            // backup holds.
+            QStringList locations;
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("SELECT file FROM prt ORDER BY rowid"))) {
+                why = query.lastError().text();
+                return false;
+            }
+            while (query.next())
+                locations << query.value(0).toString();
+            query.finish();
+            if (!copyOut(QStringLiteral("before-restore"), &saved)) {
+                backupFailed = true;
+                return false;
+            }
+            if (!Store::of(db).replaceRowsFrom(db, path, &why))
+                return false;
+            if (locations.isEmpty())
+                return true;
+            if (!query.exec(QStringLiteral("DELETE FROM prt"))
+                || !query.prepare(QStringLiteral("INSERT INTO prt (file) VALUES (?)"))) {
+                why = query.lastError().text();
+                return false;
+            }
+            for (const QString &location : std::as_const(locations)) {
+                query.addBindValue(location);
+                if (!query.exec()) {
+                    why = query.lastError().text();
+                    return false;
+                }
+            }
+            return true;
+        },
+        &transactionError);
     if (backupFailed) {
         m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
         return false;

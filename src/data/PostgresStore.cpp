@@ -361,6 +361,24 @@ Store::CopyFailure PostgresStore::backUpInto(const QSqlDatabase &db, const QStri
     return copied ? Store::CopyFailure::None : Store::CopyFailure::Failed;
 }
 
+bool PostgresStore::replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const
+{
+    const QString connection = QStringLiteral("restore-source");
+    bool copied = false;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        file.setDatabaseName(backupFile);
+        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.open())
+            copied = StoreCopy::replaceRows(connection, db.connectionName(), nullptr, error);
+        else
+            setError(error, file.lastError().text());
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return copied;
+}
+
 bool PostgresStore::openAnother(const QSqlDatabase &, const QString &name, QString *error) const
 {
     return open(name, StoreChoice::current(), error);

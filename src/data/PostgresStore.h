@@ -38,6 +38,8 @@ public:
     // Through a file of this computer: the server's rows are copied into
     // it (its tables made first), or a backup's rows replace the server's.
     CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const override;
+    // Through a file connection of its own, row by row.
+    bool replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const override;
     // The school's schema on the same server, as this process chose it.
     bool openAnother(const QSqlDatabase &db, const QString &name, QString *error) const override;
     // Reading stays open to all; writing waits for the end.

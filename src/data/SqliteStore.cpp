@@ -206,6 +206,68 @@ Store::CopyFailure SqliteStore::backUpInto(const QSqlDatabase &db, const QString
     return failureOf(rc);
 }
 
+bool SqliteStore::replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const
+{
+    sqlite3 *target = sqliteHandle(db.connectionName());
+    const SqliteFile source(backupFile, SQLITE_OPEN_READONLY);
+    const auto fail = [&](sqlite3 *handle) {
+        if (error)
+            *error = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("no database");
+        return false;
+    };
+    if (!target || !source.handle())
+        return fail(target);
+    // Every table made anew, empty: deleting a school's bookings one by one
+    // would run the outcomes' trigger for each. The indexes come back as
+    // makeTables() makes them; the defaults it seeds give way to the file's
+    // rows.
+    const QStringList tables = BookingTables::names();
+    for (const QString &table : tables)
+        if (sqlite3_exec(target, ("DROP TABLE IF EXISTS " + table.toUtf8()).constData(), nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            return fail(target);
+    if (!makeTables(db))
+        return fail(target);
+    for (const QString &table : tables)
+        if (sqlite3_exec(target, ("DELETE FROM " + table.toUtf8()).constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(target);
+    for (const QString &table : tables) {
+        QStringList columns;
+        if (!source.column(("SELECT name FROM pragma_table_info('" + table.toUtf8() + "') ORDER BY cid").constData(),
+                           columns))
+            return fail(source.handle());
+        if (columns.isEmpty())
+            continue; // a table added since the backup was made: it had no rows
+        if (columns != BookingTables::columnNames(table)) {
+            if (error)
+                *error = QStringLiteral("table %1 differs").arg(table);
+            return false;
+        }
+        QStringList quoted;
+        for (const QString &column : std::as_const(columns))
+            quoted << QLatin1Char('"') + column + QLatin1Char('"');
+        const QByteArray select = ("SELECT " + quoted.join(", ") + " FROM " + table + " ORDER BY rowid").toUtf8();
+        const QByteArray insert = ("INSERT INTO " + table + " (" + quoted.join(", ") + ") VALUES ("
+                                   + QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")")
+                                      .toUtf8();
+        sqlite3_stmt *read = nullptr, *write = nullptr;
+        bool copied = sqlite3_prepare_v2(source.handle(), select.constData(), -1, &read, nullptr) == SQLITE_OK
+                      && sqlite3_prepare_v2(target, insert.constData(), -1, &write, nullptr) == SQLITE_OK;
+        int rc = SQLITE_ROW;
+        while (copied && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+            for (int c = 0; c < columns.size(); ++c)
+                sqlite3_bind_value(write, c + 1, sqlite3_column_value(read, c));
+            copied = sqlite3_step(write) == SQLITE_DONE && sqlite3_reset(write) == SQLITE_OK;
+        }
+        copied = copied && rc == SQLITE_DONE;
+        sqlite3_finalize(read);
+        sqlite3_finalize(write);
+        if (!copied)
+            return fail(rc != SQLITE_DONE && rc != SQLITE_ROW ? source.handle() : target);
+    }
+    return BookingTables::seedEmptyTables(db, error);
+}
+
 void SqliteStore::recoverAfterFailedWrite(const QSqlDatabase &db) const
 {
     QSqlQuery read(db);

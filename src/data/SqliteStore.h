@@ -41,6 +41,8 @@ public:
     // Page by page through SQLite's backup, a writer in another program
     // waited out for a few seconds.
     CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const override;
+    // Row by row through SQLite's own statements, no value converted.
+    bool replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const override;
     // A write that failed on a full disk leaves its journal for the next
     // read to play back: one read now does it.
     void recoverAfterFailedWrite(const QSqlDatabase &db) const override;

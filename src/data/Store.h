@@ -65,6 +65,12 @@ public:
     // at all.
     virtual CopyFailure backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const = 0;
 
+    // Replaces the store's rows by those of a backup file of ours (checked
+    // whole and of our format first), inside the write transaction open on
+    // db: every table's rows in their order; a table the file lacks (an
+    // earlier release's) is left empty. Only rows come from the file.
+    virtual bool replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const = 0;
+
     // After a write transaction failed: puts the store back as it was at
     // once (the file's journal played back now, not by the next reader, so
     // no hot journal or grown file is left behind).
