@@ -1,6 +1,7 @@
 #include "data/ServerAddress.h"
 
 #include "data/ErrorText.h"
+#include "data/StoredText.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSettings>
@@ -8,7 +9,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <algorithm>
 
 namespace {
 
@@ -90,8 +90,7 @@ bool ServerAddress::isValidSchool(const QString &school, QString *error)
     // A schema name of the server: at most 63 bytes, none of the server's
     // own (pg_*, information_schema), nothing search_path takes for
     // another schema ($user, the role's own) and no control character.
-    const bool control =
-        std::any_of(school.cbegin(), school.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    const bool control = StoredText::hasControlCharacter(school);
     if (school.trimmed().isEmpty() || school.toUtf8().size() > 63
         || school.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive)
         || school.compare(QLatin1String("information_schema"), Qt::CaseInsensitive) == 0
@@ -133,8 +132,7 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *
                                                   "⁦~/.pgpass⁩ لدى المستخدم."));
             return false;
         }
-        const bool control =
-            std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        const bool control = StoredText::hasControlCharacter(value);
         if (!Passed.contains(key) || control) {
             setError(error, ServerAddressText::tr("خيار الاتصال %1 في عنوان قاعدة البيانات غير معروف أو قيمته غير "
                                                   "صالحة. الخيارات المقبولة: %2")

@@ -1,5 +1,7 @@
 #include "data/StoredText.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace StoredText {
@@ -12,6 +14,11 @@ QString field(const QString &typed)
         if (c.category() != QChar::Other_Control)
             kept += c;
     return kept;
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString namesList(const QString &typed)

@@ -10,4 +10,8 @@ namespace StoredText {
 QString field(const QString &typed);
 QString namesList(const QString &typed);
 
+// Whether text holds a control character (a line break, a tab, NUL, ...):
+// a name or a line of a form holds none.
+bool hasControlCharacter(const QString &text);
+
 } // namespace StoredText

@@ -1,7 +1,8 @@
 #include "data/WeekRules.h"
 
+#include "data/StoredText.h"
+
 #include <QHash>
-#include <algorithm>
 #include <QPair>
 #include <cmath>
 
@@ -74,7 +75,7 @@ QString fieldError(WeekField field, const QString &text)
         // printable text. (A name of megabytes slowed every start.)
         if (value.size() > MaximumNameLength)
             return QCoreApplication::translate("WeekRules", "اسم الأسبوع أطول من %1 حرفا").arg(MaximumNameLength);
-        if (std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        if (StoredText::hasControlCharacter(value))
             return QCoreApplication::translate("WeekRules", "في اسم الأسبوع حرف تحكم لا يُكتب");
         return {};
     case WeekField::StartDay:

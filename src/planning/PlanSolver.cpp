@@ -577,11 +577,12 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     for (int step = firstStep; step < order.size(); ++step) {
         const Aim aim = order[step];
         if (aim == Load) {
-            // The largest load as a bound: the least cap under which a plan
-            // holding the aims before exists, tried upwards from a bound
-            // that needs no solver. A cap proven impossible raises the
-            // bound; a cap met is the answer; a cap the time leaves open
-            // ends the search with the plan so far.
+            // The plan's places passed along to the least loaded first;
+            // then the largest load as a cap under which a plan holding the
+            // aims before is sought, tried upwards from a bound that needs
+            // no solver, below the load reached. A cap proven impossible
+            // raises the bound; a cap met is the answer; a cap the time
+            // leaves open is passed for the next, easier one.
             QVector<PlanVisit> rebalanced = model.visitsOf(problem, best);
             rebalance(problem, rebalanced);
             take(model.valuesOf(problem, rebalanced));

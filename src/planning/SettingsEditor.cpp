@@ -1,5 +1,6 @@
 #include "planning/SettingsEditor.h"
 
+#include "data/StoredText.h"
 #include "data/ArabicCount.h"
 #include "data/ExportFolder.h"
 #include "data/VisitsDatabase.h"
@@ -90,7 +91,7 @@ QString SettingsEditor::problem() const
             return QCoreApplication::translate("SettingsEditor", "بند الملاحظة رقم %1 أطول من %2 حرفا")
                 .arg(i + 1)
                 .arg(longestItem);
-        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        if (StoredText::hasControlCharacter(text))
             return QCoreApplication::translate("SettingsEditor", "في بند الملاحظة رقم %1 حرف تحكم لا يُكتب").arg(i + 1);
     }
     ServerAddress address;
