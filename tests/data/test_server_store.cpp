@@ -591,11 +591,16 @@ private slots:
                 db.setPort(address.port);
                 db.setUserName(address.user);
                 db.setDatabaseName(address.database);
+                // The booking's COMMIT, found as soon as it runs, is cut.
                 if (db.open()) {
-                    QThread::msleep(1000);
                     QSqlQuery cut(db);
-                    cut.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                             "WHERE query LIKE 'COMMIT%' AND pid <> pg_backend_pid()");
+                    for (int tries = 0; tries < 400; ++tries) {
+                        if (cut.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE state = 'active' "
+                                     "AND query LIKE 'COMMIT%' AND pid <> pg_backend_pid()")
+                            && cut.next())
+                            break;
+                        QThread::msleep(25);
+                    }
                 }
             }
             QSqlDatabase::removeDatabase("cutter");
