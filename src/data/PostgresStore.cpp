@@ -1,4 +1,5 @@
 #include "data/PostgresStore.h"
+#include "data/LineBreaks.h"
 
 #include "data/ErrorText.h"
 #include "data/BookingIndexes.h"
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <functional>
 
 namespace {
 
@@ -127,8 +129,8 @@ bool checkRights(QSqlDatabase &db, const QString &school, QString *error)
     if (!query.next())
         return true;
     setError(error,
-             PostgresStoreText::tr("ليس للمستخدم %1 حق %2 على %3 في مدرسة «%4». يمنحه مدير الخادم بالأمر:\r\n"
-                                   "GRANT %2 ON %3 TO %1;")
+             withCrLf(PostgresStoreText::tr("ليس للمستخدم %1 حق %2 على %3 في مدرسة «%4». يمنحه مدير الخادم بالأمر:\n"
+                                            "GRANT %2 ON %3 TO %1;"))
                  .arg(currentName(db, "current_user"), query.value(0).toString(), query.value(1).toString(), school));
     return false;
 }
@@ -150,7 +152,7 @@ bool mayCreate(QSqlDatabase &db, const QString &school, bool schemaExists, QStri
     if (query.value(0).toBool())
         return true;
     setError(error,
-             PostgresStoreText::tr("ليس للمستخدم %1 حق إنشاء جداول مدرسة «%2». يمنحه مدير الخادم بالأمر:\r\n%3")
+             withCrLf(PostgresStoreText::tr("ليس للمستخدم %1 حق إنشاء جداول مدرسة «%2». يمنحه مدير الخادم بالأمر:\n%3"))
                  .arg(currentName(db, "current_user"), school,
                       schemaExists ? QStringLiteral("GRANT CREATE ON SCHEMA %1 TO %2;")
                                          .arg(quoteIdentifier(school), currentName(db, "current_user"))
@@ -265,13 +267,13 @@ bool PostgresStore::open(const QString &connectionName, const ServerAddress &add
     // The address's own options come last: libpq takes the last of a key.
     db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=talvoris;") + address.connectionOptions());
     if (!db.open()) {
-        setError(error, PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\r\n%2")
+        setError(error, withCrLf(PostgresStoreText::tr("تعذر الاتصال بخادم قاعدة البيانات %1:\n%2"))
                             .arg(address.url(), db.lastError().text()));
         return false;
     }
     QString why;
     if (!makeSchema(db, address.school, &why)) {
-        setError(error, PostgresStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\r\n%3")
+        setError(error, withCrLf(PostgresStoreText::tr("تعذر تجهيز جداول المدرسة «%1» على الخادم %2:\n%3"))
                             .arg(address.school, address.url(), why));
         db.close();
         return false;
@@ -343,40 +345,54 @@ bool PostgresStore::subscribe(const QSqlDatabase &db, const QString &channel) co
     return db.isOpen() && db.driver()->subscribeToNotification(channel);
 }
 
-Store::CopyFailure PostgresStore::backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const
+namespace {
+
+// Runs work with a file of ours open under a connection of its own (read
+// only when asked), and lets the file go after.
+bool withFile(const QString &path, bool readOnly, const std::function<bool(QSqlDatabase &)> &work, QString *error)
 {
-    // Through a file connection of its own, our tables made in it first.
-    const QString connection = QStringLiteral("backup-file");
-    bool copied = false;
+    const QString connection = QStringLiteral("talvoris-file");
+    bool done = false;
     {
-        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", connection);
-        file.setDatabaseName(emptyFile);
-        if (file.open() && SqliteStore::makeTables(file))
-            copied = StoreCopy::copy(db.connectionName(), connection, nullptr, error);
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        file.setDatabaseName(path);
+        if (readOnly)
+            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.open())
+            done = work(file);
         else
             setError(error, file.lastError().text());
         file.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    return done;
+}
+
+} // namespace
+
+Store::CopyFailure PostgresStore::backUpInto(const QSqlDatabase &db, const QString &emptyFile, QString *error) const
+{
+    // Our tables made in the file first.
+    const bool copied = withFile(
+        emptyFile, false,
+        [&](QSqlDatabase &file) {
+            if (SqliteStore::makeTables(file))
+                return StoreCopy::copy(db.connectionName(), file.connectionName(), nullptr, error);
+            setError(error, file.lastError().text());
+            return false;
+        },
+        error);
     return copied ? Store::CopyFailure::None : Store::CopyFailure::Failed;
 }
 
 bool PostgresStore::replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const
 {
-    const QString connection = QStringLiteral("restore-source");
-    bool copied = false;
-    {
-        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        file.setDatabaseName(backupFile);
-        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (file.open())
-            copied = StoreCopy::replaceRows(connection, db.connectionName(), nullptr, error);
-        else
-            setError(error, file.lastError().text());
-        file.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return copied;
+    return withFile(
+        backupFile, true,
+        [&](QSqlDatabase &file) {
+            return StoreCopy::replaceRows(file.connectionName(), db.connectionName(), nullptr, error);
+        },
+        error);
 }
 
 bool PostgresStore::openAnother(const QSqlDatabase &, const QString &name, QString *error) const

@@ -27,7 +27,13 @@ bool makePrivateFolder(const QString &folder)
         if (!entry.isSymLink() && (entry.permissions() & others))
             QFile::setPermissions(entry.absoluteFilePath(), entry.permissions() & ~others);
     };
-    makePrivate(QFileInfo(folder));
+    // A folder already private was made so here, and its files are out of
+    // others' reach with it: only one an older release left open is gone
+    // through, file by file.
+    const QFileInfo made(folder);
+    if (!(made.permissions() & others))
+        return true;
+    makePrivate(made);
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
         makePrivate(file);
     return true;

@@ -96,6 +96,15 @@ bool makeDatabase(const QString &path, const QStringList &statements)
     return ok;
 }
 
+// A backup of the open database made in folder's backups and moved to
+// target, out of the backups' list.
+bool backupMovedTo(const QString &folder, const QString &target)
+{
+    Backups maker(folder);
+    QString saved;
+    return maker.make("manual", &saved) && QFile::rename(saved, target);
+}
+
 // The name of a backup made daysAgo days ago at a time of day.
 QString backupName(int daysAgo, const QString &time, const QString &reason = "manual")
 {
@@ -249,10 +258,8 @@ private slots:
     {
         School school;
         Backups backups(school.folder.path());
-        QString saved;
-        QVERIFY(backups.make("manual", &saved));
         const QString copy = school.folder.filePath("copy.sqlite");
-        QVERIFY(QFile::rename(saved, copy));
+        QVERIFY(backupMovedTo(school.folder.path(), copy));
         QVERIFY(QDir(school.folder.filePath("backups")).removeRecursively());
         // A plain file where the folder belongs: the folder cannot be made.
         QVERIFY(writeFile(school.folder.filePath("backups"), "x"));
@@ -301,10 +308,8 @@ private slots:
     {
         School school;
         Backups backups(school.folder.path());
-        QString earlier;
-        QVERIFY(backups.make("manual", &earlier));
         const QString moved = school.folder.filePath("earlier.sqlite");
-        QVERIFY(QFile::rename(earlier, moved));
+        QVERIFY(backupMovedTo(school.folder.path(), moved));
 
         // The other copy: a booking visitor and a week per transaction,
         // each number said once its transaction committed.
@@ -422,10 +427,7 @@ while True:
                                         "CREATE TABLE week_code (week_id INTEGER, term_id NUMERIC, week_name TEXT)",
                                         "CREATE TABLE prt (file TEXT)"}));
         } else if (kind == "damaged") {
-            Backups maker(school.folder.filePath("elsewhere"));
-            QString saved;
-            QVERIFY(maker.make("manual", &saved));
-            QVERIFY(QFile::rename(saved, file));
+            QVERIFY(backupMovedTo(school.folder.filePath("elsewhere"), file));
             QFile damaged(file);
             QVERIFY(damaged.size() > 3 * 4096 && damaged.open(QIODevice::ReadWrite));
             damaged.seek(4096); // the second page: the root of zearah
@@ -433,10 +435,7 @@ while True:
         } else if (kind == "self") {
             file = school.visits.filePath();
         } else if (kind.startsWith("CREATE") || kind.startsWith("DROP")) {
-            Backups maker(school.folder.filePath("elsewhere"));
-            QString saved;
-            QVERIFY(maker.make("manual", &saved));
-            QVERIFY(QFile::rename(saved, file));
+            QVERIFY(backupMovedTo(school.folder.filePath("elsewhere"), file));
             QVERIFY(makeDatabase(file, kind.split('\n')));
         }
         const QStringList rows = visitsRows();

@@ -69,6 +69,16 @@ class BlankTeacherCodesTest : public QObject
         return -1;
     }
 
+    // Books visitor into the first free lesson of visited in the third
+    // week; the cell, or -1.
+    static int bookInTheThirdWeek(Planner &p, const QString &visited, const QString &visitor)
+    {
+        p.chooseWeek(Weeks::Third);
+        p.chooseTeacher(TeacherRole::Visited, visited);
+        p.chooseTeacher(TeacherRole::FirstVisitor, visitor);
+        return bookFirstFreeCell(p);
+    }
+
 private slots:
     void lessonsFoundWhateverTheBlanks()
     {
@@ -129,10 +139,7 @@ private slots:
         QVERIFY(before >= 0);
 
         // Mishal visits Othman in the third week, booked from the window.
-        p.chooseWeek(Weeks::Third);
-        p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
-        p.chooseTeacher(TeacherRole::FirstVisitor, mishal);
-        QVERIFY(bookFirstFreeCell(p) >= 0);
+        QVERIFY(bookInTheThirdWeek(p, Teachers::Othman, mishal) >= 0);
         QCOMPARE(visitsMade(), before + 1);
 
         // A second visit of his that week, booked by hand: the check with
@@ -150,10 +157,7 @@ private slots:
         };
         const int told = overCap();
         QVERIFY(told >= 0);
-        p.chooseWeek(Weeks::Third);
-        p.chooseTeacher(TeacherRole::Visited, Teachers::TalalG);
-        p.chooseTeacher(TeacherRole::FirstVisitor, mishal);
-        QVERIFY(bookFirstFreeCell(p) >= 0);
+        QVERIFY(bookInTheThirdWeek(p, Teachers::TalalG, mishal) >= 0);
         QCOMPARE(overCap(), told + 1);
     }
 
@@ -164,10 +168,7 @@ private slots:
     {
         School school;
         Planner &p = school.p();
-        p.chooseWeek(Weeks::Third);
-        p.chooseTeacher(TeacherRole::Visited, Teachers::Othman);
-        p.chooseTeacher(TeacherRole::FirstVisitor, Teachers::Mishal);
-        const int cell = bookFirstFreeCell(p);
+        const int cell = bookInTheThirdWeek(p, Teachers::Othman, Teachers::Mishal);
         QVERIFY(cell >= 0);
 
         QTemporaryDir folder;
