@@ -34,8 +34,9 @@ def without_comment(line):
 
 
 def translated(ts_file):
-    # lupdate writes a carriage return as <byte value="xd"/>: the text is
-    # the source's pieces around such elements, the return left out.
+    # lupdate writes a carriage return as <byte value="xd"/>, which no reader
+    # of the file takes for the text: the sources keep their breaks as LF
+    # (LineBreaks.h), and a carriage return in a literal is reported here.
     sources = []
     for context in ET.parse(ts_file).getroot():
         for message in context.findall('message'):
@@ -58,7 +59,7 @@ def missing(root, known):
                         text = found.group(1)
                         if not ARABIC.search(text) or IDENTIFIER.match(text):
                             continue
-                        plain = (text.replace('\\\\', '\x01').replace('\\r', '').replace('\\n', '\n').replace('\\"', '"')
+                        plain = (text.replace('\\\\', '\x01').replace('\\r', '\r').replace('\\n', '\n').replace('\\"', '"')
                                  .replace('\x01', '\\'))
                         if plain not in known:
                             yield f'{path}:{number}: {text}'

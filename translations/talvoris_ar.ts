@@ -185,11 +185,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-لم يتغير شيء.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>قاعدة بيانات الزيارات غير مفتوحة، فلم تُستعد النسخة: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,11 +205,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-لم تُستعد النسخة، ولم يتغير شيء.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذرت استعادة النسخة: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,14 +216,19 @@
         <source>في الملف ما ليس من قاعدة بيانات الزيارات (%2): %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+لم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+لم تُستعد النسخة، ولم يتغير شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingCheck</name>
-    <message>
-        <source>تعذرت قراءة الحجوزات من قاعدة البيانات.<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>الأسبوع «%1» لم يعد في أسابيع الفصل %2</source>
         <translation type="unfinished"></translation>
@@ -267,12 +262,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذرت قراءة حصص المعلمين من جدول المدرسة.<byte value="xd"/>
+        <source>%1 يزور في هذا الأسبوع أكثر من %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة الحجوزات من قاعدة البيانات.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 يزور في هذا الأسبوع أكثر من %2</source>
+        <source>تعذرت قراءة حصص المعلمين من جدول المدرسة.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -350,11 +350,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سوف يقوم البرنامج بحذف جميع <byte value="xd"/>
-الزيـارات هل أنت متأكد من ذلك</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذر التحقق من متابعات الإداري في هذه الحصة.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -372,21 +367,6 @@
     </message>
     <message>
         <source> ) انصحك بتغير الاسبوع</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.<byte value="xd"/>
-اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.<byte value="xd"/>
-أكمل تواريخ الأسبوع في نافذة الأسابيع.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-سيُحذف %1، من الفصول الدراسية: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -414,18 +394,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source>
 عاد الاتصال وتبيّن أن الحجز محفوظ.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source>
 عاد الاتصال وتبيّن أن الحجز لم يُحفظ؛ أعد الحجز إن شئت.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source>
 لم يعد الاتصال بعد؛ انظر في الحصة حين يعود قبل أن تحجز مرة أخرى.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.
+اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.
+أكمل تواريخ الأسبوع في نافذة الأسابيع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+سيُحذف %1، من الفصول الدراسية: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سوف يقوم البرنامج بحذف جميع 
+الزيـارات هل أنت متأكد من ذلك</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -436,7 +436,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذرت قراءة الحجوزات من قاعدة البيانات.<byte value="xd"/>
+        <source>تعذرت قراءة الحجوزات من قاعدة البيانات.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1006,16 +1006,16 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذر النسخ، ولم يتغير الهدف:<byte value="xd"/>
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>نُسخ %1 من %2 إلى %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>تعذر وضع الملف المنسوخ في مكانه: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر النسخ، ولم يتغير الهدف:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1026,21 +1026,21 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-لم يُحفظ المستند.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>إلغاء</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source>معاينة الطباعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
 لم يُطبع المستند.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>معاينة الطباعة</source>
+        <source>
+لم يُحفظ المستند.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1316,16 +1316,16 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>حجوزات لم تُكتب في التقويم:<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>المنطقة الزمنية للمدرسة غير معروفة: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>لا زيارات صفية محجوزة في الأسبوع «%1» من الفصل %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حجوزات لم تُكتب في التقويم:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1658,11 +1658,6 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.<byte value="xd"/>
-هل تعرضها الآن؟</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>سيُغلق البرنامج لتختار عند تشغيله التالي مكان قاعدة بيانات المدرسة الجديد. هل تتابع؟</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1686,6 +1681,11 @@ the local file.</source>
         <source>نموذج ملاحظة لكل زائر في كل زيارة صفية من الأسبوع المعروض</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.
+هل تعرضها الآن؟</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1698,17 +1698,17 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
+        <source>سوف يقوم البرنامج بحذف هذه 
 الاسترتيجية هل أنت متأكد من ذلك</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
+        <source>سوف يقوم البرنامج بحذف هذه 
 المتابعة الادارية هل أنت متأكد من ذلك</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سوف يقوم البرنامج بحذف هذه <byte value="xd"/>
+        <source>سوف يقوم البرنامج بحذف هذه 
 الزيـارة هل أنت متأكد من ذلك</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2263,11 +2263,6 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذر حفظ الخطة في قاعدة بيانات الزيارات، ولم يتغير شيء.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2276,21 +2271,26 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>سيُحجز %1 في %2.<byte value="xd"/>
-هل تعتمد الخطة؟</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>حُجزت زيارات الخطة، وعددها %1.<byte value="xd"/>
-للتراجع عنها: استعد النسخة الاحتياطية %2 من نافذة النسخ الاحتياطية.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>الزيارة التي لم تتم تُحتسب كأنها تمت</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>دون هذا تُقترح للمعلم زيارة بدل كل زيارة سُجّلت أنها لم تتم أو أُجّلت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سيُحجز %1 في %2.
+هل تعتمد الخطة؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حُجزت زيارات الخطة، وعددها %1.
+للتراجع عنها: استعد النسخة الاحتياطية %2 من نافذة النسخ الاحتياطية.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2364,22 +2364,22 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذر الاتصال بخادم قاعدة البيانات %1:<byte value="xd"/>
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذر تجهيز جداول المدرسة «%1» على الخادم %2:<byte value="xd"/>
-%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ليس للمستخدم %1 حق %2 على %3 في مدرسة «%4». يمنحه مدير الخادم بالأمر:<byte value="xd"/>
+        <source>ليس للمستخدم %1 حق %2 على %3 في مدرسة «%4». يمنحه مدير الخادم بالأمر:
 GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ليس للمستخدم %1 حق إنشاء جداول مدرسة «%2». يمنحه مدير الخادم بالأمر:<byte value="xd"/>
+        <source>ليس للمستخدم %1 حق إنشاء جداول مدرسة «%2». يمنحه مدير الخادم بالأمر:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بخادم قاعدة البيانات %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تجهيز جداول المدرسة «%1» على الخادم %2:
 %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2403,29 +2403,7 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل <byte value="xd"/>
-البرنامج مرة اخرى لاختيار مكان القاعدة الجديدة</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذر حفظ الصورة: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-أحدث نسخة احتياطية سليمة من %1، فيها %2 من الحجوزات و%3 من الأسابيع.<byte value="xd"/>
-هل تضعها مكان قاعدة البيانات التالفة؟ (يبقى الملف التالف بجانبها)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تعذر أخذ النسخة الاحتياطية اليومية.<byte value="xd"/>
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2433,13 +2411,35 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذرت قراءة بيانات المدرسة:<byte value="xd"/>
+        <source>
+
+أحدث نسخة احتياطية سليمة من %1، فيها %2 من الحجوزات و%3 من الأسابيع.
+هل تضعها مكان قاعدة البيانات التالفة؟ (يبقى الملف التالف بجانبها)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر أخذ النسخة الاحتياطية اليومية.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source>
 بقي مكان قاعدة بيانات المدرسة محفوظا، وسيُقرأ الملف من جديد في التشغيل القادم: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة بيانات المدرسة:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل 
+البرنامج مرة اخرى لاختيار مكان القاعدة الجديدة</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2501,16 +2501,16 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ستحل النسخة المحددة محل كل الحجوزات والأسابيع الحالية، بعد أخذ نسخة احتياطية منها.<byte value="xd"/>
-هل تريد الاستعادة؟</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>لم تتم الاستعادة، ولم يتغير شيء.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>تمت الاستعادة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ستحل النسخة المحددة محل كل الحجوزات والأسابيع الحالية، بعد أخذ نسخة احتياطية منها.
+هل تريد الاستعادة؟</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2650,11 +2650,6 @@ GRANT %2 ON %3 TO %1;</source>
 <context>
     <name>ServerAddress</name>
     <message>
-        <source>عنوان قاعدة البيانات غير صالح: %1<byte value="xd"/>
-اكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف ⁦~/.pgpass⁩ لدى المستخدم.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,8 +2666,13 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:<byte value="xd"/>
-%1<byte value="xd"/>
+        <source>عنوان قاعدة البيانات غير صالح: %1
+اكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:
+%1
 ابدأه بعنوان صحيح (⁦talvoris --database postgresql://…⁩) واحفظه من نافذة الإعدادات.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2700,11 +2700,6 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة بأسماء غير أسمائها، ولا تتغير تواريخها.<byte value="xd"/>
-هل تحفظ الإعدادات؟</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>اكتب نص بند الملاحظة رقم %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2714,6 +2709,11 @@ GRANT %2 ON %3 TO %1;</source>
     </message>
     <message>
         <source>في بند الملاحظة رقم %1 حرف تحكم لا يُكتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة بأسماء غير أسمائها، ولا تتغير تواريخها.
+هل تحفظ الإعدادات؟</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2909,13 +2909,13 @@ GRANT %2 ON %3 TO %1;</source>
 <context>
     <name>TeacherSelection</name>
     <message>
-        <source>يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:<byte value="xd"/>
-%1<byte value="xd"/>
-تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.</source>
+        <source>لا يكون المعلم زائرا في حصته: %1 هو المعلم المزار.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>لا يكون المعلم زائرا في حصته: %1 هو المعلم المزار.</source>
+        <source>يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:
+%1
+تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3150,7 +3150,7 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تعذرت قراءة الجدول المدرسي.<byte value="xd"/>
+        <source>تعذرت قراءة الجدول المدرسي.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3268,12 +3268,6 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>التوقيع:<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>نموذج زيارة صفية</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3327,6 +3321,12 @@ GRANT %2 ON %3 TO %1;</source>
     </message>
     <message>
         <source>ملاحظة:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التوقيع:
+
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3392,22 +3392,7 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>قاعدة بيانات الزيارات تالفة، ولم يكتب البرنامج فيها شيئا: %1<byte value="xd"/>
-انسخ الملف لمن يصلحه، أو أعد نسخة احتياطية سليمة منه إلى مكانه.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>تعذر حفظ قاعدة بيانات الزيارات: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>نسخة أخرى من البرنامج تجهز قاعدة بيانات الزيارات الآن: %1<byte value="xd"/>
-انتظر حتى تنتهي، ثم أعد تشغيل البرنامج.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-لم يُستورد شيء. انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3416,6 +3401,21 @@ GRANT %2 ON %3 TO %1;</source>
     </message>
     <message>
         <source>تعذر إنشاء قاعدة بيانات الزيارات في %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات تالفة، ولم يكتب البرنامج فيها شيئا: %1
+انسخ الملف لمن يصلحه، أو أعد نسخة احتياطية سليمة منه إلى مكانه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسخة أخرى من البرنامج تجهز قاعدة بيانات الزيارات الآن: %1
+انتظر حتى تنتهي، ثم أعد تشغيل البرنامج.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+لم يُستورد شيء. انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3673,26 +3673,11 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-حجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-لم يستورد شيء.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>عدد أسابيع الملف: %1، للفصل %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>، </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-وستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3712,26 +3697,41 @@ GRANT %2 ON %3 TO %1;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.<byte value="xd"/>
-هل تريد الحفظ؟</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-تعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>للفصل %1 أسابيع من قبل. أتستبدل بها الأسابيع المولدة؟<byte value="xd"/>
-(إلغاء: لا تستبدل)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>أتضيف الأسابيع المولدة بعد آخر أسبوع للفصل %1؟</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>تبدأ أسابيع الفصل %1 كلها يوم %2، والبرنامج يعد %3 أول أيام الأسبوع الدراسي.<byte value="xd"/>
+        <source>
+حجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+تعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>للفصل %1 أسابيع من قبل. أتستبدل بها الأسابيع المولدة؟
+(إلغاء: لا تستبدل)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+لم يستورد شيء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+وستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.
+هل تريد الحفظ؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تبدأ أسابيع الفصل %1 كلها يوم %2، والبرنامج يعد %3 أول أيام الأسبوع الدراسي.
 هل يبدأ الأسبوع الدراسي في مدرستك يوم %2؟</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,4 +1,5 @@
 #include "cli/DbCommand.h"
+#include "data/LineBreaks.h"
 
 #include "data/ErrorText.h"
 #include "cli/CommandLine.h"
@@ -153,7 +154,7 @@ int runDbCommand(const QStringList &arguments)
     QString copyError;
     if (!StoreCopy::copy(source.connection(), target.connection(), &rows, &copyError)) {
         target.removeMadeFile();
-        return printError(DbCommandText::tr("تعذر النسخ، ولم يتغير الهدف:\r\n%1").arg(copyError));
+        return printError(withCrLf(DbCommandText::tr("تعذر النسخ، ولم يتغير الهدف:\n%1")).arg(copyError));
     }
     if (!target.finish(&copyError))
         return printError(copyError);

@@ -1,4 +1,5 @@
 #include "cli/Program.h"
+#include "data/LineBreaks.h"
 #include "cli/CommandLine.h"
 #include "gui/WelcomeDialog.h"
 #include "data/ServerAddress.h"
@@ -73,9 +74,9 @@ static bool restoreDamaged(VisitsDatabase &visits, const QString &dataDir, UserI
             continue;
         const QString question =
             visits.errorMessage()
-            + QCoreApplication::translate("Program",
-                                          "\r\n\r\nأحدث نسخة احتياطية سليمة من %1، فيها %2 من الحجوزات و%3 من الأسابيع."
-                                          "\r\nهل تضعها مكان قاعدة البيانات التالفة؟ (يبقى الملف التالف بجانبها)")
+            + withCrLf(QCoreApplication::translate(
+                           "Program", "\n\nأحدث نسخة احتياطية سليمة من %1، فيها %2 من الحجوزات و%3 من الأسابيع."
+                                      "\nهل تضعها مكان قاعدة البيانات التالفة؟ (يبقى الملف التالف بجانبها)"))
                   .arg(QLocale(QLocale::Arabic).toString(backup.made, QStringLiteral("yyyy/MM/dd hh:mm")))
                   .arg(backup.bookings)
                   .arg(backup.weeks);
@@ -144,8 +145,8 @@ int runProgram(const ProgramOptions &options)
     // The first start of each day keeps a copy of the database.
     Backups daily(dataDir);
     if (!daily.makeDailyIfDue()) {
-        const QString text =
-            QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\r\n") + daily.errorMessage();
+        const QString text = withCrLf(QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\n"))
+                             + daily.errorMessage();
         if (interactive)
             Messages::notice(ui, text);
         else
@@ -207,11 +208,12 @@ int runProgram(const ProgramOptions &options)
                 // while. The location stays for the next start (on a server,
                 // for every computer of the school); the user may still
                 // choose another file now.
-                const QString why = timetable.errorMessage()
-                                    + QCoreApplication::translate(
-                                          "Program", "\r\nبقي مكان قاعدة بيانات المدرسة محفوظا، وسيُقرأ الملف من جديد "
-                                                     "في التشغيل القادم: %1")
-                                          .arg(isolated(stored.trimmed()));
+                const QString why =
+                    timetable.errorMessage()
+                    + withCrLf(QCoreApplication::translate(
+                                   "Program", "\nبقي مكان قاعدة بيانات المدرسة محفوظا، وسيُقرأ الملف من جديد "
+                                              "في التشغيل القادم: %1"))
+                          .arg(isolated(stored.trimmed()));
                 if (!interactive)
                     return fail(why);
                 fail(why);
@@ -242,14 +244,14 @@ int runProgram(const ProgramOptions &options)
 
     QString readError;
     if (!planner.lookups.build(&readError))
-        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة:\r\n") + readError);
+        return fail(withCrLf(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة:\n")) + readError);
     if (!planner.lookups.leftOut.isEmpty()) {
         Messages::information(
-            ui, QCoreApplication::translate("Program", "بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\r\n")
+            ui, withCrLf(QCoreApplication::translate("Program", "بعض بيانات المدرسة خارج حدود البرنامج ولن تظهر:\n"))
                     + planner.lookups.leftOut.join("\r\n"));
     }
     if (!planner.startUp(&readError))
-        return fail(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة:\r\n") + readError);
+        return fail(withCrLf(QCoreApplication::translate("Program", "تعذرت قراءة بيانات المدرسة:\n")) + readError);
     // A timetable that changed since the last start is checked against the bookings.
     const QString fingerprint = timetable.fingerprint().isEmpty()
                                     ? TimetableFingerprint::of(visits.location().trimmed())
@@ -266,9 +268,9 @@ int runProgram(const ProgramOptions &options)
     bool changeLocation = false;
     window.onChangeLocation = [&] {
         Messages::notice(
-            ui, QCoreApplication::translate(
+            ui, withCrLf(QCoreApplication::translate(
                     "Program",
-                    "سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \r\nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة"));
+                    "سوف يتم اغلاق البرنامج الان ارجو اعادة تشغيل \nالبرنامج مرة اخرى لاختيار مكان القاعدة الجديدة")));
         changeLocation = true;
         window.close();
     };

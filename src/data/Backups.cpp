@@ -1,4 +1,5 @@
 #include "data/Backups.h"
+#include "data/LineBreaks.h"
 #include "data/PrivateFiles.h"
 #include "data/SavedFile.h"
 
@@ -236,7 +237,7 @@ QVector<Backups::BackupInfo> Backups::list() const
 bool Backups::restore(const QString &file)
 {
     m_error.clear();
-    const QString unchanged = QCoreApplication::translate("Backups", "\r\nلم يتغير شيء.");
+    const QString unchanged = withCrLf(QCoreApplication::translate("Backups", "\nلم يتغير شيء."));
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();
     const QSqlDatabase visits = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
@@ -339,7 +340,7 @@ bool Backups::restore(const QString &file)
         },
         &transactionError);
     if (backupFailed) {
-        m_error += QCoreApplication::translate("Backups", "\r\nلم تُستعد النسخة، ولم يتغير شيء.");
+        m_error += withCrLf(QCoreApplication::translate("Backups", "\nلم تُستعد النسخة، ولم يتغير شيء."));
         return false;
     }
     if (!restored) {

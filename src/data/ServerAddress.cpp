@@ -1,4 +1,5 @@
 #include "data/ServerAddress.h"
+#include "data/LineBreaks.h"
 
 #include "data/ErrorText.h"
 #include "data/StoredText.h"
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
-
 
 namespace {
 
@@ -107,10 +107,11 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!isServerUrl(text.trimmed()) || !url.isValid() || url.path().size() < 2) {
-        setError(error,
-                 ServerAddressText::tr(
-                     "عنوان قاعدة البيانات غير صالح: %1\r\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة")
-                     .arg(url.toString(QUrl::RemovePassword)));
+        setError(
+            error,
+            withCrLf(ServerAddressText::tr(
+                         "عنوان قاعدة البيانات غير صالح: %1\nاكتبه هكذا: postgresql://المستخدم@الخادم:المنفذ/القاعدة"))
+                .arg(url.toString(QUrl::RemovePassword)));
         return false;
     }
     if (!url.password().isEmpty()) {
@@ -169,11 +170,12 @@ ServerAddress saved(QString *error)
     QString why;
     const QString url = settings.value(UrlKey).toString();
     if (!url.isEmpty() && !ServerAddress::parse(url, address, &why)) {
-        setError(error, ServerAddressText::tr(
-                            "عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:\r\n"
-                            "%1\r\nابدأه بعنوان صحيح (⁦talvoris --database postgresql://…⁩) "
-                            "واحفظه من نافذة الإعدادات.")
-                            .arg(why));
+        setError(error,
+                 withCrLf(ServerAddressText::tr(
+                              "عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:\n"
+                              "%1\nابدأه بعنوان صحيح (⁦talvoris --database postgresql://…⁩) "
+                              "واحفظه من نافذة الإعدادات."))
+                     .arg(why));
         return {};
     }
     return address;

@@ -1,4 +1,5 @@
 #include "data/VisitsDatabase.h"
+#include "data/LineBreaks.h"
 #include "data/PrivateFiles.h"
 #include "data/SavedFile.h"
 #include "data/PostgresStore.h"
@@ -140,9 +141,9 @@ bool VisitsDatabase::open(const QString &dataDir)
             isBusy(check.lastError())
                 ? QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر: %1")
                       .arg(isolated(m_path))
-                : QCoreApplication::translate("VisitsDatabase",
-                                              "قاعدة بيانات الزيارات تالفة، ولم يكتب البرنامج فيها شيئا: %1\r\n"
-                                              "انسخ الملف لمن يصلحه، أو أعد نسخة احتياطية سليمة منه إلى مكانه.")
+                : withCrLf(QCoreApplication::translate(
+                               "VisitsDatabase", "قاعدة بيانات الزيارات تالفة، ولم يكتب البرنامج فيها شيئا: %1\n"
+                                                 "انسخ الملف لمن يصلحه، أو أعد نسخة احتياطية سليمة منه إلى مكانه."))
                       .arg(isolated(m_path));
         close();
         return false;
@@ -353,18 +354,18 @@ bool VisitsDatabase::openWithLegacy(const QString &dataDir, int &importedRows)
     // Two copies starting at once must not both make the database.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(30000)) {
-        m_error = QCoreApplication::translate("VisitsDatabase",
-                                              "نسخة أخرى من البرنامج تجهز قاعدة بيانات الزيارات الآن: %1\r\n"
-                                              "انتظر حتى تنتهي، ثم أعد تشغيل البرنامج.")
+        m_error = withCrLf(QCoreApplication::translate("VisitsDatabase",
+                                                       "نسخة أخرى من البرنامج تجهز قاعدة بيانات الزيارات الآن: %1\n"
+                                                       "انتظر حتى تنتهي، ثم أعد تشغيل البرنامج."))
                       .arg(isolated(path));
         return false;
     }
     if (!isFinished(path) && !build(path, legacy, importedRows)) {
         if (QFileInfo::exists(legacy))
-            m_error +=
-                QCoreApplication::translate(
-                    "VisitsDatabase", "\r\nلم يُستورد شيء. انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة.")
-                    .arg(isolated(legacy));
+            m_error += withCrLf(QCoreApplication::translate(
+                                    "VisitsDatabase",
+                                    "\nلم يُستورد شيء. انقل الملف %1 من مجلد البيانات أو أصلحه، ثم أعد المحاولة."))
+                           .arg(isolated(legacy));
         return false;
     }
     return open(dataDir);

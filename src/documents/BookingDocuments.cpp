@@ -1,4 +1,5 @@
 #include "documents/BookingDocuments.h"
+#include "data/LineBreaks.h"
 
 #include "data/ErrorText.h"
 #include "data/DataSource.h"
@@ -177,9 +178,9 @@ public:
             advance();
         }
         if (m_rows->failed()) {
-            setError(error,
-                     QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
-                         + m_rows->errorMessage());
+            setError(error, withCrLf(QCoreApplication::translate("BookingDocuments",
+                                                                 "تعذرت قراءة الحجوزات من قاعدة البيانات.\n"))
+                                + m_rows->errorMessage());
             return false;
         }
         page += m_tail;
@@ -260,8 +261,9 @@ Docx::Document list(const QString &table, const QVector<Condition> &conditions, 
     if (!pages->start(&failure)) {
         // A list that could not be read is not an empty list.
         if (error)
-            *error = QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n")
-                     + failure;
+            *error =
+                withCrLf(QCoreApplication::translate("BookingDocuments", "تعذرت قراءة الحجوزات من قاعدة البيانات.\n"))
+                + failure;
         return {};
     }
     Docx::Document document;

@@ -1,4 +1,5 @@
 #include "documents/ExportCommands.h"
+#include "data/LineBreaks.h"
 
 #include "planning/Messages.h"
 #include "planning/PlanningState.h"
@@ -80,7 +81,7 @@ void ExportCommands::calendar(const QString &name)
         m_sink.deliverCalendar(ICalendar::write(calendar.events, zone, QDateTime::currentDateTimeUtc()),
                                DocumentKinds::caption(*DocumentKinds::named(QStringLiteral("calendar"))) + name);
     if (!calendar.skipped.isEmpty())
-        notice(QCoreApplication::translate("ExportCommands", "حجوزات لم تُكتب في التقويم:\r\n")
+        notice(withCrLf(QCoreApplication::translate("ExportCommands", "حجوزات لم تُكتب في التقويم:\n"))
                + calendar.skipped.join(QStringLiteral("\r\n")));
 }
 

@@ -1,4 +1,5 @@
 #include "documents/TimetableDocuments.h"
+#include "data/LineBreaks.h"
 
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
@@ -74,7 +75,7 @@ QVector<Entry> gather(const SchoolLookups &lookups, const QString &timetableKey,
 bool unreadable(const QString &detail, QString *error)
 {
     if (error)
-        *error = QCoreApplication::translate("TimetableDocuments", "تعذرت قراءة الجدول المدرسي.\r\n") + detail;
+        *error = withCrLf(QCoreApplication::translate("TimetableDocuments", "تعذرت قراءة الجدول المدرسي.\n")) + detail;
     return false;
 }
 

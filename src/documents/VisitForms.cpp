@@ -1,4 +1,5 @@
 #include "documents/VisitForms.h"
+#include "data/LineBreaks.h"
 
 #include "data/FormItems.h"
 #include "data/HijriCalendar.h"
@@ -118,7 +119,7 @@ void appendSignatures(Docx::Document &document, const QString &visitor, const QS
         table.cell(1, column).text = who[column - 1];
         table.cell(1, column).shaded = true;
         table.cell(2, column).text = VisitFormsText::tr("الاسم: %1").arg(names[column - 1]);
-        table.cell(3, column).text = VisitFormsText::tr("التوقيع:\r\n\r\n");
+        table.cell(3, column).text = withCrLf(VisitFormsText::tr("التوقيع:\n\n"));
         for (int row = 1; row <= 3; ++row)
             table.cell(row, column).size = kSize;
     }

@@ -1,4 +1,5 @@
 #include "gui/DesktopDocumentSink.h"
+#include "data/LineBreaks.h"
 
 #include "data/ExportFolder.h"
 #include "data/SavedFile.h"
@@ -50,7 +51,8 @@ void DesktopDocumentSink::deliver(const Docx::Document &document, const QString 
     Pdf::PageLayout pages;
     QString error;
     if (!pages.layOut(document, &error)) {
-        Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُطبع المستند."));
+        Messages::notice(m_ui,
+                         error + withCrLf(QCoreApplication::translate("DesktopDocumentSink", "\nلم يُطبع المستند.")));
         return;
     }
     print(pages);
@@ -97,7 +99,8 @@ void DesktopDocumentSink::save(const Docx::Document &document, const QString &na
         return;
     QString error;
     if (!saveDocument(document, path, format, &error)) {
-        Messages::notice(m_ui, error + QCoreApplication::translate("DesktopDocumentSink", "\r\nلم يُحفظ المستند."));
+        Messages::notice(m_ui,
+                         error + withCrLf(QCoreApplication::translate("DesktopDocumentSink", "\nلم يُحفظ المستند.")));
         return;
     }
     opened(path);

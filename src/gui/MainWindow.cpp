@@ -1,4 +1,5 @@
 #include "gui/MainWindow.h"
+#include "data/LineBreaks.h"
 
 #include "data/ArabicCount.h"
 #include "data/ChangeNotices.h"
@@ -535,9 +536,9 @@ bool MainWindow::checkBookingsAtStart()
         return false;
     }
     if (!problems.isEmpty()
-        && Messages::ask(m_ui,
-                         tr("تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.\r\nهل تعرضها الآن؟")
-                             .arg(countOf(bookingsAmong(problems), Counted::bookings()))))
+        && Messages::ask(
+            m_ui, withCrLf(tr("تغير جدول المدرسة منذ آخر تشغيل، وفي الحجوزات ما لم يعد يوافقه: %1.\nهل تعرضها الآن؟"))
+                      .arg(countOf(bookingsAmong(problems), Counted::bookings()))))
         openCheckWindow();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "gui/PlanWindow.h"
+#include "data/LineBreaks.h"
 
 #include "gui/WindowLook.h"
 #include "data/Schema.h"
@@ -295,15 +296,15 @@ void PlanWindow::approve()
     }
     const QString span = weeks.size() == 1 ? weeks.first() : tr("%1 إلى %2").arg(weeks.first(), weeks.last());
     QString backup;
-    if (!Messages::ask(m_ui,
-                       tr("سيُحجز %1 في %2.\r\nهل تعتمد الخطة؟").arg(countOf(ticked.size(), Counted::visits()), span))
+    if (!Messages::ask(
+            m_ui, withCrLf(tr("سيُحجز %1 في %2.\nهل تعتمد الخطة؟")).arg(countOf(ticked.size(), Counted::visits()), span))
         || !backUpBefore(m_ui, QStringLiteral("plan"), &backup))
         return;
     QStringList clashes;
     QString error;
     if (!PlanBookings::apply(PlanBookings::bookings(m_problem, ticked, m_planner.lookups), clashes, &error)) {
         if (!clashes.isEmpty())
-            Messages::notice(m_ui, tr("لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.\r\n")
+            Messages::notice(m_ui, withCrLf(tr("لم يُحجز شيء: حُجزت هذه الحصص بعد اقتراح الخطة. اقترح الخطة من جديد.\n"))
                                        + clashes.join("\r\n"));
         else
             Messages::failure(m_ui, tr("تعذر حفظ الخطة في قاعدة بيانات الزيارات، ولم يتغير شيء."), error);
@@ -311,8 +312,8 @@ void PlanWindow::approve()
     }
     m_booked = true;
     m_approve->setEnabled(false);
-    Messages::information(m_ui, tr("حُجزت زيارات الخطة، وعددها %1.\r\nللتراجع عنها: استعد النسخة الاحتياطية %2 "
-                                   "من نافذة النسخ الاحتياطية.")
+    Messages::information(m_ui, withCrLf(tr("حُجزت زيارات الخطة، وعددها %1.\nللتراجع عنها: استعد النسخة الاحتياطية %2 "
+                                            "من نافذة النسخ الاحتياطية."))
                                     .arg(ticked.size())
                                     .arg(isolated(QFileInfo(backup).fileName())));
 }

@@ -1,4 +1,5 @@
 #include "gui/RestoreWindow.h"
+#include "data/LineBreaks.h"
 #include "gui/WindowLook.h"
 
 #include "data/Backups.h"
@@ -71,9 +72,9 @@ void RestoreWindow::restoreRow(int row)
         Messages::notice(m_ui, tr("اختر النسخة التي تريد استعادتها."));
         return;
     }
-    if (!Messages::confirm(m_ui,
-                           tr("ستحل النسخة المحددة محل كل الحجوزات والأسابيع الحالية، بعد أخذ نسخة احتياطية منها.\r\n"
-                              "هل تريد الاستعادة؟")))
+    if (!Messages::confirm(
+            m_ui, withCrLf(tr("ستحل النسخة المحددة محل كل الحجوزات والأسابيع الحالية، بعد أخذ نسخة احتياطية منها.\n"
+                              "هل تريد الاستعادة؟"))))
         return;
     const QString restoredPath = m_paths[row];
     Backups backups(m_dataDir);

@@ -1,4 +1,5 @@
 #include "planning/BookingCheck.h"
+#include "data/LineBreaks.h"
 
 #include "data/ArabicCount.h"
 #include "data/ErrorText.h"
@@ -53,7 +54,7 @@ bool isMarker(const QString &names)
 bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, QString *error)
 {
     problems.clear();
-    const QString unreadable = BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\r\n");
+    const QString unreadable = withCrLf(BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\n"));
     auto failed = [&](const QString &why) {
         setError(error, unreadable + why);
         return false;
@@ -233,7 +234,7 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     }
     if (!lessonsRead) {
         if (error)
-            error->prepend(BookingCheckText::tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\r\n"));
+            error->prepend(withCrLf(BookingCheckText::tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\n")));
         return false;
     }
     // Sorted through their positions: moving the problems themselves costs more.

@@ -1,4 +1,5 @@
 #include "planning/BookingCommands.h"
+#include "data/LineBreaks.h"
 
 #include "data/ErrorText.h"
 #include "data/ArabicCount.h"
@@ -169,14 +170,15 @@ bool BookingCommands::reportUnknownCommit(const QVector<QVariant> &visitorNames)
         found = countRows(VisitsDatabase::ConnectionName, Schema::BookingVisitors, conditions);
     }
     if (found > 0) {
-        Messages::notice(m_ui, unknown + BookingCommandsText::tr("\r\nعاد الاتصال وتبيّن أن الحجز محفوظ."));
+        Messages::notice(m_ui, unknown + withCrLf(BookingCommandsText::tr("\nعاد الاتصال وتبيّن أن الحجز محفوظ.")));
         return true;
     }
-    Messages::notice(m_ui, unknown
-                               + (found == 0 ? BookingCommandsText::tr("\r\nعاد الاتصال وتبيّن أن الحجز لم يُحفظ؛ "
-                                                                       "أعد الحجز إن شئت.")
-                                             : BookingCommandsText::tr("\r\nلم يعد الاتصال بعد؛ انظر في الحصة حين "
-                                                                       "يعود قبل أن تحجز مرة أخرى.")));
+    Messages::notice(m_ui,
+                     unknown
+                         + (found == 0 ? withCrLf(BookingCommandsText::tr("\nعاد الاتصال وتبيّن أن الحجز لم يُحفظ؛ "
+                                                                          "أعد الحجز إن شئت."))
+                                       : withCrLf(BookingCommandsText::tr("\nلم يعد الاتصال بعد؛ انظر في الحصة حين "
+                                                                          "يعود قبل أن تحجز مرة أخرى."))));
     return false;
 }
 
@@ -219,17 +221,17 @@ bool BookingCommands::weekCanTakeBookings()
         return false;
     }
     if (!hasWeek) {
-        Messages::notice(m_ui,
-                         BookingCommandsText::tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\r\n"
-                                                 "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع.")
-                             .arg(m_state.term.text, m_state.week.text));
+        Messages::notice(
+            m_ui, withCrLf(BookingCommandsText::tr("لا يوجد في الفصل الدراسي «%1» أسبوع باسم «%2»، فلم يُحجز شيء.\n"
+                                                   "اختر أسبوعا من القائمة، أو أضفه في نافذة الأسابيع."))
+                      .arg(m_state.term.text, m_state.week.text));
         return false;
     }
     if (m_state.cellDate().isEmpty()) {
-        Messages::notice(m_ui,
-                         BookingCommandsText::tr("لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.\r\n"
-                                                 "أكمل تواريخ الأسبوع في نافذة الأسابيع.")
-                             .arg(m_state.week.text));
+        Messages::notice(
+            m_ui, withCrLf(BookingCommandsText::tr("لا يُعرف تاريخ هذا اليوم من تواريخ الأسبوع «%1»، فلم يُحجز شيء.\n"
+                                                   "أكمل تواريخ الأسبوع في نافذة الأسابيع."))
+                      .arg(m_state.week.text));
         return false;
     }
     return true;
@@ -339,14 +341,15 @@ CommandOutcome BookingCommands::deleteAll()
     if (count.exec("SELECT COUNT(*), " + Store::of(db).distinctList(QStringLiteral(R"("الفصل_الدراسي")"))
                    + " FROM zearah")
         && count.next())
-        extent = BookingCommandsText::tr("\r\nسيُحذف %1، من الفصول الدراسية: %2.")
+        extent = withCrLf(BookingCommandsText::tr("\nسيُحذف %1، من الفصول الدراسية: %2."))
                      .arg(countOf(count.value(0).toLongLong(), Counted::bookings()),
                           count.value(1).toString().replace(',', QStringLiteral("، ")));
     // A statement left open would hold the file's read lock, and the
     // delete below (on a connection of its own) could never commit.
     count.finish();
     if (!Messages::confirmDangerous(
-            m_ui, BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \r\nالزيـارات هل أنت متأكد من ذلك") + extent))
+            m_ui,
+            withCrLf(BookingCommandsText::tr("سوف يقوم البرنامج بحذف جميع \nالزيـارات هل أنت متأكد من ذلك")) + extent))
         return {};
     // The backup and the deleting are one step no other writer enters: a
     // booking another copy makes meanwhile is in the backup, or waits and

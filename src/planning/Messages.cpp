@@ -1,4 +1,5 @@
 #include "planning/Messages.h"
+#include "data/LineBreaks.h"
 
 #include "data/Vocabulary.h"
 
@@ -60,12 +61,13 @@ bool ask(UserInterface &ui, const QString &text)
 QString deleteQuestion(const QString &visitorNames)
 {
     if (visitorNames == Vocabulary::StrategyMarker)
-        return QCoreApplication::translate("Messages",
-                                           "سوف يقوم البرنامج بحذف هذه \r\nالاسترتيجية هل أنت متأكد من ذلك");
+        return withCrLf(
+            QCoreApplication::translate("Messages", "سوف يقوم البرنامج بحذف هذه \nالاسترتيجية هل أنت متأكد من ذلك"));
     if (visitorNames == Vocabulary::FollowUpMarker)
-        return QCoreApplication::translate("Messages",
-                                           "سوف يقوم البرنامج بحذف هذه \r\nالمتابعة الادارية هل أنت متأكد من ذلك");
-    return QCoreApplication::translate("Messages", "سوف يقوم البرنامج بحذف هذه \r\nالزيـارة هل أنت متأكد من ذلك");
+        return withCrLf(QCoreApplication::translate(
+            "Messages", "سوف يقوم البرنامج بحذف هذه \nالمتابعة الادارية هل أنت متأكد من ذلك"));
+    return withCrLf(
+        QCoreApplication::translate("Messages", "سوف يقوم البرنامج بحذف هذه \nالزيـارة هل أنت متأكد من ذلك"));
 }
 
 } // namespace Messages

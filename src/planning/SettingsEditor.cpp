@@ -1,4 +1,5 @@
 #include "planning/SettingsEditor.h"
+#include "data/LineBreaks.h"
 
 #include "data/StoredText.h"
 #include "data/ArabicCount.h"
@@ -128,11 +129,11 @@ bool SettingsEditor::save()
         }
         if (other > 0
             && !Messages::ask(
-                m_ui,
-                QCoreApplication::translate(
-                    "SettingsEditor", "لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة "
-                                      "بأسماء غير أسمائها، ولا تتغير تواريخها.\r\nهل تحفظ الإعدادات؟")
-                    .arg(countOf(other, Counted::weeks()), shownTerm, SchoolWeek::firstDayName(school.firstDay))))
+                m_ui, withCrLf(QCoreApplication::translate(
+                                   "SettingsEditor",
+                                   "لا تبدأ %1 من أسابيع الفصل %2 يوم %3: ستُسمّى أيامها في الجدول والحجوزات الجديدة "
+                                   "بأسماء غير أسمائها، ولا تتغير تواريخها.\nهل تحفظ الإعدادات؟"))
+                          .arg(countOf(other, Counted::weeks()), shownTerm, SchoolWeek::firstDayName(school.firstDay))))
             return false;
     }
     school.timeZone = school.timeZone.trimmed();

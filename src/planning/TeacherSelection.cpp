@@ -1,4 +1,5 @@
 #include "planning/TeacherSelection.h"
+#include "data/LineBreaks.h"
 
 #include "data/TimetableQueries.h"
 #include "planning/Messages.h"
@@ -73,12 +74,12 @@ void TeacherSelection::warnOfSharedNames(const QStringList &names)
     }
     if (shared.isEmpty())
         return;
-    Messages::notice(
-        m_ui, QCoreApplication::translate("TeacherSelection",
-                                          "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\r\n%1\r\n"
-                                          "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
-                                          "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم.")
-                  .arg(shared.join(QStringLiteral("\r\n"))));
+    Messages::notice(m_ui, withCrLf(QCoreApplication::translate(
+                                        "TeacherSelection",
+                                        "يوجد في جدول المدرسة أكثر من معلم بالاسم نفسه:\n%1\n"
+                                        "تحفظ الزيارات باسم المعلم، فلا يميز البرنامج بين زيارات المعلمين "
+                                        "الذين يحملون الاسم نفسه. غيّر الأسماء في برنامج الجداول ليتميز كل معلم."))
+                               .arg(shared.join(QStringLiteral("\r\n"))));
 }
 
 bool TeacherSelection::showTimetable(const QString &name)

@@ -1,4 +1,5 @@
 #include "planning/WeeksEditor.h"
+#include "data/LineBreaks.h"
 
 #include "planning/Messages.h"
 #include "planning/SafetyBackup.h"
@@ -111,12 +112,12 @@ bool WeeksEditor::deleteWeek(int row)
     const int bookings =
         countRows(m_connection, Schema::Bookings, {{Schema::Term, week.term}, {Schema::Week, week.name.trimmed()}});
     if (bookings > 0)
-        text += QCoreApplication::translate("WeeksEditor",
-                                            "\r\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه.")
+        text += withCrLf(QCoreApplication::translate("WeeksEditor",
+                                                     "\nحجوزات هذا الأسبوع (%1) تبقى محفوظة، لكنها لن تظهر بعد حذفه."))
                     .arg(bookings);
     else if (bookings < 0) // a count that failed is no "none"
-        text += QCoreApplication::translate("WeeksEditor",
-                                            "\r\nتعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه.");
+        text += withCrLf(QCoreApplication::translate(
+            "WeeksEditor", "\nتعذر عدّ حجوزات هذا الأسبوع؛ إن كانت له حجوزات فلن تظهر بعد حذفه."));
     if (!Messages::confirm(m_ui, text))
         return false;
     m_rows.remove(row);
@@ -134,9 +135,9 @@ void WeeksEditor::generate(WeekGenerator::Request request)
         return WeekRules::sameTerm(row.term, request.term);
     });
     if (hasWeeks) {
-        if (Messages::ask(m_ui, QCoreApplication::translate("WeeksEditor",
-                                                            "للفصل %1 أسابيع من قبل. أتستبدل بها الأسابيع المولدة؟\r\n"
-                                                            "(إلغاء: لا تستبدل)")
+        if (Messages::ask(m_ui, withCrLf(QCoreApplication::translate(
+                                             "WeeksEditor", "للفصل %1 أسابيع من قبل. أتستبدل بها الأسابيع المولدة؟\n"
+                                                            "(إلغاء: لا تستبدل)"))
                                     .arg(request.term)))
             how = ExistingWeeks::Replace;
         else if (!Messages::ask(
@@ -159,7 +160,7 @@ bool WeeksEditor::importCsv(const QString &path)
     QVector<WeekRecord> imported;
     QString error;
     if (!WeeksCsv::readFile(path, imported, &error)) {
-        notice(error + QCoreApplication::translate("WeeksEditor", "\r\nلم يستورد شيء."));
+        notice(error + withCrLf(QCoreApplication::translate("WeeksEditor", "\nلم يستورد شيء.")));
         return false;
     }
     QStringList fileTerms;
@@ -176,8 +177,9 @@ bool WeeksEditor::importCsv(const QString &path)
                            .arg(imported.size())
                            .arg(fileTerms.join(QCoreApplication::translate("WeeksEditor", "، ")));
     if (replaced > 0)
-        question += QCoreApplication::translate("WeeksEditor", "\r\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1.")
-                        .arg(replaced);
+        question +=
+            withCrLf(QCoreApplication::translate("WeeksEditor", "\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1."))
+                .arg(replaced);
     if (!Messages::ask(m_ui, question))
         return false;
     m_rows.removeIf(inFile);
@@ -280,9 +282,10 @@ bool WeeksEditor::save()
     }
     if (moved > 0) {
         const QString question =
-            QCoreApplication::translate(
-                "WeeksEditor", "تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\r\n"
-                               "هل تريد الحفظ؟")
+            withCrLf(QCoreApplication::translate(
+                         "WeeksEditor",
+                         "تغير اسم أسبوع له زيارات مسجلة، وستنتقل %1 من الزيارات والمتابعات إلى الاسم الجديد.\n"
+                         "هل تريد الحفظ؟"))
                 .arg(moved);
         if (!Messages::ask(m_ui, question))
             return false;
@@ -317,10 +320,10 @@ void WeeksEditor::offerFirstDay()
         if (!gregorian || gregorian->dayOfWeek() != SchoolWeek::weekday(other))
             return;
     }
-    const QString question =
-        QCoreApplication::translate("WeeksEditor", "تبدأ أسابيع الفصل %1 كلها يوم %2، والبرنامج يعد %3 أول أيام "
-                                                   "الأسبوع الدراسي.\r\nهل يبدأ الأسبوع الدراسي في مدرستك يوم %2؟")
-            .arg(m_term, SchoolWeek::firstDayName(other), SchoolWeek::firstDayName(m_firstDay));
+    const QString question = withCrLf(QCoreApplication::translate(
+                                          "WeeksEditor", "تبدأ أسابيع الفصل %1 كلها يوم %2، والبرنامج يعد %3 أول أيام "
+                                                         "الأسبوع الدراسي.\nهل يبدأ الأسبوع الدراسي في مدرستك يوم %2؟"))
+                                 .arg(m_term, SchoolWeek::firstDayName(other), SchoolWeek::firstDayName(m_firstDay));
     if (!Messages::ask(m_ui, question))
         return;
     SchoolSettings::Values settings;
