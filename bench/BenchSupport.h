@@ -149,16 +149,16 @@ inline double medianMilliseconds(int rounds, const std::function<void()> &work)
     return medianOf(times);
 }
 
-// Twelve weeks of term 1 from 1447/03/07 in the open database, as the
-// weeks window generates them; rows gets them. Says why on standard error
-// if not.
-inline bool addTermWeeks(QVector<WeekRecord> &rows)
+// Twelve weeks (or count) of term 1 from 1447/03/07 in the open database,
+// as the weeks window generates them; rows gets them. Says why on standard
+// error if not.
+inline bool addTermWeeks(QVector<WeekRecord> &rows, int count = 12)
 {
     WeekGenerator::Request request;
     QString error;
     int added = 0;
     WeeksStore store(VisitsDatabase::ConnectionName);
-    if (WeekGenerator::makeRequest("1", "1447/03/07", "12", "", request, &error)
+    if (WeekGenerator::makeRequest("1", "1447/03/07", QString::number(count), "", request, &error)
         && WeekGenerator::place(rows, request, WeekGenerator::ExistingWeeks::Refuse, added, &error) && store.save(rows))
         return true;
     std::fprintf(stderr, "%s\n", qPrintable(error + store.errorMessage()));

@@ -107,3 +107,11 @@ private:
     QSet<QPair<int, int>> m_visitedInWeek; // (teacher, week) already visited
     QHash<QPair<int, int>, int> m_madeInWeek;
 };
+
+// A visit of a plan: one of the problem's candidates and the colleagues
+// chosen for it.
+struct PlanVisit
+{
+    int slot = -1;         // in problem.candidates()
+    QVector<int> visitors; // teacher indices, in the slot's order
+};

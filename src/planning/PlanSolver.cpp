@@ -1,13 +1,14 @@
 #include "planning/PlanSolver.h"
 
-#include "data/InstalledPaths.h"
-#include "planning/SolverProtocol.h"
+#include "planning/SolverRun.h"
+#include "planning/VisitorAssignment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QProcess>
+#include <QMap>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -102,36 +103,43 @@ enum Aim { Coverage, SameSpecialty, Load, Spread, AimCount };
 struct Model
 {
     SolverModel programme;
-    QVector<int> take;
+    QVector<int> ownSlots;      // the candidates of the model, by index in the problem's
+    QHash<int, int> positionOf; // candidate → its place in ownSlots
+    QVector<int> take;          // by place in ownSlots
     QVector<QVector<int>> choose;
     int largestLoad = -1, busiestWeek = -1;
     std::vector<Row> conditions;
     QVector<double> aims[AimCount]; // each aim's objective, maximised
 
-    explicit Model(const PlanProblem &problem)
+    // The model of the candidates `only` alone (all when empty): a plan
+    // split into independent parts solves each part on its own.
+    explicit Model(const PlanProblem &problem, const QVector<int> &only = {})
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         const PlanProblem::Request &request = problem.request();
-        take.resize(candidates.size());
-        choose.resize(candidates.size());
-        QVector<bool> same;
-        for (int s = 0; s < candidates.size(); ++s) {
-            take[s] = addColumn(1);
-            same << false;
-            for (int i = 0; i < candidates[s].visitors.size(); ++i) {
-                choose[s] << addColumn(1);
-                same << bool(candidates[s].sameSpecialty[i]);
-            }
+        ownSlots = only;
+        if (only.isEmpty()) {
+            ownSlots.resize(candidates.size());
+            std::iota(ownSlots.begin(), ownSlots.end(), 0);
+        }
+        take.resize(ownSlots.size());
+        choose.resize(ownSlots.size());
+        for (int p = 0; p < ownSlots.size(); ++p) {
+            positionOf.insert(ownSlots[p], p);
+            take[p] = addColumn(1);
+            for (int i = 0; i < candidates[ownSlots[p]].visitors.size(); ++i)
+                choose[p] << addColumn(1);
         }
         largestLoad = addColumn(1e6);
         busiestWeek = addColumn(1e6);
         for (QVector<double> &aim : aims)
             aim.fill(0.0, programme.columns);
-        for (int s = 0; s < candidates.size(); ++s) {
-            aims[Coverage][take[s]] = 1;
-            for (int i = 0; i < candidates[s].visitors.size(); ++i)
-                if (candidates[s].sameSpecialty[i] && request.specialty != PlanProblem::Specialty::Ignored)
-                    aims[SameSpecialty][choose[s][i]] = 1;
+        for (int p = 0; p < ownSlots.size(); ++p) {
+            const PlanProblem::Slot &slot = candidates[ownSlots[p]];
+            aims[Coverage][take[p]] = 1;
+            for (int i = 0; i < slot.visitors.size(); ++i)
+                if (slot.sameSpecialty[i] && request.specialty != PlanProblem::Specialty::Ignored)
+                    aims[SameSpecialty][choose[p][i]] = 1;
         }
         aims[Load][largestLoad] = -1;
         aims[Spread][busiestWeek] = -1;
@@ -140,8 +148,9 @@ struct Model
         std::map<std::pair<int, int>, Row> visitedWeek, visitorWeek;
         std::map<std::tuple<int, int, int>, Row> visitorCell;
         std::map<int, Row> visitedTerm, visitorTerm, week;
-        for (int s = 0; s < candidates.size(); ++s) {
-            const PlanProblem::Slot &slot = candidates[s];
+        std::map<int, QSet<int>> visitorsIn; // by week: the colleagues of its candidates
+        for (int s = 0; s < ownSlots.size(); ++s) {
+            const PlanProblem::Slot &slot = candidates[ownSlots[s]];
             Row visitors; // exactly N colleagues in a visit that is taken
             visitors.sense = 'E';
             visitors.add(take[s], -request.visitorsPerVisit);
@@ -151,6 +160,7 @@ struct Model
                 visitorCell[{teacher, slot.week, slot.cell}].add(choose[s][i], 1);
                 visitorWeek[{teacher, slot.week}].add(choose[s][i], 1);
                 visitorTerm[teacher].add(choose[s][i], -1);
+                visitorsIn[slot.week].insert(teacher);
             }
             all.push_back(visitors);
             visitedWeek[{slot.visited, slot.week}].add(take[s], 1);
@@ -180,6 +190,20 @@ struct Model
             row.sense = 'G';
             row.rhs = problem.teachers()[teacher].visitsMade;
             all.push_back(row);
+        }
+        // A week holds no more visits than its colleagues' room makes
+        // whole visits of: implied by the rows above for whole numbers, not
+        // for fractions, and the solver's bound is only as good as this.
+        for (auto &[index, row] : week) {
+            int room = 0;
+            for (const int teacher : std::as_const(visitorsIn[index]))
+                room += std::max(0, request.maxVisitsPerWeek - problem.visitsMadeInWeek(teacher, index));
+            Row whole;
+            for (int c = 0; c < row.columns.size(); ++c)
+                whole.add(row.columns[c], 1);
+            whole.rhs = room / request.visitorsPerVisit;
+            if (whole.columns.size() > whole.rhs)
+                all.push_back(whole);
         }
         for (auto &[index, row] : week) {
             row.add(busiestWeek, 1);
@@ -260,16 +284,19 @@ struct Model
         programme.maximise = true;
     }
 
-    // The value of every column for a plan.
+    // The value of every column for a plan (its visits of other parts left out).
     QVector<double> valuesOf(const PlanProblem &problem, const QVector<PlanVisit> &visits) const
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         QVector<double> values(columns(), 0.0);
         QHash<int, int> perWeek;
         for (const PlanVisit &visit : visits) {
-            values[take[visit.slot]] = 1;
+            const int p = positionOf.value(visit.slot, -1);
+            if (p < 0)
+                continue;
+            values[take[p]] = 1;
             for (int teacher : visit.visitors)
-                values[choose[visit.slot][candidates[visit.slot].visitors.indexOf(teacher)]] = 1;
+                values[choose[p][candidates[visit.slot].visitors.indexOf(teacher)]] = 1;
             values[busiestWeek] = std::max(values[busiestWeek], double(++perWeek[candidates[visit.slot].week]));
         }
         PlanResult counted;
@@ -284,21 +311,21 @@ struct Model
     {
         const QVector<PlanProblem::Slot> &candidates = problem.candidates();
         QVector<PlanVisit> visits;
-        for (int s = 0; s < candidates.size(); ++s) {
-            if (solution[take[s]] < 0.5)
+        for (int p = 0; p < ownSlots.size(); ++p) {
+            if (solution[take[p]] < 0.5)
                 continue;
             PlanVisit visit;
-            visit.slot = s;
-            for (int i = 0; i < candidates[s].visitors.size(); ++i)
-                if (solution[choose[s][i]] > 0.5)
-                    visit.visitors << candidates[s].visitors[i];
+            visit.slot = ownSlots[p];
+            for (int i = 0; i < candidates[ownSlots[p]].visitors.size(); ++i)
+                if (solution[choose[p][i]] > 0.5)
+                    visit.visitors << candidates[ownSlots[p]].visitors[i];
             visits << visit;
         }
         return visits;
     }
 };
 
-enum class Round { Solved, NoSolution, Failed, Stopped, Cancelled };
+using Round = SolverRun::Round;
 
 // Lowers the largest load of a plan without touching what the aims before
 // it reached. A place of a most loaded teacher passes along a chain of
@@ -418,38 +445,45 @@ int lowestPossibleLoad(const PlanProblem &problem, int visitsPlaced)
     return std::max(most, int((total + teachers.size() - 1) / teachers.size()));
 }
 
-// One round in the solver process, waited for at most wallSeconds (past
-// that it is stopped): a crash, a refusal or an answer that does not fit
-// the model is a failed round.
-Round runSolver(const SolverModel &model, double wallSeconds, const std::atomic<bool> *cancelled, SolverAnswer &answer)
+// The most an aim can reach whatever the plan, with the visits placed in
+// `reached`; an aim not bounded so returns what no plan reaches.
+double obviousBest(const PlanProblem &problem, Aim aim, const QVector<double> &reached)
 {
-    QProcess solver;
-    solver.start(InstalledPaths::planSolver(), QStringList{});
-    if (!solver.waitForStarted())
-        return Round::Failed;
-    solver.write(SolverProtocol::encode(model));
-    solver.closeWriteChannel();
-    QElapsedTimer clock;
-    clock.start();
-    while (solver.state() != QProcess::NotRunning && !solver.waitForFinished(100)) {
-        const bool cancel = cancelled && cancelled->load();
-        if (cancel || clock.elapsed() > qint64(wallSeconds * 1000)) {
-            solver.kill();
-            solver.waitForFinished();
-            if (!cancel)
-                qWarning("plan solver stopped after %.1f s", clock.elapsed() / 1000.0);
-            return cancel ? Round::Cancelled : Round::Stopped;
-        }
+    const int placed = int(std::lround(reached[Coverage]));
+    const int weeks = int(problem.weeks().size());
+    switch (aim) {
+    case Coverage: return problem.visitsRequired();
+    case SameSpecialty: return double(placed) * problem.request().visitorsPerVisit;
+    case Spread: return weeks > 0 ? -double((placed + weeks - 1) / weeks) : 0;
+    default: return std::numeric_limits<double>::infinity();
     }
-    const bool answered = solver.exitStatus() == QProcess::NormalExit && solver.exitCode() == 0;
-    if (!answered || !SolverProtocol::decode(solver.readAllStandardOutput(), answer)
-        || (answer.found && answer.solution.size() != model.columns)) {
-        // Logged for whoever looks into it; the user is told the plan is approximate.
-        qWarning("plan solver failed (%s %d): %s", solver.exitStatus() == QProcess::NormalExit ? "exit" : "crash",
-                 solver.exitCode(), solver.readAllStandardError().right(400).constData());
-        return Round::Failed;
-    }
-    return answer.found ? Round::Solved : Round::NoSolution;
+}
+
+// The candidates in parts no visit of one can share a colleague with a
+// visit of another: by the visited teacher's specialty when colleagues must
+// be of it. One part when they need not.
+QVector<QVector<int>> independentParts(const PlanProblem &problem)
+{
+    if (problem.request().specialty != PlanProblem::Specialty::Required)
+        return {};
+    QMap<QString, QVector<int>> bySpecialty;
+    const QVector<PlanProblem::Slot> &candidates = problem.candidates();
+    for (int s = 0; s < candidates.size(); ++s)
+        bySpecialty[problem.teachers()[candidates[s].visited].specialty] << s;
+    return bySpecialty.values().toVector();
+}
+
+// The visits owed to the teachers of the candidates `part`: the most a
+// part can place.
+double obviousPartBest(const PlanProblem &problem, const QVector<int> &part)
+{
+    QSet<int> visited;
+    for (const int s : part)
+        visited.insert(problem.candidates()[s].visited);
+    double owed = 0;
+    for (const int teacher : std::as_const(visited))
+        owed += problem.visitsOwed(teacher);
+    return owed;
 }
 
 } // namespace
@@ -495,7 +529,17 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     Model model(problem);
     result.variables = model.columns();
     result.constraints = model.rows();
-    const QVector<PlanVisit> start = greedy(problem);
+    QVector<PlanVisit> start = greedy(problem);
+    // Where the greedy plan leaves visits out, the colleagues placed by
+    // augmenting paths and the visits moved among their lessons place more,
+    // often all: on a tight school the solver alone may find no better than
+    // the greedy plan in its time.
+    if (int(start.size()) < problem.visitsRequired()) {
+        const QVector<PlanVisit> more = VisitorAssignment(problem, std::numeric_limits<int>::max(), false)
+                                            .placeMost(start, 0.25 * timeLimitSeconds);
+        if (more.size() > start.size())
+            start = more;
+    }
     auto greedyStands = [&](bool solverFailed) {
         result.seconds = clock.elapsed() / 1000.0;
         result.visits = start;
@@ -533,18 +577,29 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     // end at nine tenths of it, and a round still running well past that
     // is stopped from here.
     auto remaining = [&] { return 0.85 * timeLimitSeconds - clock.elapsed() / 1000.0; };
-    auto round = [&](double seconds, SolverAnswer &answer) {
+    // A round of the solver on one model: its own limit, stopped from here
+    // past it, and never past the plan's.
+    auto runOf = [&](SolverModel &programme, double seconds) {
         programme.seconds = std::max(1.0, seconds);
-        // Stopped from here past its own time, and never past the limit.
         const double wall =
             std::min(programme.seconds * 1.5 + 5, std::max(1.0, 0.97 * timeLimitSeconds - clock.elapsed() / 1000.0));
-        const Round ran = runSolver(programme, wall, cancelled, answer);
+        return std::make_unique<SolverRun>(programme, wall);
+    };
+    auto counted = [&](Round ran) {
         result.failedRounds += ran == Round::Failed;
         result.stoppedRounds += ran == Round::Stopped;
         return ran;
     };
+    auto roundOf = [&](SolverModel &programme, double seconds, SolverAnswer &answer) {
+        const std::unique_ptr<SolverRun> run = runOf(programme, seconds);
+        const Round ran = counted(run->wait(cancelled));
+        answer = run->answer();
+        return ran;
+    };
+    auto round = [&](double seconds, SolverAnswer &answer) { return roundOf(programme, seconds, answer); };
 
     const bool sameCounts = problem.request().specialty != PlanProblem::Specialty::Ignored;
+    const QVector<QVector<int>> parts = independentParts(problem);
     QVector<Aim> order{Coverage};
     if (sameCounts)
         order << SameSpecialty;
@@ -574,6 +629,90 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         result.visitsBound = problem.visitsRequired();
         firstStep = 1;
     }
+    // Independent parts, each solved on its own from its share of the first
+    // plan, two at a time where the machine has the cores: the parts'
+    // models are small enough for the solver to prove what the whole one
+    // could not approach. Nearly all the time goes here: with the
+    // specialty required, the aims after it are met at once (every place is
+    // of it, the load is placed by augmenting paths) but for the spread.
+    // False when cancelled.
+    auto solveParts = [&](const QVector<QVector<int>> &parts, const QVector<PlanVisit> &first) {
+        struct Part
+        {
+            std::unique_ptr<Model> model;
+            std::unique_ptr<SolverRun> run;
+            double value = 0, owed = 0;
+        };
+        const double until = clock.elapsed() / 1000.0 + remaining() * 0.85;
+        const int lanes = std::clamp(QThread::idealThreadCount(), 1, 2);
+        std::vector<Part> all(parts.size());
+        double short_ = 0; // visits the first plan leaves out, in the parts still to start
+        for (int p = 0; p < parts.size(); ++p) {
+            all[p].model = std::make_unique<Model>(problem, parts[p]);
+            all[p].model->programmeFor(Coverage, {});
+            all[p].model->programme.firstSolution = all[p].model->valuesOf(problem, first);
+            all[p].value = all[p].model->reachedBy(Coverage, all[p].model->programme.firstSolution);
+            all[p].owed = obviousPartBest(problem, parts[p]);
+            short_ += all[p].owed - all[p].value;
+        }
+        QVector<PlanVisit> merged;
+        int bound = 0;
+        // The parts furthest from what they owe first; a part its first
+        // plan fills needs no round.
+        QVector<int> waiting(parts.size());
+        std::iota(waiting.begin(), waiting.end(), 0);
+        std::stable_sort(waiting.begin(), waiting.end(),
+                         [&](int a, int b) { return all[a].owed - all[a].value > all[b].owed - all[b].value; });
+        QVector<int> running;
+        while (!waiting.isEmpty() || !running.isEmpty()) {
+            while (running.size() < lanes && !waiting.isEmpty()) {
+                Part &part = all[waiting.takeFirst()];
+                SolverModel &programme = part.model->programme;
+                if (part.value > part.owed - 0.5) {
+                    merged << part.model->visitsOf(problem, programme.firstSolution);
+                    bound += int(std::lround(part.value));
+                    continue;
+                }
+                // With two lanes, a part may take the time left but for a
+                // half second for each part still waiting (the short ones
+                // are proven in less); with one, the time is shared as the
+                // parts are short.
+                const double now = clock.elapsed() / 1000.0;
+                const double seconds = lanes > 1 ? until - now - 0.5 * double(waiting.size())
+                                                 : (until - now) * (part.owed - part.value) / std::max(1.0, short_);
+                short_ -= part.owed - part.value;
+                programme.parameters = parameters;
+                programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
+                part.run = runOf(programme, seconds);
+                running << int(&part - all.data());
+            }
+            for (int i = 0; i < running.size(); ++i) {
+                Part &part = all[running[i]];
+                const Round ran = part.run->poll(50, cancelled);
+                if (ran == Round::Running)
+                    continue;
+                if (counted(ran) == Round::Cancelled)
+                    return false;
+                running.removeAt(i--);
+                const SolverAnswer &answer = part.run->answer();
+                const QVector<double> &firstPlan = part.model->programme.firstSolution;
+                const bool better =
+                    ran == Round::Solved && part.model->reachedBy(Coverage, answer.solution) > part.value;
+                const QVector<double> &plan = better ? answer.solution : firstPlan;
+                merged << part.model->visitsOf(problem, plan);
+                const double value = part.model->reachedBy(Coverage, plan);
+                if (ran == Round::Solved)
+                    bound += int(answer.provenOptimal ? value : std::floor(std::max(value, answer.bound) + 1e-6));
+                else
+                    bound += int(std::lround(part.owed));
+            }
+        }
+        take(model.valuesOf(problem, merged));
+        result.visitsBound = std::max(bound, int(std::lround(reached[Coverage])));
+        allProven = allProven && result.visitsBound == int(std::lround(reached[Coverage]));
+        solverReached = true;
+        return true;
+    };
     for (int step = firstStep; step < order.size(); ++step) {
         const Aim aim = order[step];
         if (aim == Load) {
@@ -588,7 +727,24 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
             take(model.valuesOf(problem, rebalanced));
             const int current = int(std::lround(-reached[Load]));
             int low = lowestPossibleLoad(problem, int(std::lround(reached[Coverage])));
+            // The places of every visit as a given count: all of the
+            // visited teacher's specialty when the plan so far has them so.
+            const int places = int(std::lround(reached[Coverage])) * problem.request().visitorsPerVisit;
+            const bool sameOnly = sameCounts && reached[SameSpecialty] > places - 0.5;
             for (int cap = low; cap < current; ++cap) {
+                // Colleagues first placed by augmenting paths, the visits
+                // moved among their candidates where needed: at a tight
+                // cap this finds in milliseconds what the solver may not
+                // find in its time.
+                QVector<PlanVisit> placed = model.visitsOf(problem, best);
+                if (VisitorAssignment(problem, cap, sameOnly).placeAll(placed, remaining() * share[step] / 2)) {
+                    const QVector<double> values = model.valuesOf(problem, placed);
+                    if (model.reachedBy(SameSpecialty, values) > reached[SameSpecialty] - 0.5) {
+                        take(values);
+                        solverReached = true;
+                        break;
+                    }
+                }
                 model.programmeFor(Load, reached.mid(0, Load));
                 programme.columnUpper[model.largestLoad] = cap;
                 programme.parameters = parameters;
@@ -612,6 +768,19 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
             const int load = int(std::lround(-reached[Load]));
             result.loadBound = std::min(low, load);
             allProven = allProven && low >= load;
+            continue;
+        }
+        if (aim == Coverage && parts.size() > 1) {
+            if (!solveParts(parts, start))
+                return greedyStands(false);
+            continue;
+        }
+        // An aim the plan so far holds at a bound no plan can pass needs
+        // no round: every place of the visited teacher's specialty, or the
+        // visits shared evenly over the weeks.
+        if (!best.isEmpty() && reached[aim] > obviousBest(problem, aim, reached) - 0.5) {
+            if (aim == SameSpecialty)
+                result.sameSpecialtyBound = int(std::lround(reached[aim]));
             continue;
         }
         model.programmeFor(aim, reached.mid(0, aim));

@@ -14,13 +14,11 @@
 // largest number of visits one teacher makes in the term, then visits
 // spread over the weeks (the smallest largest number in one week). They
 // are solved in turn, each with the ones before it held at what they
-// reached, and each says how far it could go.
-struct PlanVisit
-{
-    int slot = -1;         // in problem.candidates()
-    QVector<int> visitors; // teacher indices, in the slot's order
-};
-
+// reached, and each says how far it could go. Two searches of our own
+// help the solver where it is slow: colleagues placed by augmenting paths
+// (VisitorAssignment) fill a tight school's visits and meet a tight load
+// in milliseconds; and when colleagues must share the visited teacher's
+// specialty, each specialty is a plan of its own, solved apart.
 struct PlanResult
 {
     QVector<PlanVisit> visits;

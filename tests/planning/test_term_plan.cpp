@@ -314,6 +314,55 @@ private slots:
         }
     }
 
+    // Plans the solver alone stopped short of in its time, on the large
+    // school (300 teachers): twelve weeks, one visit with two visitors,
+    // where every teacher must make exactly two visits for the largest
+    // load to reach its bound (the solver stopped at 3); six weeks, two
+    // visits with three visitors of the specialty, where every teacher
+    // visits every week and the solver placed 521 visits of the 582 that
+    // fit (the greedy plan's count).
+    void stagedPlanReachesWhatItsCandidatesAllow_data()
+    {
+        QTest::addColumn<int>("weeks");
+        QTest::addColumn<int>("visits");
+        QTest::addColumn<int>("visitors");
+        QTest::addColumn<PlanProblem::Specialty>("specialty");
+        QTest::addColumn<int>("placedAtLeast");
+        QTest::addColumn<int>("largestLoad");
+        QTest::newRow("load at its bound") << 12 << 1 << 2 << PlanProblem::Specialty::Preferred << 300 << 2;
+        QTest::newRow("tight, specialty required") << 6 << 2 << 3 << PlanProblem::Specialty::Required << 570 << 6;
+    }
+    void stagedPlanReachesWhatItsCandidatesAllow()
+    {
+        QFETCH(int, weeks);
+        QFETCH(int, visits);
+        QFETCH(int, visitors);
+        QFETCH(PlanProblem::Specialty, specialty);
+        QFETCH(int, placedAtLeast);
+        QFETCH(int, largestLoad);
+        School school("large/vbwintbl.mdb");
+        Planner &p = school.p();
+        QVERIFY(p.state.week.items.size() >= weeks);
+        PlanProblem::Request request = sampleRequest(p);
+        request.firstWeek = p.state.week.items.first();
+        request.lastWeek = p.state.week.items[weeks - 1];
+        request.visitsPerTeacher = visits;
+        request.visitorsPerVisit = visitors;
+        request.specialty = specialty;
+        PlanProblem problem;
+        PlanResult result;
+        QVERIFY(solved(p, request, 20, problem, result));
+        const QString said = PlanFigures::text(problem, result);
+        QVERIFY2(result.visitsPlaced >= placedAtLeast, qPrintable(said));
+        QVERIFY2(result.largestLoad == largestLoad, qPrintable(said));
+        QVERIFY2(result.loadBound == -1 || result.loadBound == largestLoad, qPrintable(said));
+        // A bound is the solver's own, never the count owed when it is out
+        // of reach.
+        QVERIFY2(result.visitsBound >= result.visitsPlaced && result.visitsBound <= 582, qPrintable(said));
+        const QStringList broken = violationsOf(p, problem, result);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+    }
+
     // An aim the solver could not prove reached says how far it could go,
     // in its own words: the load "may be one lower" is never hidden.
     void eachAimSaysItsBound()
