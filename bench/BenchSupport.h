@@ -4,6 +4,7 @@
 // median of repeated timings.
 #include "planning/Planner.h"
 #include "planning/UserInterface.h"
+#include "data/DataSource.h"
 #include "data/TimetableDatabase.h"
 
 #include "data/VisitsDatabase.h"
@@ -106,6 +107,18 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     }
     posix_spawn_file_actions_destroy(&actions);
     return run;
+}
+
+// mdbtools' own read of the tables the program reads, as one process: a
+// shell running each mdb-export in turn, wrapped as the program's process
+// is (one GNU time around the whole, not one around each).
+inline ProcessRun mdbExportFloor(const QString &file, const QStringList &tables)
+{
+    QString script;
+    for (const QString &table : tables)
+        script += QStringLiteral("mdb-export \"$1\" %1 >/dev/null && ").arg(table);
+    script += QStringLiteral("true");
+    return runProcess(QStringLiteral("/bin/sh"), {"-c", script, "sh", file});
 }
 
 // A planner started on the large school's timetable (already loaded) and
@@ -216,4 +229,44 @@ inline void fillScheduleBookings(int count)
         insert.exec();
     }
     db.commit();
+}
+
+// Bookings of 40 weeks in the open database, each with its three visitors
+// in zearah1, names of real length.
+inline bool fillSchoolBookings(int bookings)
+{
+    return inTransaction(VisitsDatabase::ConnectionName, [&] {
+        const QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
+        QSqlQuery booking(db), visitor(db);
+        booking.prepare("INSERT INTO zearah VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        visitor.prepare("INSERT INTO zearah1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const QStringList visitors{QStringLiteral("عثمان عطية الحربي"), QStringLiteral("طلال راشد الشهراني"),
+                                   QStringLiteral("طلال أحمد الغامدي")};
+        // Spread as a school's are: every week and period, a teacher
+        // visited at most once in one period of a week.
+        for (int i = 0; i < bookings; ++i) {
+            const int cell = i / 40 % 35;
+            const QVariantList common{
+                QStringLiteral("1"),         QStringLiteral("الاسبوع %1").arg(i % 40 + 1),
+                QStringLiteral("الاحد"),     QStringLiteral("1447/03/07"),
+                QStringLiteral("07:30"),     QStringLiteral("%1/%2").arg(i % 6 + 1).arg(i % 4 + 1),
+                QStringLiteral("الرياضيات"), QStringLiteral("مشعل عيسى الرويلي %1").arg(i / 1400 % 90)};
+            QVariantList row = common;
+            row << visitors[0] << visitors[1] << visitors[2] << visitors.join(QStringLiteral(" - "))
+                << QStringLiteral("المدير") << cell << QStringLiteral("1");
+            for (int c = 0; c < row.size(); ++c)
+                booking.bindValue(c, row[c]);
+            if (!booking.exec())
+                return false;
+            for (int v = 0; v < 3; ++v) {
+                row = common;
+                row << visitors[v] << cell << QStringLiteral("1");
+                for (int c = 0; c < row.size(); ++c)
+                    visitor.bindValue(c, row[c]);
+                if (!visitor.exec())
+                    return false;
+            }
+        }
+        return true;
+    });
 }

@@ -186,12 +186,7 @@ int main(int argc, char **argv)
         }
         QVector<double> readTimes, readCpuTimes;
         for (int round = 0; round < Rounds; ++round) {
-            ProcessRun read;
-            for (const QString &table : TimetableDatabase::requiredTables()) {
-                const ProcessRun run = runProcess("mdb-export", {LargeSchool, table});
-                read.milliseconds += run.milliseconds;
-                read.cpuMilliseconds += run.cpuMilliseconds;
-            }
+            const ProcessRun read = mdbExportFloor(LargeSchool, TimetableDatabase::requiredTables());
             readTimes << read.milliseconds;
             readCpuTimes << read.cpuMilliseconds;
         }

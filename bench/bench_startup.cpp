@@ -1,6 +1,7 @@
 // Start-up on the large school: the program's process to a painted window
-// against mdbtools' own mdb-export of the same tables, and where the time
-// goes inside the program.
+// against mdbtools' own mdb-export of the same tables, at none to 100 000
+// bookings, and where the time goes inside the program. Target: at most
+// twice the export, the day's first start as every other.
 #include "BenchSupport.h"
 
 #include "gui/MainWindow.h"
@@ -59,32 +60,57 @@ int main(int argc, char **argv)
     // Whole processes against whole processes, interleaved: the program
     // from its start to a painted window (a data folder made beforehand, as
     // on every start but the first) against mdb-export of the seven tables
-    // it reads.
-    QTemporaryDir data;
-    runProcess(QStringLiteral(TALVORIS_APP_PATH),
-               {"--data-dir", data.path(), "--timetable-db", file, "--screenshot", data.filePath("first.png")});
+    // it reads, at none, 10 000 and 100 000 bookings spread as a school's
+    // are. A warm start finds the day's backup made; the first start of a
+    // day makes it, in a thread of its own once the window is up.
+    const QVector<int> counts{0, 10000, 100000};
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    for (const int count : counts) {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        const QString path = folders.back()->path();
+        runProcess(QStringLiteral(TALVORIS_APP_PATH),
+                   {"--data-dir", path, "--timetable-db", file, "--screenshot", QDir(path).filePath("first.png")});
+        VisitsDatabase filled;
+        if (!filled.open(path) || !fillSchoolBookings(count)) {
+            std::fprintf(stderr, "could not fill %d bookings\n", count);
+            return 1;
+        }
+    }
+    auto arguments = [&](int at) {
+        return QStringList{"--data-dir", folders[at]->path(), "--screenshot", folders[at]->filePath("s.bmp")};
+    };
     // A start on the file of the last start opens the snapshot kept then;
     // the first start after the file changed reads it again (cold).
-    QVector<double> floorTimes, processTimes, coldTimes;
+    QVector<double> floorTimes, coldTimes;
+    QVector<QVector<double>> warmTimes(counts.size()), dailyTimes(counts.size());
     long programPeak = 0;
-    const QStringList arguments{"--data-dir", data.path(), "--screenshot", data.filePath("s.bmp")};
     for (int round = 0; round < rounds; ++round) {
-        double floor = 0;
-        for (const QString &table : TimetableDatabase::requiredTables())
-            floor += runProcess("mdb-export", {file, table}).milliseconds;
-        floorTimes << floor;
-        const ProcessRun program = runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments);
-        processTimes << program.milliseconds;
-        programPeak = std::max(programPeak, program.peakKilobytes);
-        QDir(TimetableDatabase::cacheFolderIn(data.path())).removeRecursively();
-        coldTimes << runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments).milliseconds;
+        floorTimes << mdbExportFloor(file, TimetableDatabase::requiredTables()).milliseconds;
+        for (int at = 0; at < counts.size(); ++at) {
+            const ProcessRun warm = runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments(at));
+            warmTimes[at] << warm.milliseconds;
+            programPeak = std::max(programPeak, warm.peakKilobytes);
+            QDir(folders[at]->filePath("backups")).removeRecursively();
+            dailyTimes[at] << runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments(at)).milliseconds;
+        }
+        QDir(TimetableDatabase::cacheFolderIn(folders[0]->path())).removeRecursively();
+        coldTimes << runProcess(QStringLiteral(TALVORIS_APP_PATH), arguments(0)).milliseconds;
     }
 
-    const double floor = medianOf(floorTimes), whole = medianOf(processTimes), cold = medianOf(coldTimes);
+    const double floor = medianOf(floorTimes), cold = medianOf(coldTimes);
     std::printf("file: %s (medians of %d interleaved rounds)\n", qPrintable(file), rounds);
-    std::printf("mdb-export of the 7 tables (7 processes): %8.1f ms\n", floor);
-    std::printf("program start to painted window (process): %8.1f ms  ratio %.2f (target <= 2)  %s\n", whole,
-                whole / floor, whole / floor <= 2 ? "met" : "MISSED");
+    std::printf("mdb-export of the 7 tables (one process): %8.1f ms\n", floor);
+    bool met = true;
+    for (int at = 0; at < counts.size(); ++at) {
+        const double warm = medianOf(warmTimes[at]), daily = medianOf(dailyTimes[at]);
+        met = met && warm / floor <= 2 && daily / floor <= 2;
+        std::printf("%7d bookings: start to painted window %7.1f ms (ratio %.2f); the day's first start %7.1f ms "
+                    "(ratio %.2f)\n",
+                    counts[at], warm, warm / floor, daily, daily / floor);
+    }
+    const double flat = medianOf(warmTimes.last()) / medianOf(warmTimes.first());
+    std::printf("targets: every ratio <= 2, and 100 000 bookings against none %.2f: %s\n", flat,
+                met ? "met" : "MISSED");
     std::printf("  the first start after the file changed (read again): %.1f ms  ratio %.2f\n", cold, cold / floor);
     std::printf("  in-process: to a ready window %.1f ms; reading the file while the window is built %.1f ms;\n"
                 "  lookups, lists, first week %.1f ms; first render %.1f ms\n",

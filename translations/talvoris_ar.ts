@@ -226,6 +226,11 @@
 لم تُستعد النسخة، ولم يتغير شيء.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>وُجد خلل في قاعدة بيانات الزيارات عند أخذ النسخة الاحتياطية اليومية، فلم تُحفظ النسخة: %1
+ستُفحص القاعدة كاملة عند التشغيل القادم.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookingCheck</name>
@@ -515,6 +520,26 @@
         <source>قيمة الخيار --max-per-week عدد صحيح من 0 فأكثر</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>فحص الملف كاملا لقاعدة البيانات المحلية فقط؛ خادم PostgreSQL يفحص صفحاته بنفسه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد قاعدة بيانات زيارات في %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر فحص قاعدة بيانات الزيارات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات سليمة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قاعدة بيانات الزيارات تالفة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -793,6 +818,10 @@ the local file.</source>
     <message>
         <source>Also report a teacher who visits more than N times in a week (the term plan&apos;s --max-per-week; default 0: no limit).</source>
         <translation>أبلغ أيضا عن معلم يزور أكثر من N مرة في الأسبوع (مثل --max-per-week في خطة الفصل؛ الافتراضي 0: بلا حد).</translation>
+    </message>
+    <message>
+        <source>Check the program&apos;s own database file whole, page by page, instead of the bookings (a start does so only after the program ended without closing it).</source>
+        <translation>افحص ملف قاعدة بيانات البرنامج كاملا صفحة صفحة بدل الحجوزات (لا يفعل ذلك التشغيل إلا بعد أن ينتهي البرنامج دون أن يغلقها).</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,18 @@
 #include "cli/SchoolData.h"
 #include "data/SchoolLookups.h"
 #include "data/TimetableDatabase.h"
+#include "data/SessionMark.h"
+#include "data/SqliteFile.h"
+#include "data/TextDirection.h"
 #include "data/VisitsDatabase.h"
+#include "cli/Program.h"
 #include "planning/BookingCheck.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
 #include <cstdio>
 
 namespace {
@@ -17,6 +24,45 @@ namespace {
 int cannotCheck(const QString &text)
 {
     return printError(text, 2);
+}
+
+// The program's own database checked whole, page by page: 0 sound, 1
+// damaged (the next start checks it again and offers a backup), 2 not
+// checked.
+int checkIntegrity(const QString &dataDir)
+{
+    if (StoreChoice::current().isSet())
+        return cannotCheck(QCoreApplication::translate(
+            "CheckCommand", "فحص الملف كاملا لقاعدة البيانات المحلية فقط؛ خادم PostgreSQL يفحص صفحاته بنفسه"));
+    const QString folder = dataDir.isEmpty() ? defaultDataDir() : dataDir;
+    const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(VisitsDatabase::FileName));
+    if (!QFileInfo::exists(path))
+        return cannotCheck(
+            QCoreApplication::translate("CheckCommand", "لا توجد قاعدة بيانات زيارات في %1").arg(isolated(folder)));
+    const SqliteFile file(path, SQLITE_OPEN_READONLY);
+    QStringList found;
+    if (file.handle() && !file.column("PRAGMA integrity_check", found)) {
+        // A file too damaged to be checked is damaged.
+        const int code = sqlite3_errcode(file.handle()) & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            found = QStringList{QString::fromUtf8(sqlite3_errmsg(file.handle()))};
+    }
+    if (!file.handle() || found.isEmpty())
+        return cannotCheck(
+            QCoreApplication::translate("CheckCommand", "تعذر فحص قاعدة بيانات الزيارات: %1").arg(isolated(path)));
+    if (found == QStringList{QStringLiteral("ok")}) {
+        SessionMark::passed(folder);
+        std::printf(
+            "%s\n",
+            qPrintable(
+                QCoreApplication::translate("CheckCommand", "قاعدة بيانات الزيارات سليمة: %1").arg(isolated(path))));
+        return 0;
+    }
+    SessionMark::checkNextTime(folder);
+    printError(QCoreApplication::translate("CheckCommand", "قاعدة بيانات الزيارات تالفة: %1").arg(isolated(path)), 1);
+    for (const QString &line : std::as_const(found))
+        std::printf("%s\n", line.toUtf8().constData());
+    return 1;
 }
 
 } // namespace
@@ -31,10 +77,16 @@ int runCheckCommand(const QStringList &arguments)
                                      CommandHelp::tr("Also report a teacher who visits more than N times in a "
                                                      "week (the term plan's --max-per-week; default 0: no limit)."),
                                      "N", "0");
-    parser.addOptions({dataDir, term, perWeek});
+    const QCommandLineOption integrity(
+        "integrity", CommandHelp::tr("Check the program's own database file whole, page by page, instead of the "
+                                     "bookings (a start does so only after the program ended without closing it)."));
+    parser.addOptions({dataDir, term, perWeek, integrity});
     parser.addPositionalArgument("check", "check");
     if (const std::optional<int> status = parseArguments(parser, arguments))
         return *status;
+
+    if (parser.isSet(integrity))
+        return checkIntegrity(parser.value(dataDir));
 
     SchoolData school;
     QString error;

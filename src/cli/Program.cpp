@@ -6,6 +6,7 @@
 #include "data/TextDirection.h"
 
 #include "data/ArabicCount.h"
+#include "data/BackgroundBackup.h"
 #include "data/Backups.h"
 #include "data/InstalledPaths.h"
 #include "data/TimetableFingerprint.h"
@@ -142,15 +143,21 @@ int runProgram(const ProgramOptions &options)
     if (!visits.openWithLegacy(dataDir, importedRows)
         && !(interactive && visits.isDamaged() && restoreDamaged(visits, dataDir, ui)))
         return fail(visits.errorMessage());
-    // The first start of each day keeps a copy of the database.
-    Backups daily(dataDir);
-    if (!daily.makeDailyIfDue()) {
-        const QString text = withCrLf(QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\n"))
-                             + daily.errorMessage();
+    // The first start of each day keeps a copy of the database: a file's
+    // once the window is up, in a thread of its own (below); a server's
+    // here, through the program's connection.
+    const auto dailyBackupFailed = [&ui, interactive](const QString &why) {
+        const QString text =
+            withCrLf(QCoreApplication::translate("Program", "تعذر أخذ النسخة الاحتياطية اليومية.\n")) + why;
         if (interactive)
             Messages::notice(ui, text);
         else
             printError(text);
+    };
+    if (visits.isServer()) {
+        Backups daily(dataDir);
+        if (!daily.makeDailyIfDue())
+            dailyBackupFailed(daily.errorMessage());
     }
     if (importedRows >= 0 && !useSample) { // the sample's own bookings are no news
         Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 من البيانات القديمة (%2).")
@@ -275,6 +282,14 @@ int runProgram(const ProgramOptions &options)
         window.close();
     };
     window.render();
+    // The window is ready: the file's daily copy is made beside it from
+    // now on (a picture taken and the program ended stops it, as closing
+    // the window does; the next start makes it).
+    std::unique_ptr<BackgroundBackup> dailyBackup;
+    if (!visits.isServer())
+        dailyBackup = std::make_unique<BackgroundBackup>(
+            dataDir, QDir(dataDir).absoluteFilePath(QString::fromLatin1(VisitsDatabase::FileName)), &window,
+            dailyBackupFailed);
 
     if (!options.screenshot.isEmpty()) {
         // The picture is the window rendered once: laid out as shown, not
@@ -300,6 +315,10 @@ int runProgram(const ProgramOptions &options)
                 TimetableFingerprint::store(file, fingerprint);
         });
     const int status = QApplication::exec();
+    // A window closed at once still leaves the day's copy: it takes a
+    // second at most.
+    if (dailyBackup)
+        dailyBackup->wait();
     if (changeLocation)
         visits.deleteFirstLocation();
     return status;

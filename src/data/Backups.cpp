@@ -1,4 +1,5 @@
 #include "data/Backups.h"
+#include "data/SessionMark.h"
 #include "data/LineBreaks.h"
 #include "data/PrivateFiles.h"
 #include "data/SavedFile.h"
@@ -89,7 +90,8 @@ bool Backups::make(const QString &reason, QString *createdPath)
     return true;
 }
 
-bool Backups::copyOut(const QString &reason, QString *createdPath)
+bool Backups::copyOut(const QString &reason, QString *createdPath, const QString &sourceFile,
+                      const std::atomic<bool> *cancelled)
 {
     m_error.clear();
     const QString dir = folder();
@@ -98,15 +100,17 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
                       .arg(isolated(reason));
         return false;
     }
-    const QSqlDatabase visits = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
-    if (!visits.isOpen()) {
+    // A copy from the file may be made in another thread, where the
+    // program's connection is not to be touched.
+    const QSqlDatabase visits =
+        sourceFile.isEmpty() ? QSqlDatabase::database(VisitsDatabase::ConnectionName, false) : QSqlDatabase();
+    if (sourceFile.isEmpty() && !visits.isOpen()) {
         m_error =
             QCoreApplication::translate("Backups", "قاعدة بيانات الزيارات غير مفتوحة، فلم تُحفظ نسخة احتياطية في %1")
                 .arg(isolated(dir));
         return false;
     }
-    const Store &store = Store::of(visits);
-    if (store.inUnfinishedChange(visits)) {
+    if (sourceFile.isEmpty() && Store::of(visits).inUnfinishedChange(visits)) {
         m_error = QCoreApplication::translate(
                       "Backups", "قاعدة بيانات الزيارات في منتصف تغيير لم يكتمل، فلم تُحفظ نسخة احتياطية في %1")
                       .arg(isolated(dir));
@@ -143,7 +147,12 @@ bool Backups::copyOut(const QString &reason, QString *createdPath)
     partFile.close();
 
     QString storeError;
-    Store::CopyFailure failure = store.backUpInto(visits, part, &storeError);
+    Store::CopyFailure failure = sourceFile.isEmpty() ? Store::of(visits).backUpInto(visits, part, &storeError)
+                                                      : SqliteStore::copyFile(sourceFile, part, cancelled);
+    if (cancelled && cancelled->load()) {
+        removePart(part);
+        return false;
+    }
     if (failure == Store::CopyFailure::None && !replaceFile(part, path))
         failure = Store::CopyFailure::Failed;
     if (failure != Store::CopyFailure::None) {
@@ -177,6 +186,33 @@ bool Backups::makeDailyIfDue()
     if (std::any_of(all.begin(), all.end(), [&](const Entry &entry) { return entry.made.date() == today; }))
         return true;
     return make(QStringLiteral("daily"));
+}
+
+bool Backups::makeDailyIfDueFrom(const QString &databaseFile, const std::atomic<bool> *cancelled)
+{
+    m_error.clear();
+    const QDate today = QDate::currentDate();
+    const QVector<Entry> all = entries();
+    if (std::any_of(all.begin(), all.end(), [&](const Entry &entry) { return entry.made.date() == today; }))
+        return true;
+    QString made;
+    if (!copyOut(QStringLiteral("daily"), &made, databaseFile, cancelled))
+        return cancelled && cancelled->load();
+    QStringList check;
+    if (!SqliteFile(made, SQLITE_OPEN_READONLY).column("PRAGMA quick_check", check)
+        || check != QStringList{QStringLiteral("ok")}) {
+        // The copy holds the database's own pages: kept, it would push a
+        // sound older backup out.
+        QFile::remove(made);
+        SessionMark::checkNextTime(m_dataDir);
+        m_error = withCrLf(QCoreApplication::translate(
+                               "Backups", "وُجد خلل في قاعدة بيانات الزيارات عند أخذ النسخة الاحتياطية اليومية، فلم "
+                                          "تُحفظ النسخة: %1\nستُفحص القاعدة كاملة عند التشغيل القادم."))
+                      .arg(isolated(databaseFile));
+        return false;
+    }
+    prune();
+    return true;
 }
 
 QVector<Backups::Entry> Backups::entries() const

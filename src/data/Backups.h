@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 // Copies of the program's own database in <dataDir>/backups, made through
 // SQLite's online backup of the open "visits" connection, so that a copy is
 // consistent even while the program holds the file open. Each copy is
@@ -37,6 +39,13 @@ public:
     // false only when one was due and could not be made.
     bool makeDailyIfDue();
 
+    // The same from the database file itself, through connections of its
+    // own, as a thread of its own may make it while the program runs: the
+    // copy is checked (a damaged page found there is the database's, and the
+    // next start checks the file whole) and kept only when sound. Stops,
+    // leaving nothing and no error, when cancelled becomes true.
+    bool makeDailyIfDueFrom(const QString &databaseFile, const std::atomic<bool> *cancelled);
+
     // Keeps the KeptNewest newest backups and the newest of each of the
     // last KeptDays days; removes the other backups. Other files are left.
     void prune();
@@ -58,7 +67,8 @@ private:
         QDateTime made;
     };
     QVector<Entry> entries() const;
-    bool copyOut(const QString &reason, QString *createdPath);
+    bool copyOut(const QString &reason, QString *createdPath, const QString &sourceFile = {},
+                 const std::atomic<bool> *cancelled = nullptr);
 
     QString m_dataDir;
     QString m_error;

@@ -206,6 +206,45 @@ Store::CopyFailure SqliteStore::backUpInto(const QSqlDatabase &db, const QString
     return failureOf(rc);
 }
 
+Store::CopyFailure SqliteStore::copyFile(const QString &source, const QString &emptyTarget,
+                                         const std::atomic<bool> *cancelled)
+{
+    const SqliteFile from(source, SQLITE_OPEN_READONLY);
+    SqliteFile target(emptyTarget, SQLITE_OPEN_READWRITE);
+    if (!from.handle() || !target.handle())
+        return CopyFailure::CannotWrite;
+    sqlite3_backup *backup = sqlite3_backup_init(target.handle(), "main", from.handle(), "main");
+    if (!backup)
+        return failureOf(sqlite3_errcode(target.handle()) & 0xff);
+    // 256 pages (a megabyte) a step: a step holds the file's read lock for
+    // a few milliseconds, and a booking saved meanwhile waits no longer.
+    int rc = SQLITE_OK;
+    bool stopped = false;
+    QDeadlineTimer busyFor(QDeadlineTimer::Forever);
+    while (!(stopped = cancelled && cancelled->load())) {
+        rc = sqlite3_backup_step(backup, 256);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (busyFor.isForever())
+                busyFor.setRemainingTime(30000);
+            if (busyFor.hasExpired())
+                break;
+            sqlite3_sleep(50);
+            continue;
+        }
+        busyFor = QDeadlineTimer(QDeadlineTimer::Forever);
+        if (rc != SQLITE_OK)
+            break;
+        sqlite3_sleep(1);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    if (stopped)
+        return CopyFailure::Failed;
+    rc = (rc == SQLITE_DONE ? finished : rc) & 0xff;
+    if (!target.close() && rc == SQLITE_OK)
+        rc = SQLITE_IOERR;
+    return failureOf(rc);
+}
+
 bool SqliteStore::replaceRowsFrom(const QSqlDatabase &db, const QString &backupFile, QString *error) const
 {
     sqlite3 *target = sqliteHandle(db.connectionName());

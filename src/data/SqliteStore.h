@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "data/Store.h"
 
 class SqliteFile;
@@ -23,6 +25,11 @@ public:
     // A file with any is refused: a trigger or view would act on the rows
     // after a restore.
     static QStringList strangeObjects(const SqliteFile &file);
+    // Copies the database file `source` into the empty file `emptyTarget`
+    // through connections of its own, a few pages at a time, so that the
+    // program's own writes are never held up for long (a write between two
+    // steps starts the copy again). Stops when cancelled becomes true.
+    static CopyFailure copyFile(const QString &source, const QString &emptyTarget, const std::atomic<bool> *cancelled);
 
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     QString beginSnapshot() const override { return QStringLiteral("BEGIN"); }

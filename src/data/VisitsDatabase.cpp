@@ -134,9 +134,16 @@ bool VisitsDatabase::open(const QString &dataDir)
         return false;
     }
     m_open = true;
+    // The file is checked whole only when a program that had it open ended
+    // without closing it, or a check or a read found it damaged: the check
+    // of a school's years of bookings takes longer than the rest of a start.
+    const bool unclean = m_session.take(dataDir);
     QSqlQuery check(db);
-    if (!m_created && (!check.exec("PRAGMA quick_check") || !check.next() || check.value(0).toString() != "ok")) {
+    if (!m_created && unclean
+        && (!check.exec("PRAGMA quick_check") || !check.next() || check.value(0).toString() != "ok")) {
         m_damaged = !isBusy(check.lastError());
+        if (m_damaged)
+            SessionMark::checkNextTime(dataDir);
         m_error =
             isBusy(check.lastError())
                 ? QCoreApplication::translate("VisitsDatabase", "قاعدة بيانات الزيارات مستخدمة الآن في برنامج آخر: %1")
@@ -149,6 +156,8 @@ bool VisitsDatabase::open(const QString &dataDir)
         return false;
     }
     check.finish();
+    if (unclean)
+        SessionMark::passed(dataDir);
     if (!createSchema(ConnectionName)) {
         // The folder was found writable: a schema that cannot be written is
         // a damaged file, unless another program holds it.
@@ -176,6 +185,7 @@ void VisitsDatabase::close()
     if (!m_open)
         return;
     connection().close();
+    m_session.release();
     m_open = false;
 }
 

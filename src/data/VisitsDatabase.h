@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ServerAddress.h"
+#include "data/SessionMark.h"
 
 #include <QString>
 #include <functional>
@@ -90,4 +91,5 @@ private:
     bool m_open = false;
     bool m_busy = false;
     bool m_damaged = false;
+    SessionMark m_session; // held while the file is open here
 };

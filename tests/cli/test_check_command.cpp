@@ -58,6 +58,35 @@ private slots:
         QVERIFY(lines[0].startsWith("1\t" + Weeks::Third + "\t"));
     }
 
+    // `check --integrity` reads the database file whole: sound, it says so;
+    // damaged, it says so, lists what is wrong, and the next start checks
+    // the file and refuses it (a start after a clean close does not check).
+    void integrityOfTheDatabaseFile()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        {
+            VisitsDatabase visits;
+            QVERIFY(visits.open(data));
+            QVERIFY(visits.importLegacy(fixture("legacy/zeart.mdb")) > 0);
+        }
+        QString out;
+        QCOMPARE(check(data, &out, {"--integrity"}), 0);
+        QVERIFY2(out.contains(QStringLiteral("سليمة")), qPrintable(out));
+        {
+            QFile file(QDir(data).filePath("talvoris.sqlite"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(3 * 4096);
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        QCOMPARE(check(data, &out, {"--integrity"}), 1);
+        QVERIFY2(!out.trimmed().isEmpty(), "what is wrong is listed");
+        VisitsDatabase visits;
+        QVERIFY(!visits.open(data));
+        QVERIFY(visits.isDamaged());
+        QCOMPARE(check(folder.filePath("none"), &out, {"--integrity"}), 2);
+    }
+
     // One byte changed, size and time kept: still another file.
     void fingerprintSeesTheBytes()
     {

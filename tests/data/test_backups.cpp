@@ -1,6 +1,7 @@
 // Backups of our own database: copies, retention, restore and failures.
 #include "TestSupport.h"
 
+#include "data/BackgroundBackup.h"
 #include "data/Backups.h"
 #include "data/TextDirection.h"
 
@@ -227,6 +228,50 @@ private slots:
         QCOMPARE(listed.first().path, made);
         QCOMPARE(listed.last().path, yesterday);
         QVERIFY(!QFileInfo::exists(dir.filePath(backupName(0, "00:00:00"))));
+    }
+
+    // The day's first backup, made from the file in a thread of its own
+    // while the program works on: a sound copy, once a day; a copy of a
+    // damaged file is not kept (it would push a sound one out), is said,
+    // and makes the next start check the file whole.
+    void dailyBackupInItsOwnThread()
+    {
+        School school;
+        const QStringList live = visitsRows();
+        const QString file = QDir(school.folder.path()).filePath(VisitsDatabase::FileName);
+        QObject context;
+        QString failed;
+        {
+            BackgroundBackup daily(school.folder.path(), file, &context, [&](const QString &why) { failed = why; });
+            QSqlQuery write(QSqlDatabase::database(VisitsDatabase::ConnectionName));
+            QVERIFY(write.exec("UPDATE zearah SET \"الاداري_المتابع\" = \"الاداري_المتابع\""));
+            daily.wait();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(failed, QString());
+        Backups backups(school.folder.path());
+        QVector<Backups::BackupInfo> listed = backups.list();
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed[0].valid && listed[0].path.endsWith("-daily.sqlite"));
+        QCOMPARE(rowsIn(listed[0].path), live);
+        QVERIFY(backups.makeDailyIfDueFrom(file, nullptr));
+        QCOMPARE(backups.list().size(), 1);
+
+        QTemporaryDir other;
+        const QString damaged = other.filePath(VisitsDatabase::FileName);
+        QVERIFY(QFile::copy(listed[0].path, damaged));
+        {
+            QFile bytes(damaged);
+            QVERIFY(bytes.open(QIODevice::ReadWrite) && bytes.seek(3 * 4096));
+            bytes.write(QByteArray(4096, '\x5a'));
+        }
+        Backups ofDamaged(other.path());
+        QVERIFY(!ofDamaged.makeDailyIfDueFrom(damaged, nullptr));
+        QVERIFY2(ofDamaged.errorMessage().contains(QStringLiteral("خلل")), qPrintable(ofDamaged.errorMessage()));
+        QVERIFY(ofDamaged.list().isEmpty());
+        VisitsDatabase next;
+        QVERIFY(!next.open(other.path()));
+        QVERIFY(next.isDamaged());
     }
 
     void restoreBringsTheRowsBack()

@@ -5,8 +5,11 @@
 #include "data/Backups.h"
 #include "data/DataSource.h"
 #include "data/SavedFile.h"
+#include "data/SessionMark.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
+#include <QSysInfo>
 #include <QtTest>
 #include <unistd.h>
 
@@ -25,6 +28,24 @@ QString withZeroedPage(const QTemporaryDir &folder, const QString &fixtureFile, 
     copy.open(QIODevice::WriteOnly);
     copy.write(bytes);
     return path;
+}
+
+// The mark a program leaves in the data folder while it has the database
+// open, as one that was killed leaves it: its process is gone.
+void leaveMarkOfAGoneProgram(const QString &dataDir)
+{
+    QProcess gone;
+    gone.start("sleep", {"60"});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    gone.kill();
+    QVERIFY(gone.waitForFinished());
+    const QString folder = QDir(dataDir).filePath(SessionMark::FolderName);
+    QVERIFY(QDir().mkpath(folder));
+    QFile mark(QDir(folder).filePath("gone.lock"));
+    QVERIFY(mark.open(QIODevice::WriteOnly));
+    mark.write(QByteArray::number(pid) + "\ntalvoris\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+               + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
 }
 
 QByteArray hashOf(const QString &path)
@@ -79,9 +100,21 @@ private slots:
         }
     }
 
-    // A damaged database of our own is named as such and not written to.
+    // A damaged database of our own is named as such and not written to,
+    // once something says it is worth checking whole: a program that had
+    // it open ended without closing it, or a check found it damaged (the
+    // daily backup's, or `check --integrity`). A file closed cleanly is
+    // opened without the check, which grows with the bookings.
+    void corruptOwnDatabaseIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a program ended without closing it") << "gone";
+        QTest::newRow("a check found it damaged") << "check";
+        QTest::newRow("closed cleanly: not checked") << "clean";
+    }
     void corruptOwnDatabaseIsNotUsed()
     {
+        QFETCH(QString, why);
         QTemporaryDir folder;
         {
             VisitsDatabase visits;
@@ -98,9 +131,17 @@ private slots:
             file.seek(3 * 4096);
             file.write(QByteArray(4096, '\x5a'));
         }
+        if (why == "gone")
+            leaveMarkOfAGoneProgram(folder.path());
+        else if (why == "check")
+            SessionMark::checkNextTime(folder.path());
         const QByteArray before = hashOf(path);
         VisitsDatabase visits;
         int imported = 0;
+        if (why == "clean") {
+            QVERIFY(visits.openWithLegacy(folder.path(), imported));
+            return;
+        }
         QVERIFY(!visits.openWithLegacy(folder.path(), imported));
         QVERIFY(visits.errorMessage().contains(QStringLiteral("تالفة")));
         QVERIFY(visits.errorMessage().contains(path));
