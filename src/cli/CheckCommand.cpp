@@ -99,15 +99,21 @@ int runCheckCommand(const QStringList &arguments)
     if (!numeric || cap < 0)
         return printError(QCoreApplication::translate("CheckCommand", "قيمة الخيار --max-per-week عدد صحيح من 0 فأكثر"),
                           2);
-    QVector<BookingProblem> problems;
+    // Each problem is printed as it is found: a school's years of bookings
+    // are checked in little memory.
+    qint64 problems = 0;
     BookingCheck check(lookups);
     check.setWeeklyCap(cap);
-    if (!check.run(parser.value(term), problems, &error))
+    const bool checked = check.run(
+        parser.value(term),
+        [&](const BookingProblem &problem) {
+            ++problems;
+            const QStringList fields{problem.term,   problem.week,           problem.day,
+                                     problem.period, problem.visitedTeacher, problem.what};
+            std::printf("%s\n", fields.join('\t').toUtf8().constData());
+        },
+        &error);
+    if (!checked)
         return cannotCheck(error);
-    for (const BookingProblem &problem : std::as_const(problems)) {
-        const QStringList fields{problem.term,   problem.week,           problem.day,
-                                 problem.period, problem.visitedTeacher, problem.what};
-        std::printf("%s\n", fields.join('\t').toUtf8().constData());
-    }
-    return problems.isEmpty() ? 0 : 1;
+    return problems == 0 ? 0 : 1;
 }

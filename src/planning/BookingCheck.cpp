@@ -38,10 +38,17 @@ using WeekSlots = QVector<Slot>; // by cell
 // texts by their numbers.
 using Period = std::pair<std::pair<int, int>, std::pair<int, int>>;
 
-struct Booking : CheckedBooking
+// A booking with its texts as numbers (textOf gives them back): a school's
+// years of bookings in a few megabytes.
+struct Booking
 {
     Period at;
+    int term = 0, week = 0, day = 0, period = 0, className = 0, subject = 0;
+    QString names; // mostly one of its own: not worth a number
     int visitedId = 0;
+    bool hasCell = false;
+    int cell = 0;
+    qint64 row = -1;
 };
 
 bool isMarker(const QString &names)
@@ -54,6 +61,12 @@ bool isMarker(const QString &names)
 bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, QString *error)
 {
     problems.clear();
+    return run(
+        term, [&](const BookingProblem &problem) { problems << problem; }, error);
+}
+
+bool BookingCheck::run(const QString &term, const std::function<void(const BookingProblem &)> &found, QString *error)
+{
     const QString unreadable = withCrLf(BookingCheckText::tr("تعذرت قراءة الحجوزات من قاعدة البيانات.\n"));
     auto failed = [&](const QString &why) {
         setError(error, unreadable + why);
@@ -125,8 +138,17 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         term,
         [&](const CheckedBooking &row) {
             Booking booking;
-            static_cast<CheckedBooking &>(booking) = row;
-            booking.at = {{idOf(row.term), idOf(row.week)}, {row.cell, idOf(row.timetableKey)}};
+            booking.term = idOf(row.term);
+            booking.week = idOf(row.week);
+            booking.day = idOf(row.day);
+            booking.period = idOf(row.period);
+            booking.className = idOf(row.className);
+            booking.subject = idOf(row.subject);
+            booking.names = row.names;
+            booking.hasCell = row.hasCell;
+            booking.cell = row.cell;
+            booking.row = row.row;
+            booking.at = {{booking.term, booking.week}, {row.cell, idOf(row.timetableKey)}};
             booking.visitedId = idOf(row.visited);
             bookings << booking;
         },
@@ -150,14 +172,16 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         &why);
     if (!visitorsRead)
         return failed(why);
-    QVector<QString> textOf(ids.size());
+    QVector<QString> texts(ids.size());
     for (auto entry = ids.cbegin(); entry != ids.cend(); ++entry)
-        textOf[entry.value()] = entry.key();
+        texts[entry.value()] = entry.key();
+    const QVector<QString> &textOf = texts; // read only from here
 
     // The teachers of each booking, and how many bookings of its period
     // hold each of them, to find anyone booked twice.
+    // The visitor rows go before the count is made: the two are the
+    // check's largest tables, and never needed at once.
     QVector<QVector<int>> teachersOf(bookings.size());
-    QHash<std::pair<Period, int>, int> bookedIn;
     for (int b = 0; b < bookings.size(); ++b) {
         const Booking &booking = bookings[b];
         if (!booking.hasCell)
@@ -167,9 +191,12 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
         for (int visitor : visitorsOf.value({booking.at, booking.visitedId}))
             if (visitor != booking.visitedId)
                 teachers << visitor;
-        for (int teacher : std::as_const(teachers))
-            ++bookedIn[{booking.at, teacher}];
     }
+    visitorsOf = {};
+    QHash<std::pair<Period, int>, int> bookedIn;
+    for (int b = 0; b < bookings.size(); ++b)
+        for (int teacher : std::as_const(teachersOf[b]))
+            ++bookedIn[{bookings[b].at, teacher}];
 
     // The words, translated once.
     const QString lostWeek = BookingCheckText::tr("الأسبوع «%1» لم يعد في أسابيع الفصل %2");
@@ -182,49 +209,70 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
     const QString bookedTwice = BookingCheckText::tr("%1 في حجزين في هذه الحصة");
     const QString overCap = BookingCheckText::tr("%1 يزور في هذا الأسبوع أكثر من %2");
 
-    // Each visitor's visits of a week so far, in stored order, in every
-    // timetable; names meet trimmed.
-    QHash<std::pair<std::pair<int, int>, QString>, int> visitsInWeek;
+    // Each visitor's visits of a week, counted in stored order, in every
+    // timetable (names meet trimmed): the visits past the cap.
+    QSet<std::pair<int, int>> overTheCap; // (booking, visitor)
+    if (m_weeklyCap > 0) {
+        QHash<std::pair<std::pair<int, int>, QString>, int> visitsInWeek;
+        for (int b = 0; b < bookings.size(); ++b)
+            if (bookings[b].hasCell && !isMarker(bookings[b].names))
+                for (int id : std::as_const(teachersOf[b]))
+                    if (id != bookings[b].visitedId
+                        && ++visitsInWeek[{bookings[b].at.first, textOf[id].trimmed()}] > m_weeklyCap)
+                        overTheCap.insert({b, id});
+    }
 
+    // The bookings in the order of their weeks, then periods (stored order
+    // among equals): each booking's problems are handed on as found, and
+    // none is kept.
     const int noWeek = weekOrder.size() + 1;
-    for (int b = 0; b < bookings.size(); ++b) {
+    QVector<int> orderOf(bookings.size());
+    for (int b = 0; b < bookings.size(); ++b)
+        orderOf[b] = weekOrder.value({WeekRules::termKey(textOf[bookings[b].term]), textOf[bookings[b].week]}, noWeek);
+    QVector<int> sorted(bookings.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        return std::tie(orderOf[a], bookings[a].cell) < std::tie(orderOf[b], bookings[b].cell);
+    });
+    for (const int b : std::as_const(sorted)) {
         const Booking &booking = bookings[b];
-        const int order = weekOrder.value({WeekRules::termKey(booking.term), booking.week}, noWeek);
+        const int order = orderOf[b];
+        const QString &bookingTerm = textOf[booking.term], &week = textOf[booking.week];
+        const QString &visited = textOf[booking.visitedId], &names = booking.names;
+        const QString &timetableKey = textOf[booking.at.second.second];
         auto report = [&](const QString &what) {
-            problems << BookingProblem{booking.term, booking.week,    order,
-                                       booking.day,  booking.period,  booking.visited,
-                                       booking.cell, booking.hasCell, booking.timetableKey,
-                                       what,         booking.row,     booking.names};
+            found(BookingProblem{bookingTerm, week, order, textOf[booking.day], textOf[booking.period], visited,
+                                 booking.cell, booking.hasCell, timetableKey, what, booking.row, names});
         };
         if (order == noWeek)
-            report(lostWeek.arg(booking.week, booking.term));
+            report(lostWeek.arg(week, bookingTerm));
         if (!booking.hasCell) {
             report(noCell);
             continue;
         }
         const int cell = booking.cell;
-        const QString visitedCode = codeOf.value(booking.visited.trimmed());
+        const QString visitedCode = codeOf.value(visited.trimmed());
         if (visitedCode.isEmpty()) {
             report(visitedGone);
         } else {
-            const Slot slot = slotOf(booking.timetableKey, visitedCode, cell);
+            const Slot slot = slotOf(timetableKey, visitedCode, cell);
+            const QString &className = textOf[booking.className], &subject = textOf[booking.subject];
             if (!slot.lesson)
                 report(noLesson);
-            else if (slot.className.trimmed() != booking.className.trimmed()
-                     || slot.subject.trimmed() != booking.subject.trimmed())
-                report(lessonChanged.arg(booking.className, booking.subject, slot.className, slot.subject));
+            else if (slot.className.trimmed() != className.trimmed() || slot.subject.trimmed() != subject.trimmed())
+                report(lessonChanged.arg(className, subject, slot.className, slot.subject));
         }
-        if (!isMarker(booking.names)) {
+        if (!isMarker(names)) {
             for (int id : std::as_const(teachersOf[b])) {
                 if (id == booking.visitedId)
                     continue;
                 const QString &visitor = textOf[id];
-                if (m_weeklyCap > 0 && ++visitsInWeek[{booking.at.first, visitor.trimmed()}] > m_weeklyCap)
+                if (overTheCap.contains({b, id}))
                     report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
                 const QString code = codeOf.value(visitor.trimmed());
                 if (code.isEmpty())
                     report(visitorGone.arg(visitor));
-                else if (slotOf(booking.timetableKey, code, cell).lesson)
+                else if (slotOf(timetableKey, code, cell).lesson)
                     report(visitorBusy.arg(visitor));
             }
         }
@@ -237,17 +285,6 @@ bool BookingCheck::run(const QString &term, QVector<BookingProblem> &problems, Q
             error->prepend(withCrLf(BookingCheckText::tr("تعذرت قراءة حصص المعلمين من جدول المدرسة.\n")));
         return false;
     }
-    // Sorted through their positions: moving the problems themselves costs more.
-    QVector<int> order(problems.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return std::tie(problems[a].weekOrder, problems[a].cell) < std::tie(problems[b].weekOrder, problems[b].cell);
-    });
-    QVector<BookingProblem> sorted;
-    sorted.reserve(problems.size());
-    for (int index : std::as_const(order))
-        sorted << std::move(problems[index]);
-    problems = std::move(sorted);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // One booking that the timetable as it is now no longer bears out.
 struct BookingProblem
 {
@@ -41,6 +43,10 @@ public:
     // term empty: every term. Problems sorted by week, then cell. False when
     // the bookings or the timetable cannot be read; error says why.
     bool run(const QString &term, QVector<BookingProblem> &problems, QString *error);
+    // The same, each problem handed to `found` in that order as it is
+    // found (none kept): a school's history checked in little memory. Some
+    // may have been handed on before a failed read of the timetable.
+    bool run(const QString &term, const std::function<void(const BookingProblem &)> &found, QString *error);
 
 private:
     const SchoolLookups &m_lookups;
