@@ -253,14 +253,14 @@ inline bool fillSchoolBookings(int bookings)
                 QStringLiteral("الرياضيات"), QStringLiteral("مشعل عيسى الرويلي %1").arg(i / 1400 % 90)};
             QVariantList row = common;
             row << visitors[0] << visitors[1] << visitors[2] << visitors.join(QStringLiteral(" - "))
-                << QStringLiteral("المدير") << cell << QStringLiteral("1");
+                << QStringLiteral("المدير") << cell << QStringLiteral("0001");
             for (int c = 0; c < row.size(); ++c)
                 booking.bindValue(c, row[c]);
             if (!booking.exec())
                 return false;
             for (int v = 0; v < 3; ++v) {
                 row = common;
-                row << visitors[v] << cell << QStringLiteral("1");
+                row << visitors[v] << cell << QStringLiteral("0001");
                 for (int c = 0; c < row.size(); ++c)
                     visitor.bindValue(c, row[c]);
                 if (!visitor.exec())

@@ -1,6 +1,8 @@
 // The visit schedule as PDF, whole processes: `talvoris export visits` to a
 // .pdf beside the same export to a .docx, interleaved, medians of five
-// rounds, with each process's peak memory; at 1 000 and 10 000 bookings.
+// rounds (three at 100 000), with each process's peak memory; at 10 000
+// and 100 000 bookings spread as a school's are, names of real length.
+// Targets: at most twice the .docx's time, at most 64 MB.
 #include "BenchSupport.h"
 
 #include "data/VisitsDatabase.h"
@@ -16,7 +18,6 @@ namespace {
 
 const QString Talvoris = QStringLiteral(TALVORIS_APP_PATH);
 constexpr int Rounds = 5;
-constexpr double TargetMilliseconds = 3000; // 10 000 bookings as PDF
 
 int pdfPages(const QString &path)
 {
@@ -35,20 +36,25 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir folder;
-    for (int count : {1000, 10000}) {
+    QVector<int> counts;
+    for (const QString &argument : app.arguments().mid(1))
+        counts << argument.toInt();
+    if (counts.isEmpty())
+        counts = {10000, 100000};
+    for (int count : std::as_const(counts)) {
         QTemporaryDir data;
         {
             VisitsDatabase visits;
             visits.open(data.path());
             visits.replaceLocation(LargeSchool);
-            fillScheduleBookings(count);
+            fillSchoolBookings(count);
         }
         QVector<double> pdfTimes, docxTimes;
         long pdfPeak = 0, docxPeak = 0;
         const QString pdf = folder.filePath("visits.pdf"), docx = folder.filePath("visits.docx");
-        for (int round = 0; round < Rounds; ++round) {
-            const QStringList arguments{"export",     "visits",    "--term",  "1",
-                                        "--data-dir", data.path(), "--force", "--output"};
+        for (int round = 0; round < (count > 10000 ? 3 : Rounds); ++round) {
+            const QStringList arguments{"export", "visits",     "--term",    "1",       "--timetable",
+                                        "1",      "--data-dir", data.path(), "--force", "--output"};
             const ProcessRun asPdf = runProcess(Talvoris, arguments + QStringList{pdf});
             const ProcessRun asDocx = runProcess(Talvoris, arguments + QStringList{docx});
             if (asPdf.status != 0 || asDocx.status != 0) {
@@ -60,14 +66,13 @@ int main(int argc, char **argv)
             pdfPeak = std::max(pdfPeak, asPdf.peakKilobytes);
             docxPeak = std::max(docxPeak, asDocx.peakKilobytes);
         }
-        const double pdfMedian = medianOf(pdfTimes);
+        const double pdfMedian = medianOf(pdfTimes), docxMedian = medianOf(docxTimes);
         std::printf("visit schedule, %s bookings\n", qPrintable(QStringLiteral("%L1").arg(count)));
-        std::printf("  PDF   %8.1f ms  peak %4ld MB  %d pages, %lld bytes", pdfMedian, pdfPeak / 1024, pdfPages(pdf),
+        std::printf("  PDF   %8.1f ms  peak %4ld MB  %d pages, %lld bytes\n", pdfMedian, pdfPeak / 1024, pdfPages(pdf),
                     QFileInfo(pdf).size());
-        if (count == 10000)
-            std::printf("  (target < %.0f ms) %s", TargetMilliseconds,
-                        pdfMedian < TargetMilliseconds ? "met" : "MISSED");
-        std::printf("\n  .docx %8.1f ms  peak %4ld MB\n", medianOf(docxTimes), docxPeak / 1024);
+        std::printf("  .docx %8.1f ms  peak %4ld MB\n", docxMedian, docxPeak / 1024);
+        std::printf("  ratio %.2f (targets: <= 2 x the .docx, <= 64 MB): %s\n", pdfMedian / docxMedian,
+                    pdfMedian <= 2 * docxMedian && pdfPeak / 1024 <= 64 ? "met" : "MISSED");
     }
     return 0;
 }
