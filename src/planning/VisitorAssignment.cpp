@@ -205,6 +205,8 @@ void VisitorAssignment::search(double seconds)
         for (int s = 0; s < m_candidates.size(); ++s)
             if (m_state.chosen[s] && m_state.placed[s].size() < m_perVisit)
                 short_ << s;
+        if (short_.isEmpty())
+            break; // the count of empty places says otherwise: trust the visits
         const int slot = short_[std::uniform_int_distribution<int>(0, int(short_.size()) - 1)(m_random)];
         QVector<int> reached;
         if (augment(slot, &reached))
