@@ -1715,6 +1715,14 @@ the local file.</source>
 هل تعرضها الآن؟</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الأسبوع الحالي: Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا أسبوع في هذا الفصل يضم اليوم أو يأتي بعده: أسابيعه كلها انتهت أو بلا تواريخ.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2831,6 +2839,14 @@ GRANT %2 ON %3 TO %1;</source>
     </message>
     <message>
         <source>يُسأل كل بند مؤشر عليه في كل زيارة. لإيقاف بند أزل الإشارة عنه: تبقى إجاباته السابقة. لتعديل نص بند اضغط عليه مرتين أو F2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح على الأسبوع الحالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يفتح البرنامج على الأسبوع الذي يضم اليوم أو الذي يليه، لا على أول أسابيع الفصل (Ctrl+T يذهب إليه في أي وقت)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 #include "data/ArabicCount.h"
 #include "data/BackgroundBackup.h"
 #include "data/Backups.h"
+#include "data/SchoolSettings.h"
 #include "data/InstalledPaths.h"
 #include "data/TimetableFingerprint.h"
 
@@ -158,6 +159,19 @@ int runProgram(const ProgramOptions &options)
         Backups daily(dataDir);
         if (!daily.makeDailyIfDue())
             dailyBackupFailed(daily.errorMessage());
+    }
+    // A school set up through the welcome window opens at the week it is
+    // in; one that came before keeps its first week unless its user asks.
+    if (newSchool) {
+        SchoolSettings::Values settings;
+        QString why;
+        bool kept = SchoolSettings::read(settings, &why);
+        if (kept) {
+            settings.openAtCurrentWeek = true;
+            kept = SchoolSettings::write(settings, &why);
+        }
+        if (!kept)
+            qWarning("the new school's setting to open at the current week was not kept: %s", qPrintable(why));
     }
     if (importedRows >= 0 && !useSample) { // the sample's own bookings are no news
         Messages::information(ui, QCoreApplication::translate("Program", "تم استيراد %1 من البيانات القديمة (%2).")

@@ -15,6 +15,7 @@ namespace {
 
 const QString kFirstDay = QStringLiteral("first-school-day");
 const QString kTimeZone = QStringLiteral("time-zone");
+const QString kOpenAtCurrentWeek = QStringLiteral("open-at-current-week");
 
 // The value, empty when never set; false when the table cannot be read.
 bool readValue(const QString &key, QString &value)
@@ -40,7 +41,9 @@ bool read(Values &values, QString *error)
     values = Values{};
     QString firstDay;
     QString timeZone;
-    if (!readValue(kFirstDay, firstDay) || !readValue(kTimeZone, timeZone)) {
+    QString openAtCurrentWeek;
+    if (!readValue(kFirstDay, firstDay) || !readValue(kTimeZone, timeZone)
+        || !readValue(kOpenAtCurrentWeek, openAtCurrentWeek)) {
         setError(error, readError());
         return false;
     }
@@ -49,6 +52,7 @@ bool read(Values &values, QString *error)
         values.firstDay = *day;
     if (QTimeZone::isTimeZoneIdAvailable(timeZone.toUtf8()))
         values.timeZone = timeZone;
+    values.openAtCurrentWeek = openAtCurrentWeek == QLatin1String("1");
     return true;
 }
 
@@ -61,7 +65,9 @@ bool write(const Values &values, QString *error)
     }
     QSqlDatabase db = QSqlDatabase::database(VisitsDatabase::ConnectionName, false);
     if (!db.transaction() || !setValue(kFirstDay, SchoolWeek::key(values.firstDay))
-        || !setValue(kTimeZone, values.timeZone) || !db.commit()) {
+        || !setValue(kTimeZone, values.timeZone)
+        || !setValue(kOpenAtCurrentWeek, values.openAtCurrentWeek ? QStringLiteral("1") : QStringLiteral("0"))
+        || !db.commit()) {
         db.rollback();
         setError(
             error,

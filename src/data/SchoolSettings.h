@@ -16,6 +16,9 @@ struct Values
 {
     SchoolWeek::FirstDay firstDay = SchoolWeek::FirstDay::Saturday;
     QString timeZone = DefaultTimeZone; // an IANA id
+    // The window opens at the week the school is in (or the next), not at
+    // the term's first; on for a school set up through the welcome window.
+    bool openAtCurrentWeek = false;
 };
 
 // The stored values, a default for each one never set. False with error

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QSqlDatabase>
 #include <QEvent>
 #include <QKeyEvent>
@@ -358,6 +359,17 @@ void MainWindow::connectHandlers()
     });
     connect(weekList->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { run([&, text] { m_planner.typeWeek(text); }); });
+    // The week the school is in today (or the next), from anywhere in the
+    // window.
+    weekList->setToolTip(tr("الأسبوع الحالي: Ctrl+T"));
+    auto *currentWeek = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this);
+    connect(currentWeek, &QShortcut::activated, this, [this] {
+        run([&] {
+            if (!m_planner.goToCurrentWeek())
+                Messages::notice(m_ui,
+                                 tr("لا أسبوع في هذا الفصل يضم اليوم أو يأتي بعده: أسابيعه كلها انتهت أو بلا تواريخ."));
+        });
+    });
     auto *administrator = qobject_cast<QComboBox *>(widget(Control::Administrator));
     connect(administrator, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { run([&, text] { m_planner.setAdministrator(text); }); });

@@ -4,12 +4,7 @@
 #include "gui/WindowLook.h"
 #include "data/Schema.h"
 #include "data/ArabicCount.h"
-#include "data/SchoolSettings.h"
 #include "data/TextDirection.h"
-#include "data/VisitsDatabase.h"
-#include "data/WeekRules.h"
-#include "data/WeeksStore.h"
-#include "planning/CurrentWeek.h"
 #include "planning/Messages.h"
 #include "planning/SafetyBackup.h"
 #include "planning/PlanFigures.h"
@@ -50,14 +45,7 @@ QSpinBox *spinBox(int low, int high, int value, const char *name, QWidget *paren
 // next; visits dated in weeks gone by would be of no use.
 int firstWeekToPlan(const Planner &planner)
 {
-    QVector<WeekRecord> weeks;
-    SchoolSettings::Values settings;
-    QString error;
-    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks) || !SchoolSettings::read(settings, &error))
-        return 0;
-    weeks.removeIf([&](const WeekRecord &week) { return !WeekRules::sameTerm(week.term, planner.term()); });
-    const int current = CurrentWeek::indexIn(weeks, CurrentWeek::schoolToday(settings.timeZone));
-    return current < 0 ? 0 : std::max(0, int(planner.state.week.items.indexOf(weeks[current].name)));
+    return std::max(0, int(planner.state.week.items.indexOf(planner.currentWeek())));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "gui/WindowLook.h"
 #include "planning/Colors.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -55,6 +56,13 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     m_timeZone->setCurrentText(m_editor.school.timeZone);
     m_timeZone->setLayoutDirection(Qt::LeftToRight);
 
+    auto *openAtCurrentWeek = new QCheckBox(tr("افتح على الأسبوع الحالي"), this);
+    openAtCurrentWeek->setObjectName("SettingsOpenAtCurrentWeek");
+    openAtCurrentWeek->setToolTip(tr("يفتح البرنامج على الأسبوع الذي يضم اليوم أو الذي يليه، لا على أول أسابيع الفصل "
+                                     "(Ctrl+T يذهب إليه في أي وقت)"));
+    openAtCurrentWeek->setChecked(m_editor.school.openAtCurrentWeek);
+    connect(openAtCurrentWeek, &QCheckBox::toggled, this, [this](bool on) { m_editor.school.openAtCurrentWeek = on; });
+
     m_server = new QLineEdit(m_editor.serverUrl, this);
     m_server->setObjectName("SettingsServer");
     m_server->setLayoutDirection(Qt::LeftToRight); // an address reads left to right
@@ -67,6 +75,7 @@ SettingsWindow::SettingsWindow(UserInterface &ui, QWidget *parent) : QDialog(par
     form->addRow(tr("أزرار التصدير تعطي"), m_output);
     form->addRow(tr("مجلد حفظ المستندات"), folderRow);
     form->addRow(tr("المنطقة الزمنية للمدرسة"), m_timeZone);
+    form->addRow(QString(), openAtCurrentWeek);
     form->addRow(tr("خادم قاعدة البيانات"), m_server);
     form->addRow(tr("اسم المدرسة على الخادم"), m_school);
 

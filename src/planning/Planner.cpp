@@ -1,6 +1,9 @@
 #include "planning/Planner.h"
 
 #include "data/SchoolSettings.h"
+#include "data/WeekRules.h"
+#include "data/WeeksStore.h"
+#include "planning/CurrentWeek.h"
 #include "data/Store.h"
 #include "data/TimetableQueries.h"
 #include "data/VisitsDatabase.h"
@@ -57,6 +60,8 @@ bool Planner::startUp(QString *error)
     reload(Change::Term);
     if (!state.timetable.names.isEmpty())
         chooseTimetable(state.timetable.names.first());
+    if (settings.openAtCurrentWeek)
+        goToCurrentWeek();
     return true;
 }
 
@@ -83,6 +88,27 @@ void Planner::chooseWeek(const QString &text)
 {
     state.week.text = text;
     reload(Change::WeekChosen);
+}
+
+QString Planner::currentWeek() const
+{
+    QVector<WeekRecord> weeks;
+    SchoolSettings::Values settings;
+    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks) || !SchoolSettings::read(settings, nullptr))
+        return {};
+    weeks.removeIf([&](const WeekRecord &week) { return !WeekRules::sameTerm(week.term, term()); });
+    const int current = CurrentWeek::indexIn(weeks, CurrentWeek::schoolToday(settings.timeZone));
+    return current < 0 || !state.week.items.contains(weeks[current].name) ? QString() : weeks[current].name;
+}
+
+bool Planner::goToCurrentWeek()
+{
+    const QString week = currentWeek();
+    if (week.isEmpty())
+        return false;
+    if (week != state.week.text)
+        chooseWeek(week);
+    return true;
 }
 
 void Planner::reloadWeeks()

@@ -29,8 +29,8 @@ public:
     SchoolLookups lookups;
 
     // Start-up once both databases are open: the lists, the week list of
-    // term "1", its first week, the first timetable. error says what could
-    // not be read.
+    // term "1", its first week (the current one when the school's setting
+    // says so), the first timetable. error says what could not be read.
     bool startUp(QString *error = nullptr);
 
     // Term and week.
@@ -38,6 +38,12 @@ public:
     void chooseTerm(const QString &text); // chosen from the list: refilled
     void typeWeek(const QString &text);   // typed or set by the program
     void chooseWeek(const QString &text); // chosen from the list
+    // The week of the shown term the school is in today (its time zone),
+    // or the next one; empty when every dated week is over or the weeks
+    // cannot be read.
+    QString currentWeek() const;
+    // Shows that week; false when there is none.
+    bool goToCurrentWeek();
     // The weeks were edited: the week shown stays if it still exists, else
     // the term's first week is shown.
     void reloadWeeks();

@@ -800,9 +800,10 @@ private slots:
                  qPrintable(school.ui.messages.last().text));
     }
 
-    // The plan starts by default at the week the school is in (or the next
-    // one), never at weeks gone by.
-    void planStartsAtTheCurrentWeek()
+    // The week the school is in (or the next one) is at hand: the plan
+    // starts there, Ctrl+T shows it, and a start opens there when the
+    // school's setting says so.
+    void theCurrentWeekIsAtHand()
     {
         School school;
         Planner &p = school.p();
@@ -824,6 +825,29 @@ private slots:
         QVERIFY2(store.save(weeks), qPrintable(store.errorMessage()));
         PlanWindow plan(p, school.ui);
         QCOMPARE(plan.findChild<QComboBox *>("PlanFirstWeek")->currentText(), Weeks::Third);
+
+        // Ctrl+T shows it from anywhere in the window.
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(p.state.week.text, Weeks::First);
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(p.state.week.text, Weeks::Third);
+        QCOMPARE(window.findChild<QComboBox *>("Combo1")->currentText(), Weeks::Third);
+
+        // A start opens at it when the school's setting says so; else at the
+        // term's first week, as before.
+        for (const bool atCurrent : {false, true}) {
+            SchoolSettings::Values settings;
+            QVERIFY(SchoolSettings::read(settings, nullptr));
+            settings.openAtCurrentWeek = atCurrent;
+            QVERIFY(SchoolSettings::write(settings, nullptr));
+            Planner started(school.ui);
+            started.lookups.build();
+            QVERIFY(started.startUp());
+            QCOMPARE(started.state.week.text, atCurrent ? Weeks::Third : Weeks::First);
+        }
     }
 
     // Every pixel of a control answers a click on it: captions lying over
