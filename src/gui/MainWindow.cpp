@@ -43,6 +43,18 @@
 
 namespace {
 
+// The booking commands' keys.
+const std::pair<Control, const char *> BookingShortcuts[] = {
+    {Control::AddVisit, "Ctrl+1"},
+    {Control::AddStrategy, "Ctrl+2"},
+    {Control::AddFollowUp, "Ctrl+3"},
+    {Control::DeleteVisit, "Ctrl+Shift+1"},
+    {Control::DeleteStrategy, "Ctrl+Shift+2"},
+    {Control::DeleteFollowUp, "Ctrl+Shift+3"},
+    {Control::ReassignAdministrator, "Ctrl+4"},
+    {Control::RecordOutcome, "Ctrl+5"},
+};
+
 QRect pixels(const ControlSpec &spec)
 {
     using MainForm::twipsToPixels;
@@ -302,17 +314,7 @@ void MainWindow::connectHandlers()
     }
     // The booking commands by keyboard, shown in their tooltips; after one,
     // the keyboard stays on the grid.
-    const std::pair<Control, const char *> shortcuts[] = {
-        {Control::AddVisit, "Ctrl+1"},
-        {Control::AddStrategy, "Ctrl+2"},
-        {Control::AddFollowUp, "Ctrl+3"},
-        {Control::DeleteVisit, "Ctrl+Shift+1"},
-        {Control::DeleteStrategy, "Ctrl+Shift+2"},
-        {Control::DeleteFollowUp, "Ctrl+Shift+3"},
-        {Control::ReassignAdministrator, "Ctrl+4"},
-        {Control::RecordOutcome, "Ctrl+5"},
-    };
-    for (const auto &[id, keys] : shortcuts) {
+    for (const auto &[id, keys] : BookingShortcuts) {
         auto *button = qobject_cast<QPushButton *>(widget(id));
         button->setShortcut(QKeySequence(QString::fromLatin1(keys)));
         button->setToolTip(button->text().simplified() + QStringLiteral(" (")
@@ -456,6 +458,15 @@ void MainWindow::openSuggestionsWindow()
 {
     if (!m_suggestions) {
         m_suggestions = new SuggestionsWindow(m_planner, this);
+        // A colleague chosen there is booked from there: the booking keys
+        // press the main window's buttons while the panel has the keyboard.
+        for (const auto &[id, keys] : BookingShortcuts) {
+            auto *key = new QShortcut(QKeySequence(QString::fromLatin1(keys)), m_suggestions);
+            connect(key, &QShortcut::activated, this, [this, id = id] {
+                if (auto *button = qobject_cast<QPushButton *>(widget(id)); button && button->isEnabled())
+                    button->click();
+            });
+        }
         m_suggestions->runInMainWindow = [this](const std::function<void()> &step) { run(step); };
         placeBeside(m_suggestions, this, teacherListsBottom());
     }

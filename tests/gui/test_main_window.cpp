@@ -574,6 +574,12 @@ private slots:
         }
         QVERIFY(p.state.commands.addVisit); // the lesson is still the one booked
         QCOMPARE(window.findChild<QComboBox *>("DataCombo2")->currentText(), best);
+
+        // Booked from the panel while it has the keyboard, as in the window.
+        const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        QApplication::setActiveWindow(panel);
+        QTest::keyClick(panel, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
     }
 
     // The coverage report: every teacher, the not-yet-visited filter, a
