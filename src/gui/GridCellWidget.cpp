@@ -102,10 +102,14 @@ void GridCellWidget::paintEvent(QPaintEvent *)
         painter.drawText(badge, Qt::AlignCenter, QString(badges[i]));
     }
     if (hasFocus()) {
-        QPen focus(palette().color(QPalette::Text), 1, Qt::DotLine);
-        painter.setPen(focus);
+        // Black dashes on white: seen on every colour a cell takes, and by
+        // a user who cannot tell the colours apart.
+        const QRect mark = area.adjusted(4, 4, -5, -5);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area.adjusted(4, 4, -5, -5));
+        painter.setPen(QPen(Qt::white, 4));
+        painter.drawRect(mark);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.drawRect(mark);
     }
     if (m_selected) {
         QPen frame(palette().color(QPalette::Highlight), 3);

@@ -172,6 +172,8 @@ void MainWindow::build()
             box->setAlignment(spec.kind == ControlSpec::LegendBox ? Qt::AlignCenter : Qt::AlignRight);
             box->setFrame(spec.kind != ControlSpec::BorderlessBox);
             box->setReadOnly(spec.kind != ControlSpec::TextBox);
+            if (spec.kind == ControlSpec::LegendBox)
+                box->setFocusPolicy(Qt::NoFocus); // read, never typed in: Tab passes them by
             control = box;
             break;
         }
@@ -364,6 +366,27 @@ void MainWindow::connectHandlers()
     // The week the school is in today (or the next), from anywhere in the
     // window.
     weekList->setToolTip(tr("الأسبوع الحالي: Ctrl+T"));
+    // Ctrl+E: the suggestions for the chosen lesson.
+    auto *suggest = qobject_cast<QPushButton *>(widget(Control::OpenSuggestions));
+    suggest->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    suggest->setToolTip(suggest->text().simplified() + QStringLiteral(" (")
+                        + suggest->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    // Ctrl+F: the visited teacher's search; Ctrl+G: the grid's first lesson.
+    auto *findTeacher = new QShortcut(QKeySequence::Find, this);
+    connect(findTeacher, &QShortcut::activated, this, [this] {
+        auto *list = qobject_cast<QComboBox *>(widget(Control::VisitedList));
+        list->setFocus();
+        list->showPopup();
+    });
+    auto *toGrid = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
+    connect(toGrid, &QShortcut::activated, this, [this] {
+        const auto &cells = m_planner.state.grid.cells;
+        for (int cell = 0; cell < int(cells.size()); ++cell)
+            if (cells[cell].enabled) {
+                m_cells[cell]->setFocus();
+                return;
+            }
+    });
     auto *currentWeek = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this);
     connect(currentWeek, &QShortcut::activated, this, [this] {
         run([&] {
@@ -472,6 +495,7 @@ void MainWindow::openSuggestionsWindow()
     }
     m_suggestions->show();
     m_suggestions->raise();
+    m_suggestions->activateWindow(); // the keyboard follows: Ctrl+Enter fills, Ctrl+1 books
     m_suggestions->refresh();
 }
 

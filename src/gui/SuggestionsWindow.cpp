@@ -48,6 +48,9 @@ SuggestionsWindow::SuggestionsWindow(Planner &planner, QWidget *parent)
     m_fillFirst->setObjectName(QStringLiteral("SuggestFillFirst"));
     m_fillAll = new QPushButton(tr("املأ الزوار الثلاثة بأفضل ثلاثة"), this);
     m_fillAll->setObjectName(QStringLiteral("SuggestFillAll"));
+    m_fillAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+Return")));
+    m_fillAll->setToolTip(m_fillAll->text() + QStringLiteral(" (")
+                          + m_fillAll->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     m_fillOwed = new QPushButton(tr("احجز الزيارة المستحقة بزوارها"), this);
     m_fillOwed->setObjectName(QStringLiteral("SuggestFillOwed"));
     m_fillOwed->setToolTip(tr("يضع زوار الزيارة التي لم تتم في قوائم الزوار، ويحدد الحصة المختارة"));

@@ -402,6 +402,27 @@ private slots:
         QTest::mouseClick(addStrategy, Qt::LeftButton);
         QCOMPARE(cell(from)->look().text, QStringLiteral("المعلم لديه استراتيجية"));
         QVERIFY(cell(from)->hasFocus());
+
+        // Ctrl+F opens the visited teacher's search, Ctrl+G puts the
+        // keyboard on the grid's first lesson, and Tab never stops on the
+        // legend's read-only boxes.
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        auto *visited = window.findChild<SearchableList *>("DataCombo1");
+        QVERIFY(visited->searchField()->isVisible() && visited->searchField()->hasFocus());
+        QTest::keyClick(visited->searchField(), Qt::Key_Escape);
+        int first = 0;
+        while (!cell(first)->isEnabled())
+            ++first;
+        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(cell(first)->hasFocus());
+        QWidget *stop = cell(first);
+        for (int press = 0; press < 200; ++press) {
+            stop = stop->nextInFocusChain();
+            if (stop->focusPolicy() & Qt::TabFocus)
+                QVERIFY2(!QStringList({"Text16", "Text17", "Text18", "Text19", "Text20", "Text21"})
+                              .contains(stop->objectName()),
+                         qPrintable(stop->objectName()));
+        }
     }
 
     // A teacher is found by any part of his name, spelled with or without
@@ -580,6 +601,52 @@ private slots:
         QApplication::setActiveWindow(panel);
         QTest::keyClick(panel, Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
+    }
+
+    // One visit booked from the keyboard alone, in under 25 presses: the
+    // visited teacher's search (Ctrl+F, a few letters, Enter), the grid's
+    // first lesson (Ctrl+G, Enter), the suggestions (Ctrl+E), the three
+    // best colleagues (Ctrl+Enter) and the booking (Ctrl+1).
+    void oneVisitByKeyboard()
+    {
+        School school;
+        Planner &p = school.p();
+        MainWindow window(p, school.ui);
+        window.render();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        int presses = 1; // Ctrl+T, or the week chosen in its list
+        choose(window, "Combo1", Weeks::Third);
+        // Each key goes where the keyboard is, as a user's does.
+        auto press = [&](QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == window->window() ? focus : window, key, modifiers);
+            ++presses;
+        };
+        press(&window, Qt::Key_F, Qt::ControlModifier);
+        auto *visited = window.findChild<SearchableList *>("DataCombo1");
+        const QString letters = QStringLiteral("مشعل");
+        type(visited->searchField(), letters);
+        presses += int(letters.size());
+        press(visited->searchField(), Qt::Key_Return);
+        QCOMPARE(p.state.visited.list.text, Teachers::Mishal);
+        press(&window, Qt::Key_G, Qt::ControlModifier);
+        auto *lesson = qobject_cast<GridCellWidget *>(QApplication::focusWidget());
+        QVERIFY(lesson && lesson->isEnabled());
+        press(lesson, Qt::Key_Return);
+        QCOMPARE(MainForm::cellName(p.state.selectedCell), lesson->objectName());
+        const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
+        press(&window, Qt::Key_E, Qt::ControlModifier);
+        // A button's key presses it as a click is animated: a moment later.
+        QWidget *panel = nullptr;
+        QTRY_VERIFY((panel = window.findChild<QWidget *>("SuggestionsWindow")) && panel->isVisible());
+        QApplication::setActiveWindow(panel); // what the window manager does on activateWindow()
+        press(panel, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!p.state.visitors[0].name().isEmpty());
+        QVERIFY(p.state.commands.addVisit);
+        press(panel, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(countRows(VisitsDatabase::ConnectionName, "zearah", {}), before + 1);
+        QVERIFY2(presses < 25, qPrintable(QString::number(presses)));
     }
 
     // The coverage report: every teacher, the not-yet-visited filter, a
