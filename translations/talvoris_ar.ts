@@ -2146,7 +2146,7 @@ the local file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث)</source>
+        <source>لم يثبت الحل أن الخطة هي الأفضل (%1 ث)؛ زد وقت الحل لخطة قد تكون أفضل</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,7 +46,10 @@ QStringList lines(const PlanProblem &problem, const PlanResult &result)
                     "لم يجد الحل خطة في الوقت المحدد (%1 ث): هذه خطة أولية غير محسنة؛ زد الوقت لخطة أفضل")
                     .arg(seconds);
     else
-        said << PlanFiguresText::tr("لم يثبت الحل أن الخطة هي الأفضل: انتهى الوقت (%1 ث)").arg(seconds);
+        // Each aim has its share of the limit: a plan may end unproven well
+        // before the limit itself.
+        said << PlanFiguresText::tr("لم يثبت الحل أن الخطة هي الأفضل (%1 ث)؛ زد وقت الحل لخطة قد تكون أفضل")
+                    .arg(seconds);
     return said;
 }
 

@@ -604,9 +604,10 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     if (sameCounts)
         order << SameSpecialty;
     order << Load << Spread;
-    // The share of the time left that each aim may take: what one proves
-    // early is left to the next.
-    const double share[] = {0.4, 0.3, 0.35, 1.0};
+    // The share of the time left that each aim may take, by aim: what one
+    // proves early is left to the next. The load's cap rounds take the
+    // most: the spread after them is mostly met at once.
+    const double share[AimCount] = {0.4, 0.3, 0.6, 1.0};
 
     QVector<double> best;       // the plan reached so far, as column values
     bool solverReached = false; // an aim was reached by the solver, not by the greedy plan
@@ -737,7 +738,7 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
                 // cap this finds in milliseconds what the solver may not
                 // find in its time.
                 QVector<PlanVisit> placed = model.visitsOf(problem, best);
-                if (VisitorAssignment(problem, cap, sameOnly).placeAll(placed, remaining() * share[step] / 2)) {
+                if (VisitorAssignment(problem, cap, sameOnly).placeAll(placed, remaining() * share[aim] / 2)) {
                     const QVector<double> values = model.valuesOf(problem, placed);
                     if (model.reachedBy(SameSpecialty, values) > reached[SameSpecialty] - 0.5) {
                         take(values);
@@ -750,7 +751,7 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
                 programme.parameters = parameters;
                 programme.firstSolution.clear();
                 SolverAnswer answer;
-                const Round ran = round(remaining() * share[step], answer);
+                const Round ran = round(remaining() * share[aim], answer);
                 if (ran == Round::Cancelled)
                     return finish(best, false);
                 if (ran == Round::Solved) {
@@ -789,14 +790,14 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
         if (!best.isEmpty())
             programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
         SolverAnswer answer;
-        const double seconds = step + 1 == order.size() ? remaining() : remaining() * share[step];
+        const double seconds = step + 1 == order.size() ? remaining() : remaining() * share[aim];
         Round ran = round(seconds, answer);
         if (ran == Round::Cancelled)
             return best.isEmpty() ? greedyStands(false) : finish(best, false);
         if (ran != Round::Solved && best.isEmpty()) {
             programme.firstSolution = model.valuesOf(problem, start);
             programme.parameters << qMakePair(QByteArray("preprocess"), QByteArray("off"));
-            ran = round(remaining() * share[step], answer);
+            ran = round(remaining() * share[aim], answer);
             if (ran == Round::Cancelled)
                 return greedyStands(false);
         }
