@@ -1723,6 +1723,10 @@ the local file.</source>
         <source>لا أسبوع في هذا الفصل يضم اليوم أو يأتي بعده: أسابيعه كلها انتهت أو بلا تواريخ.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -747,6 +747,18 @@ void MainWindow::render()
     const PlanningState &state = m_planner.state;
     if (m_planner.lookups.firstDay != m_captionsFirstDay)
         showDayCaptions();
+    // Today's row, when the week shown holds it: its day underlined and
+    // framed, seen without colour.
+    for (int row = 0; row < m_dayCaptions.size(); ++row) {
+        const bool today = row == state.todayRow;
+        QFont font = m_dayCaptions[row]->font();
+        if (font.underline() != today) {
+            font.setUnderline(today);
+            m_dayCaptions[row]->setFont(font);
+        }
+        m_dayCaptions[row]->setFrameShape(today ? QFrame::Box : QFrame::NoFrame);
+        m_dayCaptions[row]->setToolTip(today ? tr("اليوم") : QString());
+    }
     const QStringList visitors{state.visitors[0].name(), state.visitors[1].name(), state.visitors[2].name()};
     for (int cell = 0; cell < m_cells.size(); ++cell) {
         m_cells[cell]->show(state.grid.cells[cell]);

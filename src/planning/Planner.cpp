@@ -1,6 +1,8 @@
 #include "planning/Planner.h"
 
+#include "data/HijriCalendar.h"
 #include "data/SchoolSettings.h"
+#include "data/TermWeeks.h"
 #include "data/WeekRules.h"
 #include "data/WeeksStore.h"
 #include "planning/CurrentWeek.h"
@@ -57,6 +59,7 @@ bool Planner::startUp(QString *error)
         return false;
     }
     lookups.firstDay = settings.firstDay;
+    m_timeZone = settings.timeZone;
     reload(Change::Term);
     if (!state.timetable.names.isEmpty())
         chooseTimetable(state.timetable.names.first());
@@ -288,6 +291,11 @@ void Planner::paintWeek(bool emptyDetails)
         m_termAndWeek.readWeek(queries, state.term.text, state.week.text, !state.week.items.isEmpty(), ui);
     state.weekDates = shown.dates;
     state.caption = shown.caption;
+    state.todayRow = -1;
+    if (const std::optional<HijriDate> today = HijriCalendar::fromGregorian(CurrentWeek::schoolToday(m_timeZone)))
+        for (int day = 0; day < WeekGrid::Days; ++day)
+            if (TermWeeks::dateOfDay(state.weekDates, day) == HijriCalendar::text(*today))
+                state.todayRow = day;
     repaintTeacherGrid();
     if (!visitedTeacher().isEmpty())
         state.mode = GridMode::Teacher;

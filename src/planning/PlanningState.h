@@ -121,6 +121,9 @@ struct PlanningState
     // The shown week's start day, month, year, end day, month, year; each
     // may be null, all are when the week box names no week of the term.
     std::array<QVariant, 6> weekDates;
+    // The row of the grid that is today where the school is (0..4); -1
+    // when the shown week does not hold today.
+    int todayRow = -1;
 
     bool teacherView() const { return mode == GridMode::Teacher; }
     // The date of the clicked day, "yyyy/MM/dd"; empty when the week has

@@ -908,6 +908,16 @@ private slots:
         QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(p.state.week.text, Weeks::Third);
         QCOMPARE(window.findChild<QComboBox *>("Combo1")->currentText(), Weeks::Third);
+        // Today is the second day of that week: its row is marked, and only it.
+        QCOMPARE(p.state.todayRow, 1);
+        window.render();
+        QVERIFY(window.findChild<QLabel *>("Label1_1")->font().underline());
+        int marked = 0;
+        for (QLabel *label : window.findChildren<QLabel *>())
+            marked += label->font().underline() ? 1 : 0;
+        QCOMPARE(marked, 1);
+        choose(window, "Combo1", Weeks::First);
+        QCOMPARE(p.state.todayRow, -1);
 
         // A start opens at it when the school's setting says so; else at the
         // term's first week, as before.
