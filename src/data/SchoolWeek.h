@@ -23,7 +23,7 @@ QStringList shownDayNames(FirstDay first);
 // Any weekday's shown name, by Qt::DayOfWeek (1 Monday .. 7 Sunday; past 7
 // it goes round).
 QString weekdayName(int dayOfWeek);
-// "السبت" or "الأحد", shown.
+// «السبت» or «الأحد», shown.
 QString firstDayName(FirstDay first);
 
 // "saturday" / "sunday", as the command line and the settings write them.

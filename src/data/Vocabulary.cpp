@@ -17,7 +17,7 @@ QString ordinalWeekName(int number)
         return prefix + units[unit];
     if (unit == 0)
         return prefix + tens[ten];
-    // 11 and the units above twenty use "الحادي" rather than "الاول".
+    // 11 and the units above twenty use «الحادي» rather than «الاول».
     const QString unitWord = unit == 1 ? QStringLiteral("الحادي") : units[unit];
     if (ten == 1)
         return prefix + unitWord + QStringLiteral(" عشر");

@@ -41,8 +41,8 @@ inline const QStringList &defaultFormItems()
     return items;
 }
 
-// The name the program gives the week of that number: "الاسبوع الاول" ...
-// "الاسبوع التاسع والتسعون"; past 99, "الاسبوع" and the digits.
+// The name the program gives the week of that number: «الاسبوع الاول» ...
+// «الاسبوع التاسع والتسعون»; past 99, «الاسبوع» and the digits.
 QString ordinalWeekName(int number);
 
 } // namespace Vocabulary

@@ -54,7 +54,7 @@ bool place(QVector<WeekRecord> &rows, Request request, ExistingWeeks how, int &a
 // A start date that falls on the first day, for examples.
 QString exampleStart(SchoolWeek::FirstDay firstDay);
 
-// "السبت 2025/08/23"; empty for a date the calendar lacks.
+// «السبت 2025/08/23»; empty for a date the calendar lacks.
 QString gregorianText(const HijriDate &date);
 
 } // namespace WeekGenerator

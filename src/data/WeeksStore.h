@@ -42,7 +42,7 @@ public:
     QString errorMessage() const { return m_error; }
     const QVector<WeekRules::Problem> &problems() const { return m_problems; }
 
-    // "الفصل 1، الاسبوع الثالث: ..." for a message about one problem.
+    // «الفصل 1، الاسبوع الثالث: ...» for a message about one problem.
     static QString describe(const QVector<WeekRecord> &rows, const WeekRules::Problem &problem);
 
 private:

@@ -81,7 +81,7 @@ private:
     mutable QHash<QString, QList<QGlyphRun>> m_glyphs; // shaped once, painted as often as it shows
 };
 
-// The footer of page `page` (from 1) of `pages`: "صفحة 1 من 3".
+// The footer of page `page` (from 1) of `pages`: «صفحة 1 من 3».
 QString pageFooter(int page, int pages);
 
 } // namespace Pdf

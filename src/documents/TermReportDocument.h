@@ -6,7 +6,7 @@
 
 class TermReport;
 
-// "تقرير الزيارات للفصل" as a document for the education office.
+// «تقرير الزيارات للفصل» as a document for the education office.
 namespace TermReportDocument {
 
 Docx::Document build(const TermReport &report, const QString &schoolName, const QString &term);

@@ -84,7 +84,7 @@ struct BlockStyle
     QString title;
     int marksAfterTitle;
     double titleSize, headerSize, bodySize, dayColumnSize;
-    bool dayColumnFromHeader; // the day column's size also covers "الأيام"
+    bool dayColumnFromHeader; // the day column's size also covers «الأيام»
     const QStringList *headers;
     bool classAndSubject; // teachers: class and subject; classes: subject only
 };
@@ -106,7 +106,7 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
     for (int row = 2; row <= 6; ++row)
         table.setRowSize(row, style.bodySize);
     table.setColumnSize(1, style.dayColumnSize, style.dayColumnFromHeader ? 1 : 2);
-    // "الخميس" is wider than any day of the Saturday week: at that size it
+    // «الخميس» is wider than any day of the Saturday week: at that size it
     // breaks in two in the day column.
     if (lookups.firstDay == SchoolWeek::FirstDay::Sunday)
         table.setColumnSize(1, style.dayColumnSize * 0.875, 2);

@@ -65,7 +65,7 @@ void appendItems(Docx::Document &document, const QVector<FormItem> &items, const
     const int answers[] = {1, 2, 3, 4, NotApplicable};
     Docx::Table &table = document.appendTable(int(items.size()) + 1, 6);
     const double width = document.page.textWidth();
-    // "لا ينطبق" on one line; the ticks' columns as narrow as their heads.
+    // «لا ينطبق» on one line; the ticks' columns as narrow as their heads.
     table.setColumnWidth(1, width - 4 * 36 - 64);
     for (int column = 2; column <= 5; ++column)
         table.setColumnWidth(column, 36);

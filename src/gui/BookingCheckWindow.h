@@ -11,7 +11,7 @@ class QPushButton;
 class QTableWidget;
 class UserInterface;
 
-// "مراجعة الحجوزات": the bookings the timetable no longer bears out, one row
+// «مراجعة الحجوزات»: the bookings the timetable no longer bears out, one row
 // each, sorted by week. It stays open while the user works; a double-click
 // takes the main window to the booking, and the chosen rows' bookings can
 // be deleted here (the way out when the main window cannot reach them).

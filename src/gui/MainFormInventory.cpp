@@ -130,7 +130,7 @@ QVector<ControlSpec> build()
     for (const auto &box : legend)
         all << ControlSpec{Control::None, box.name, K::LegendBox, box.caption, 240, box.top, 3375, 285, box.background};
 
-    // Deleting every booking sits apart from "جديد", which is pressed often.
+    // Deleting every booking sits apart from «جديد», which is pressed often.
     all << ControlSpec{Control::ChangeLocation,
                        "Command14",
                        K::Button,

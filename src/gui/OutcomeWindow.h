@@ -12,9 +12,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 
-// "نتيجة الزيارة": whether a booked visit took place, when, who came, and
+// «نتيجة الزيارة»: whether a booked visit took place, when, who came, and
 // each visitor's observation form in a tab of his own. Every field is
-// reached with the keyboard; nothing is stored until "حفظ".
+// reached with the keyboard; nothing is stored until «حفظ».
 class OutcomeWindow : public QDialog
 {
     Q_OBJECT

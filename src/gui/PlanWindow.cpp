@@ -263,7 +263,7 @@ QVector<PlanVisit> PlanWindow::tickedVisits() const
 
 void PlanWindow::showFigures()
 {
-    // The figures of what "اعتماد" would book; the solver's verdict stays.
+    // The figures of what «اعتماد» would book; the solver's verdict stays.
     PlanResult shown = m_result;
     shown.visits = tickedVisits();
     PlanSolver::count(m_problem, shown);

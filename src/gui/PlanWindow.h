@@ -15,11 +15,11 @@ class QSpinBox;
 class QTableWidget;
 class QTreeWidget;
 
-// "خطة الزيارات المقترحة": the plan's conditions (from the current week
-// on, by default), "اقتراح" (solved by the solver's process, with progress
+// «خطة الزيارات المقترحة»: the plan's conditions (from the current week
+// on, by default), «اقتراح» (solved by the solver's process, with progress
 // and cancel), the proposed visits with a tick each and the figures of the
-// ticked ones, and "اعتماد", which asks, takes a backup and books the
-// ticked visits in one transaction. Nothing is written before "اعتماد".
+// ticked ones, and «اعتماد», which asks, takes a backup and books the
+// ticked visits in one transaction. Nothing is written before «اعتماد».
 class PlanWindow : public QDialog
 {
     Q_OBJECT

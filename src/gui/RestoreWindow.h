@@ -6,7 +6,7 @@
 class QTableWidget;
 class UserInterface;
 
-// "النسخ الاحتياطية": the backups of our database with their date and their
+// «النسخ الاحتياطية»: the backups of our database with their date and their
 // counts of weeks and bookings; a backup made now, or one restored (after a
 // backup of the present state).
 class RestoreWindow : public QDialog

@@ -11,9 +11,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// "الإعدادات": the first school day, what the export buttons give (a Word
+// «الإعدادات»: the first school day, what the export buttons give (a Word
 // file, a PDF file, a print), the export folder, the school's time zone,
-// the database server and the observation form's items. Shows the editor's values and stores them on "حفظ".
+// the database server and the observation form's items. Shows the editor's values and stores them on «حفظ».
 class SettingsWindow : public QDialog
 {
     Q_OBJECT

@@ -192,7 +192,7 @@ void SuggestionsWindow::fillOwed()
     if (owed.isEmpty())
         return;
     // The owed visit's visitors into the visitor lists, the others emptied,
-    // and the lesson selected: "اضافة الى الزيارات" books it.
+    // and the lesson selected: «اضافة الى الزيارات» books it.
     runInMainWindow([this, visitors = owed.first().visitors, cell = m_lessons[row]] {
         for (int visitor = 0; visitor < 3; ++visitor)
             m_planner.chooseTeacher(kVisitorRoles[visitor], visitors.value(visitor));

@@ -90,7 +90,7 @@ void WeekGeneratorDialog::check()
     const QString countProblem = WeekGenerator::checkCount(m_count->text(), &count);
     const QString skipProblem = WeekGenerator::checkSkip(m_skip->text(), countProblem.isEmpty() ? count : 0);
 
-    // An empty box is not yet a mistake: it only keeps "توليد" off.
+    // An empty box is not yet a mistake: it only keeps «توليد» off.
     auto show = [](QLabel *label, const QLineEdit *box, const QString &problem, const QString &fine = {}) {
         const bool refused = !problem.isEmpty() && !box->text().trimmed().isEmpty();
         label->setText(refused ? problem : fine);

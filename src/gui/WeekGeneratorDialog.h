@@ -12,7 +12,7 @@ class QPushButton;
 // Asks for the term, the first school day of the week (the school's setting
 // to begin with), the Hijri date of the first week's first day, the number
 // of school weeks and the holiday weeks; each refusal shows beside its field
-// and "توليد" waits until every value is accepted.
+// and «توليد» waits until every value is accepted.
 class WeekGeneratorDialog : public QDialog
 {
     Q_OBJECT

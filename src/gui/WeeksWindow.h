@@ -11,10 +11,10 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 
-// "أسابيع الفصل الدراسي": the weeks of one term in table order, each with
+// «أسابيع الفصل الدراسي»: the weeks of one term in table order, each with
 // its name, six date parts and the Gregorian dates of its first and last
 // day. Shows the editor's state and forwards edits; nothing is stored until
-// "حفظ".
+// «حفظ».
 class WeeksWindow : public QDialog
 {
     Q_OBJECT

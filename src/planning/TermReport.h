@@ -11,7 +11,7 @@
 
 struct RecordedVisit;
 
-// "تقرير الزيارات للفصل": what became of a term's ordinary visits, for the
+// «تقرير الزيارات للفصل»: what became of a term's ordinary visits, for the
 // education office. Counts of every timetable of the term; the ratings
 // appear only as the school's distribution per item, with no name beside
 // them.
