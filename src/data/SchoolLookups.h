@@ -31,6 +31,9 @@ struct SchoolLookups
     // From our own settings, not the timetable: names the five school days
     // in the grid, the bookings and the documents.
     SchoolWeek::FirstDay firstDay = SchoolWeek::FirstDay::Saturday;
+    // The school's time zone (an IANA id; empty: the computer's), for the
+    // date of today where the school is.
+    QString timeZone;
 
     // What did not fit (subject codes outside 0..900, classes past 100, more
     // than 8 periods a day, lesson positions outside the week), in Arabic;

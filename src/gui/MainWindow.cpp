@@ -540,6 +540,7 @@ void MainWindow::showDayCaptions()
     // («الخميس» is wider than any day of the old week).
     QFont font = m_dayCaptions.first()->font();
     font.setPointSizeF(MainForm::DayCaptionPoints);
+    font.setUnderline(false); // today's mark is the render's to set
     const int room = m_dayCaptions.first()->contentsRect().width();
     auto widest = [&] {
         int width = 0;
@@ -563,6 +564,7 @@ void MainWindow::openSettingsWindow()
         return;
     // The grid's rows are renamed at once; bookings keep the day they were made with.
     m_planner.lookups.firstDay = settings.editor().school.firstDay;
+    m_planner.lookups.timeZone = settings.editor().school.timeZone;
 }
 
 void MainWindow::openBackupsWindow()
@@ -750,14 +752,15 @@ void MainWindow::render()
     // Today's row, when the week shown holds it: its day underlined and
     // framed, seen without colour.
     for (int row = 0; row < m_dayCaptions.size(); ++row) {
+        QLabel *caption = m_dayCaptions[row];
         const bool today = row == state.todayRow;
-        QFont font = m_dayCaptions[row]->font();
-        if (font.underline() != today) {
-            font.setUnderline(today);
-            m_dayCaptions[row]->setFont(font);
-        }
-        m_dayCaptions[row]->setFrameShape(today ? QFrame::Box : QFrame::NoFrame);
-        m_dayCaptions[row]->setToolTip(today ? tr("اليوم") : QString());
+        if (caption->font().underline() == today)
+            continue; // as it was painted last
+        QFont font = caption->font();
+        font.setUnderline(today);
+        caption->setFont(font);
+        caption->setFrameShape(today ? QFrame::Box : QFrame::NoFrame);
+        caption->setToolTip(today ? tr("اليوم") : QString());
     }
     const QStringList visitors{state.visitors[0].name(), state.visitors[1].name(), state.visitors[2].name()};
     for (int cell = 0; cell < m_cells.size(); ++cell) {

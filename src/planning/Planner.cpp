@@ -59,7 +59,7 @@ bool Planner::startUp(QString *error)
         return false;
     }
     lookups.firstDay = settings.firstDay;
-    m_timeZone = settings.timeZone;
+    lookups.timeZone = settings.timeZone;
     reload(Change::Term);
     if (!state.timetable.names.isEmpty())
         chooseTimetable(state.timetable.names.first());
@@ -96,11 +96,10 @@ void Planner::chooseWeek(const QString &text)
 QString Planner::currentWeek() const
 {
     QVector<WeekRecord> weeks;
-    SchoolSettings::Values settings;
-    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks) || !SchoolSettings::read(settings, nullptr))
+    if (!WeeksStore(VisitsDatabase::ConnectionName).load(weeks))
         return {};
     weeks.removeIf([&](const WeekRecord &week) { return !WeekRules::sameTerm(week.term, term()); });
-    const int current = CurrentWeek::indexIn(weeks, CurrentWeek::schoolToday(settings.timeZone));
+    const int current = CurrentWeek::indexIn(weeks, CurrentWeek::schoolToday(lookups.timeZone));
     return current < 0 || !state.week.items.contains(weeks[current].name) ? QString() : weeks[current].name;
 }
 
@@ -292,7 +291,7 @@ void Planner::paintWeek(bool emptyDetails)
     state.weekDates = shown.dates;
     state.caption = shown.caption;
     state.todayRow = -1;
-    if (const std::optional<HijriDate> today = HijriCalendar::fromGregorian(CurrentWeek::schoolToday(m_timeZone)))
+    if (const std::optional<HijriDate> today = HijriCalendar::fromGregorian(CurrentWeek::schoolToday(lookups.timeZone)))
         for (int day = 0; day < WeekGrid::Days; ++day)
             if (TermWeeks::dateOfDay(state.weekDates, day) == HijriCalendar::text(*today))
                 state.todayRow = day;

@@ -139,7 +139,6 @@ private:
 
     ScreenSources m_sources;
     TermAndWeek m_termAndWeek;
-    QString m_timeZone; // the school's, read at start-up
     TeacherSelection m_teachers;
     CellSelection m_cells;
     BookingCommands m_bookings;
