@@ -178,12 +178,17 @@ bool Backups::copyOut(const QString &reason, QString *createdPath, const QString
     return true;
 }
 
+bool Backups::madeToday() const
+{
+    const QDate today = QDate::currentDate();
+    const QVector<Entry> all = entries();
+    return std::any_of(all.begin(), all.end(), [&](const Entry &entry) { return entry.made.date() == today; });
+}
+
 bool Backups::makeDailyIfDue()
 {
     m_error.clear();
-    const QDate today = QDate::currentDate();
-    const QVector<Entry> all = entries();
-    if (std::any_of(all.begin(), all.end(), [&](const Entry &entry) { return entry.made.date() == today; }))
+    if (madeToday())
         return true;
     return make(QStringLiteral("daily"));
 }
@@ -191,9 +196,7 @@ bool Backups::makeDailyIfDue()
 bool Backups::makeDailyIfDueFrom(const QString &databaseFile, const std::atomic<bool> *cancelled)
 {
     m_error.clear();
-    const QDate today = QDate::currentDate();
-    const QVector<Entry> all = entries();
-    if (std::any_of(all.begin(), all.end(), [&](const Entry &entry) { return entry.made.date() == today; }))
+    if (madeToday())
         return true;
     QString made;
     if (!copyOut(QStringLiteral("daily"), &made, databaseFile, cancelled))

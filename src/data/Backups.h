@@ -67,6 +67,7 @@ private:
         QDateTime made;
     };
     QVector<Entry> entries() const;
+    bool madeToday() const; // a backup of today's date is there
     bool copyOut(const QString &reason, QString *createdPath, const QString &sourceFile = {},
                  const std::atomic<bool> *cancelled = nullptr);
 
