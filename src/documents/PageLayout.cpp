@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Pdf {
 namespace {
@@ -18,8 +19,7 @@ constexpr double DefaultSize = 12;
 constexpr double FooterSize = 10;
 // A word processor's default cell margins, left and right: 0.075 inch.
 constexpr double CellMargin = 108;
-constexpr double BorderWidth = 10; // half a point
-const QColor ShadeColour(0xC0, 0xC0, 0xC0);
+const QColor ShadeColour(ShadeGrey, ShadeGrey, ShadeGrey);
 
 QTextOption textOption(bool centred)
 {
@@ -60,18 +60,31 @@ QStringList cellLines(const QString &text)
 
 } // namespace
 
-QString pageFooter(int page, int pages)
+namespace {
+
+QString footerText(const QString &page, int pages)
 {
     return QCoreApplication::translate("PageLayout", "صفحة %1 من %2").arg(page).arg(pages);
 }
 
+} // namespace
+
+QString pageFooter(int page, int pages)
+{
+    return footerText(QString::number(page), pages);
+}
+
 int PageLayout::font(const QString &family, double size)
 {
+    if (size == m_lastSize && family == m_lastFamily)
+        return m_lastFont;
+    m_lastFamily = family;
+    m_lastSize = size;
     const QString name = family.isEmpty() ? DefaultFamily : family;
     const int pixels = int(std::lround((size > 0 ? size : DefaultSize) * Twips));
     const QString key = name + QLatin1Char('\x1f') + QString::number(pixels);
     if (const auto found = m_fontIndex.constFind(key); found != m_fontIndex.cend())
-        return found.value();
+        return m_lastFont = found.value();
     // The named font where it is installed (Times New Roman on Windows has
     // Arabic); else DejaVu Sans, which a word processor here puts in its
     // place. Its character map covers Arabic's presentation forms, so the
@@ -83,16 +96,12 @@ int PageLayout::font(const QString &family, double size)
     font.setHintingPreference(QFont::PreferNoHinting);
     m_fonts.append(font);
     m_fontIndex.insert(key, int(m_fonts.size() - 1));
-    return int(m_fonts.size() - 1);
+    return m_lastFont = int(m_fonts.size() - 1);
 }
 
 double PageLayout::textHeight(const QString &text, int font, double width)
 {
-    QString key = text;
-    key += QLatin1Char('\x1f');
-    key += QString::number(font);
-    key += QLatin1Char('\x1f');
-    key += QString::number(std::lround(width));
+    const ShapeKey key{text, font, int(std::lround(width)), false};
     if (const auto found = m_heights.constFind(key); found != m_heights.cend())
         return found.value();
     double height = 0;
@@ -107,9 +116,41 @@ double PageLayout::textHeight(const QString &text, int font, double width)
     return height;
 }
 
+namespace {
+
+// Nothing to show: a page break as the document's last word leaves such a
+// page, which a word processor does not show either.
+bool isBlank(const Page &page)
+{
+    return page.cells.isEmpty() && std::all_of(page.texts.cbegin(), page.texts.cend(), [](const TextBox &text) {
+               return text.text.isEmpty();
+           });
+}
+
+} // namespace
+
+void PageLayout::handOn(const Page &page)
+{
+    m_sink(page, m_pageCount++);
+}
+
+void PageLayout::finishPage()
+{
+    if (isBlank(m_current)) {
+        ++m_blanks;
+        return;
+    }
+    for (; m_blanks > 0; --m_blanks)
+        handOn(Page());
+    handOn(m_current);
+}
+
 void PageLayout::newPage()
 {
-    m_pages.append(Page());
+    if (m_started)
+        finishPage();
+    m_started = true;
+    m_current = Page();
     m_y = m_top;
 }
 
@@ -122,7 +163,7 @@ void PageLayout::paragraph(const Docx::Paragraph &paragraph)
     const double height = textHeight(paragraph.text, index, width);
     if (m_y + height > m_height - m_bottom && m_y > m_top)
         newPage();
-    m_pages.last().texts.append(
+    m_current.texts.append(
         TextBox{QRectF(m_left, m_y, width, height), paragraph.text, index, paragraph.align == Docx::Align::Centre});
     m_y += height;
 }
@@ -143,7 +184,7 @@ double PageLayout::rowHeight(const Docx::Table &table, int row, const QVector<do
 
 void PageLayout::placeRow(const Docx::Table &table, int row, double left, const QVector<double> &widths, double height)
 {
-    Page &page = m_pages.last();
+    Page &page = m_current;
     // Right to left: the first column at the right.
     double right = left;
     for (const double width : widths)
@@ -198,7 +239,7 @@ void PageLayout::table(const Docx::Table &table)
     }
 }
 
-bool PageLayout::layOut(const Docx::Document &document, QString *error)
+bool PageLayout::layOut(const Docx::Document &document, QString *error, const PageSink &sink)
 {
     const Docx::PageSetup &setup = document.page;
     m_landscape = setup.landscape;
@@ -209,6 +250,14 @@ bool PageLayout::layOut(const Docx::Document &document, QString *error)
     m_left = setup.left * Twips;
     m_right = setup.right * Twips;
     m_pages.clear();
+    m_pageCount = 0;
+    m_blanks = 0;
+    m_started = false;
+    m_lastSize = -1;
+    for (auto &footers : m_footers)
+        footers.clear();
+    m_sink = sink ? sink : PageSink([this](const Page &page, int) { m_pages.append(page); });
+    m_footerFont = font({}, FooterSize);
     newPage();
     const auto place = [this](const Docx::Block &block) {
         if (const auto *p = std::get_if<Docx::Paragraph>(&block))
@@ -233,32 +282,85 @@ bool PageLayout::layOut(const Docx::Document &document, QString *error)
         }
     }
     m_heights.clear();
-    // A page break as the document's last word leaves a page with nothing
-    // on it, which a word processor does not show either.
-    const auto blank = [](const Page &page) {
-        return page.cells.isEmpty() && std::all_of(page.texts.cbegin(), page.texts.cend(), [](const TextBox &text) {
-                   return text.text.isEmpty();
-               });
-    };
-    while (m_pages.size() > 1 && blank(m_pages.last()))
-        m_pages.removeLast();
+    // Blank pages at the end are left out, but a document has a page.
+    if (!isBlank(m_current))
+        finishPage();
+    else if (m_pageCount == 0)
+        handOn(m_current);
+    m_current = Page();
+    m_sink = nullptr;
     return true;
+}
+
+TextBox PageLayout::footer(int index) const
+{
+    const double height = lineHeight(m_fonts[m_footerFont]);
+    return TextBox{QRectF(m_left, m_height - (m_bottom + height) / 2, m_width - m_left - m_right, height),
+                   pageFooter(index + 1, m_pageCount), m_footerFont, true};
+}
+
+QList<QGlyphRun> PageLayout::footerGlyphs(int index) const
+{
+    // Thousands of footers differ only in the page's digits. Where the
+    // font's digits are all as wide (as a table's figures are), the footer
+    // is shaped once for each count of digits, with zeros and with ones in
+    // the page's place: the glyphs that differ are the page's digits, left
+    // to right, and the page's own digits take their place.
+    const QString page = QString::number(index + 1);
+    const int digits = int(page.size());
+    QList<QGlyphRun> templates[2];
+    for (int t = 0; t < 2; ++t) {
+        auto found = m_footers[t].constFind(digits);
+        if (found == m_footers[t].cend()) {
+            TextBox text = footer(0);
+            text.text = footerText(QString(digits, t == 0 ? u'0' : u'1'), m_pageCount);
+            found = m_footers[t].insert(digits, shape(text));
+        }
+        templates[t] = found.value();
+    }
+    QList<QGlyphRun> runs = templates[0];
+    if (runs.size() != templates[1].size())
+        return shape(footer(index));
+    QVector<std::tuple<double, qsizetype, qsizetype>> places; // x, run, glyph
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const QVector<quint32> zeros = runs[r].glyphIndexes(), ones = templates[1][r].glyphIndexes();
+        if (zeros.size() != ones.size() || runs[r].positions() != templates[1][r].positions())
+            return shape(footer(index));
+        for (qsizetype g = 0; g < zeros.size(); ++g)
+            if (zeros[g] != ones[g])
+                places.append({runs[r].positions()[g].x(), r, g});
+    }
+    if (places.size() != digits)
+        return shape(footer(index));
+    std::sort(places.begin(), places.end());
+    for (int d = 0; d < digits; ++d) {
+        const auto [x, r, g] = places[d];
+        const QVector<quint32> glyph = runs[r].rawFont().glyphIndexesForString(page.mid(d, 1));
+        const QVector<quint32> zero = runs[r].rawFont().glyphIndexesForString(QStringLiteral("0"));
+        if (glyph.size() != 1 || zero.size() != 1
+            || runs[r].rawFont().advancesForGlyphIndexes(glyph) != runs[r].rawFont().advancesForGlyphIndexes(zero))
+            return shape(footer(index));
+        QVector<quint32> glyphs = runs[r].glyphIndexes();
+        glyphs[g] = glyph[0];
+        runs[r].setGlyphIndexes(glyphs);
+    }
+    return runs;
+}
+
+QList<QGlyphRun> PageLayout::shape(const TextBox &text) const
+{
+    QTextLayout layout(text.text, m_fonts[text.font]);
+    layout.setTextOption(textOption(text.centred));
+    layOutLines(layout, text.box.width());
+    return layout.glyphRuns();
 }
 
 const QList<QGlyphRun> &PageLayout::glyphs(const TextBox &text) const
 {
-    // A list repeats its names, days and periods: each is shaped once.
-    QString key = text.text;
-    key += QLatin1Char('\x1f');
-    key += QString::number(text.font);
-    key += text.centred ? QLatin1Char('c') : QLatin1Char('s');
-    key += QString::number(std::lround(text.box.width()));
+    const ShapeKey key = text.shapeKey();
     if (const auto found = m_glyphs.constFind(key); found != m_glyphs.cend())
         return found.value();
-    QTextLayout layout(text.text, m_fonts[text.font]);
-    layout.setTextOption(textOption(text.centred));
-    layOutLines(layout, text.box.width());
-    return m_glyphs.insert(key, layout.glyphRuns()).value();
+    return m_glyphs.insert(key, shape(text)).value();
 }
 
 void PageLayout::paintPage(QPainter &painter, int index) const
@@ -279,13 +381,9 @@ void PageLayout::paintPage(QPainter &painter, int index) const
         for (const QGlyphRun &run : glyphs(text))
             painter.drawGlyphRun(text.box.topLeft(), run);
 
-    QFont footerFont;
-    footerFont.setFamilies({DefaultFamily, QStringLiteral("DejaVu Sans")});
-    footerFont.setPixelSize(int(FooterSize * Twips));
-    QTextLayout footer(pageFooter(index + 1, int(m_pages.size())), footerFont);
-    footer.setTextOption(textOption(true));
-    const double height = layOutLines(footer, m_width - m_left - m_right);
-    footer.draw(&painter, QPointF(m_left, m_height - (m_bottom + height) / 2));
+    const QPointF footerCorner = footer(index).box.topLeft();
+    for (const QGlyphRun &run : footerGlyphs(index))
+        painter.drawGlyphRun(footerCorner, run);
 }
 
 } // namespace Pdf

@@ -3,12 +3,14 @@
 #include "data/ErrorText.h"
 #include "data/TextDirection.h"
 #include "documents/PageLayout.h"
+#include "documents/PdfObjects.h"
+#include "documents/PdfPageStreams.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 
 namespace Pdf {
@@ -40,22 +42,25 @@ void paint(const PageLayout &layout, QPagedPaintDevice &device)
 
 bool save(const Docx::Document &document, const QString &path, QString *error)
 {
-    PageLayout layout;
-    if (!layout.layOut(document, error))
-        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(error, QCoreApplication::translate("PdfWriter", "تعذر إنشاء الملف %1: %2")
                             .arg(isolated(path), file.errorString()));
         return false;
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(Resolution);
-        writer.setCreator(QStringLiteral("Talvoris"));
-        paint(layout, writer);
-    }
-    if (!file.commit()) {
+    // Not committed, the file is never made: a failed read leaves nothing.
+    Objects objects(file);
+    const int catalog = objects.reserve(), info = objects.reserve();
+    PageLayout layout;
+    PageStreams pages(objects, layout);
+    if (!layout.layOut(document, error, [&pages](const Page &page, int) { pages.add(page); }))
+        return false;
+    const int tree = pages.finish();
+    objects.write(catalog, "<< /Type /Catalog /Pages " + QByteArray::number(tree) + " 0 R >>");
+    objects.write(info, "<< /Creator (Talvoris) /Producer (Talvoris) /CreationDate (D:"
+                            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+                            + "Z) >>");
+    if (!objects.finish(catalog, info) || !file.commit()) {
         setError(error, QCoreApplication::translate("PdfWriter", "تعذرت كتابة الملف %1: %2")
                             .arg(isolated(path), file.errorString()));
         return false;

@@ -7,9 +7,12 @@
 #include "documents/DocumentFile.h"
 #include "documents/DocxWriter.h"
 #include "documents/PageLayout.h"
+#include "documents/PdfObjects.h"
 #include "documents/TimetableDocuments.h"
 
+#include <QFontDatabase>
 #include <QProcess>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -75,12 +78,27 @@ BookingDocuments::Selection selection(const QString &teacher = {})
     return {"1", "0001", QStringLiteral("مدرسة الاختبار"), teacher};
 }
 
+Docx::Paragraph paragraphOf(const QString &text)
+{
+    Docx::Paragraph paragraph;
+    paragraph.text = text;
+    return paragraph;
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Compared without blanks and the direction marks pdftotext adds, Arabic's
+// presentation forms read as the letters they show.
+QString plain(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
 }
 
 int pdfPages(const QString &path)
@@ -163,14 +181,10 @@ private slots:
         const int pages = int(layout.pages().size());
         QVERIFY(pages >= 5); // five tables, each on a page of its own
         QCOMPARE(pdfPages(path), pages);
-        QVERIFY(run("pdfinfo", {path}).contains("842 x 595")); // A4, landscape
-        QVERIFY(run("pdffonts", {path}).contains(" yes "));    // embedded
-        // Compared without blanks and the direction marks pdftotext adds,
-        // Arabic's presentation forms read as the letters they show.
-        const auto plain = [](QString text) {
-            return text.normalized(QString::NormalizationForm_KC)
-                .remove(QRegularExpression(QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
-        };
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\))").match(run("pdfinfo", {path}));
+        QVERIFY(size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble()); // A4, landscape
+        QVERIFY(run("pdffonts", {path}).contains(" yes "));                                    // embedded
         const QString text = plain(run("pdftotext", {path, "-"}));
         const QStringList expected{QStringLiteral("جـــدول الزيـــارات المتبــادلة"), QStringLiteral("مدرسة الاختبار"),
                                    QStringLiteral("صفحة 1 من %1").arg(pages),
@@ -182,6 +196,106 @@ private slots:
             at = found;
         }
         QVERIFY(text.contains(plain(QStringLiteral("الإداري المشاهد")))); // with a hamza and a lam-alef
+    }
+
+    // A long document goes to the file page by page: as many pages as the
+    // layout makes, a blank last page left out, and each footer's number
+    // right (they are made from one shaping for each count of digits).
+    void longDocumentPageByPage()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (Debian poppler-utils) is not installed");
+        const auto build = [] {
+            Docx::Document document;
+            document.blocks.append(paragraphOf(QStringLiteral("الصفحة الأولى")));
+            auto produced = std::make_shared<int>(0);
+            document.more = [produced](QVector<Docx::Block> &blocks, QString *) {
+                Docx::Paragraph paragraph = paragraphOf(QStringLiteral("صفحة تالية %1").arg(++*produced));
+                paragraph.pageBreak = true;
+                blocks.append(paragraph);
+                if (*produced == 120) {
+                    Docx::Paragraph last;
+                    last.pageBreak = true; // the last word: an empty page no one sees
+                    blocks.append(last);
+                }
+                return *produced < 120;
+            };
+            return document;
+        };
+        Pdf::PageLayout layout;
+        QString error;
+        QVector<int> handed;
+        QVERIFY(layout.layOut(build(), &error, [&handed](const Pdf::Page &, int index) { handed << index; }));
+        QCOMPARE(layout.pageCount(), 121);
+        QCOMPARE(handed.size(), 121);
+        QCOMPARE(handed.last(), 120);
+        QVERIFY(layout.pages().isEmpty());
+        for (const int index : {0, 8, 9, 98, 99, 120}) {
+            QVector<quint32> substituted, shaped;
+            for (const QGlyphRun &run : layout.footerGlyphs(index))
+                substituted += run.glyphIndexes();
+            for (const QGlyphRun &run : layout.shape(layout.footer(index)))
+                shaped += run.glyphIndexes();
+            QCOMPARE(substituted, shaped);
+        }
+
+        const QString path = m_folder.filePath("long.pdf");
+        QVERIFY2(saveDocument(build(), path, DocumentFormat::Pdf, &error), qPrintable(error));
+        QCOMPARE(pdfPages(path), 121);
+        for (const int page : {1, 10, 100, 121}) {
+            const QString text =
+                plain(run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"}));
+            QVERIFY2(text.endsWith(plain(QStringLiteral("صفحة %1 من 121").arg(page))), qPrintable(text));
+        }
+    }
+
+    // A font without TrueType outlines (a CFF font) is not embedded: its
+    // glyphs are drawn as shapes, and the page still shows them.
+    void fontWithoutTrueTypeOutlines()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm (Debian poppler-utils) is not installed");
+        QString family;
+        for (const QString &candidate : QFontDatabase::families()) {
+            QFont font(candidate);
+            font.setPixelSize(240);
+            const QRawFont raw = QRawFont::fromFont(font);
+            if (raw.isValid() && raw.familyName() == candidate && raw.fontTable("glyf").isEmpty()
+                && !raw.fontTable("CFF ").isEmpty()) {
+                family = candidate;
+                break;
+            }
+        }
+        if (family.isEmpty())
+            QSKIP("no font with CFF outlines is installed");
+        Docx::Document document;
+        Docx::Paragraph paragraph = paragraphOf(QStringLiteral("HHHHHHHHHHHHHHHH"));
+        paragraph.font = family;
+        paragraph.size = 48;
+        document.blocks.append(paragraph);
+        const QString path = m_folder.filePath("cff.pdf");
+        QString error;
+        QVERIFY2(saveDocument(document, path, DocumentFormat::Pdf, &error), qPrintable(error));
+        QProcess render;
+        render.start("pdftoppm", {"-r", "20", "-gray", path});
+        QVERIFY(render.waitForFinished(30000));
+        const QByteArray image = render.readAllStandardOutput();
+        QVERIFY(image.startsWith("P5"));
+        QVERIFY2(std::count_if(image.cbegin() + 20, image.cend(), [](char c) { return quint8(c) < 128; }) > 20,
+                 "nothing drawn");
+    }
+
+    // Numbers in a page's stream: two decimals at most, no exponent.
+    void streamNumbers()
+    {
+        const QList<std::pair<double, QByteArray>> cases{{0, "0"},           {595.28, "595.28"},    {-0.05, "-0.05"},
+                                                         {1440.5, "1440.5"}, {-0.004, "0"},         {12.999, "13"},
+                                                         {1e15, "0"},        {-3234.56, "-3234.56"}};
+        for (const auto &[value, written] : cases) {
+            QByteArray out;
+            Pdf::appendNumber(out, value);
+            QCOMPARE(out, written);
+        }
     }
 
     // A PDF that cannot be written leaves nothing, and says so; a failed
