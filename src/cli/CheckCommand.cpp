@@ -104,13 +104,20 @@ int runCheckCommand(const QStringList &arguments)
     qint64 problems = 0;
     BookingCheck check(lookups);
     check.setWeeklyCap(cap);
+    QString line;
     const bool checked = check.run(
         parser.value(term),
         [&](const BookingProblem &problem) {
             ++problems;
-            const QStringList fields{problem.term,   problem.week,           problem.day,
-                                     problem.period, problem.visitedTeacher, problem.what};
-            std::printf("%s\n", fields.join('\t').toUtf8().constData());
+            line.clear();
+            for (const QString *field : {&problem.term, &problem.week, &problem.day, &problem.period,
+                                         &problem.visitedTeacher, &problem.what}) {
+                line += *field;
+                line += QLatin1Char('\t');
+            }
+            line.back() = QLatin1Char('\n');
+            const QByteArray bytes = line.toUtf8();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         },
         &error);
     if (!checked)

@@ -49,17 +49,17 @@ bool CheckQueries::bookings(const QString &term, const std::function<void(const 
         rows.bind(1, term);
     CheckedBooking booking;
     while (rows.next()) {
-        booking.term = rows.text(0);
-        booking.week = rows.text(1);
-        booking.day = rows.text(2);
-        booking.period = rows.text(3);
-        booking.className = rows.text(4);
-        booking.subject = rows.text(5);
-        booking.visited = rows.text(6);
-        booking.names = rows.text(7);
+        booking.term = rows.bytes(0);
+        booking.week = rows.bytes(1);
+        booking.day = rows.bytes(2);
+        booking.period = rows.bytes(3);
+        booking.className = rows.bytes(4);
+        booking.subject = rows.bytes(5);
+        booking.visited = rows.bytes(6);
+        booking.names = rows.bytes(7);
         booking.hasCell = !rows.isNull(8);
         booking.cell = rows.integer(8);
-        booking.timetableKey = rows.text(9);
+        booking.timetableKey = rows.bytes(9);
         booking.row = rows.integer64(10);
         each(booking);
     }
@@ -81,13 +81,13 @@ bool CheckQueries::visitors(const QString &term, const std::function<void(const 
         rows.bind(1, term);
     CheckedVisitor visitor;
     while (rows.next()) {
-        visitor.term = rows.text(0);
-        visitor.week = rows.text(1);
+        visitor.term = rows.bytes(0);
+        visitor.week = rows.bytes(1);
         visitor.hasCell = !rows.isNull(2);
         visitor.cell = rows.integer(2);
-        visitor.timetableKey = rows.text(3);
-        visitor.visited = rows.text(4);
-        visitor.visitor = rows.text(5);
+        visitor.timetableKey = rows.bytes(3);
+        visitor.visited = rows.bytes(4);
+        visitor.visitor = rows.bytes(5);
         each(visitor);
     }
     if (rows.failed()) {

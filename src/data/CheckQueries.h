@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVector>
 #include <functional>
 
 // A booking as the check reads it: where it is, what lesson it names, who.
+// The texts are UTF-8 as stored, valid while the row is handed on: a
+// check compares and numbers them, and decodes each distinct one once.
 struct CheckedBooking
 {
-    QString term, week, day, period, className, subject, visited, names, timetableKey;
+    QByteArrayView term, week, day, period, className, subject, visited, names, timetableKey;
     bool hasCell = false;
     int cell = 0;
     qint64 row = -1;
@@ -16,10 +19,10 @@ struct CheckedBooking
 // A visitor row, by the keys that tie it to its booking.
 struct CheckedVisitor
 {
-    QString term, week;
+    QByteArrayView term, week;
     bool hasCell = false;
     int cell = 0;
-    QString timetableKey, visited, visitor;
+    QByteArrayView timetableKey, visited, visitor;
 };
 
 // What the booking check reads from our database: every booking of a term

@@ -102,6 +102,18 @@ QString FastRows::text(int column) const
     return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column)) : QString();
 }
 
+QByteArrayView FastRows::bytes(int column) const
+{
+    if (m_query) {
+        if (m_converted.size() <= column)
+            m_converted.resize(column + 1);
+        m_converted[column] = m_query->value(column).toString().toUtf8();
+        return m_converted[column];
+    }
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return bytes ? QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+}
+
 int FastRows::integer(int column) const
 {
     if (m_query)

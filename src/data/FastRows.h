@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 #include <memory>
 
@@ -38,6 +39,9 @@ public:
 
     bool isNull(int column) const;
     QString text(int column) const;
+    // The text as UTF-8, as SQLite stores it: no conversion for a scan
+    // that only compares. Valid until the next row.
+    QByteArrayView bytes(int column) const;
     int integer(int column) const;
     qint64 integer64(int column) const;
 
@@ -46,4 +50,5 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     QString m_error;
+    mutable QVector<QByteArray> m_converted; // on a server: bytes() of the row
 };

@@ -34,20 +34,71 @@ struct Slot
 };
 using WeekSlots = QVector<Slot>; // by cell
 
-// A period of the week in one timetable: (term, week), (cell, timetable),
-// texts by their numbers.
-using Period = std::pair<std::pair<int, int>, std::pair<int, int>>;
+// Texts numbered as they are first read, by their stored bytes: a lookup
+// builds no string, and each distinct text is decoded once.
+class TextNumbers
+{
+public:
+    int operator()(QByteArrayView bytes)
+    {
+        // A column often repeats the row before (one term, one timetable).
+        if (m_last >= 0 && bytes == m_lastBytes)
+            return m_last;
+        m_last = number(bytes);
+        m_lastBytes = m_keys[m_last];
+        return m_last;
+    }
+    const QString &operator[](int number) const { return m_texts[number]; }
+    int size() const { return int(m_texts.size()); }
 
-// A booking with its texts as numbers (textOf gives them back): a school's
-// years of bookings in a few megabytes.
+private:
+    int number(QByteArrayView bytes)
+    {
+        const auto found = m_numbers.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (found != m_numbers.cend())
+            return found.value();
+        const QByteArray key(bytes.data(), bytes.size());
+        m_texts.append(QString::fromUtf8(key));
+        m_keys.append(key);
+        m_numbers.insert(key, int(m_texts.size() - 1));
+        return int(m_texts.size() - 1);
+    }
+
+    QHash<QByteArray, int> m_numbers;
+    QVector<QByteArray> m_keys;
+    QVector<QString> m_texts;
+    int m_last = -1;
+    QByteArrayView m_lastBytes;
+};
+
+// A period of the week in one timetable, its texts by their numbers.
+struct Period
+{
+    int term = 0, week = 0, cell = 0, timetable = 0;
+
+    bool operator==(const Period &other) const
+    {
+        return cell == other.cell && week == other.week && term == other.term && timetable == other.timetable;
+    }
+};
+
+size_t qHash(const Period &period, size_t seed = 0)
+{
+    return qHashMulti(seed, period.term, period.week, period.cell, period.timetable);
+}
+
+// A teacher in a period: (period, person).
+using Presence = std::pair<Period, int>;
+
+// A booking with its texts as numbers: a school's years of bookings in a
+// few megabytes.
 struct Booking
 {
     Period at;
-    int term = 0, week = 0, day = 0, period = 0, className = 0, subject = 0;
-    QString names; // mostly one of its own: not worth a number
-    int visitedId = 0;
+    int day = 0, period = 0, className = 0, subject = 0, names = 0;
+    int visited = 0;
     bool hasCell = false;
-    int cell = 0;
+    bool marker = false; // a strategy lesson or a follow-up: no visitors
     qint64 row = -1;
 };
 
@@ -93,16 +144,63 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         if (!codeOf.contains(teacher.name.trimmed())) // names meet trimmed
             codeOf.insert(teacher.name.trimmed(), teacher.code.toString());
 
+    TextNumbers terms, weekNames, timetables, people, words, nameLists;
+    QVector<Booking> bookings;
+    const bool bookingsRead = CheckQueries::bookings(
+        term,
+        [&](const CheckedBooking &row) {
+            Booking booking;
+            booking.at = {terms(row.term), weekNames(row.week), row.cell, timetables(row.timetableKey)};
+            booking.day = words(row.day);
+            booking.period = words(row.period);
+            booking.className = words(row.className);
+            booking.subject = words(row.subject);
+            booking.names = nameLists(row.names);
+            booking.marker = isMarker(nameLists[booking.names]);
+            booking.visited = people(row.visited);
+            booking.hasCell = row.hasCell;
+            booking.row = row.row;
+            bookings << booking;
+        },
+        &why);
+    if (!bookingsRead)
+        return failed(why);
+
+    // The visitor rows of each booking, found by the booking's own keys.
+    const QByteArray strategy = Vocabulary::StrategyMarker.toUtf8(), followUp = Vocabulary::FollowUpMarker.toUtf8();
+    QHash<Presence, QVector<int>> visitorsOf;
+    const bool visitorsRead = CheckQueries::visitors(
+        term,
+        [&](const CheckedVisitor &row) {
+            if (!row.hasCell || row.visitor == strategy || row.visitor == followUp)
+                return;
+            const Period at{terms(row.term), weekNames(row.week), row.cell, timetables(row.timetableKey)};
+            QVector<int> &visitors = visitorsOf[{at, people(row.visited)}];
+            const int visitor = people(row.visitor);
+            if (!visitors.contains(visitor))
+                visitors << visitor;
+        },
+        &why);
+    if (!visitorsRead)
+        return failed(why);
+
+    // Each person's code in the timetable (names meet trimmed), found once.
+    QVector<QString> codeOfPerson(people.size()), trimmedName(people.size());
+    for (int person = 0; person < people.size(); ++person) {
+        trimmedName[person] = people[person].trimmed();
+        codeOfPerson[person] = codeOf.value(trimmedName[person]);
+    }
+
     // Each teacher's week in a timetable, read once.
-    QHash<QString, WeekSlots> weeks;
+    QHash<std::pair<int, int>, WeekSlots> weeks; // (timetable, person)
     bool lessonsRead = true;
-    auto slotOf = [&](const QString &timetableKey, const QString &code, int cell) -> Slot {
-        const QString key = timetableKey + QChar(0x1f) + code;
-        auto found = weeks.constFind(key);
+    auto slotOf = [&](int timetable, int person, int cell) -> Slot {
+        auto found = weeks.constFind({timetable, person});
         if (found == weeks.constEnd()) {
             WeekSlots byCell(WeekGrid::CellCount);
             QVector<TimetableQueries::Lesson> lessons;
-            if (!TimetableQueries::lessons(timetableKey, TimetableQueries::LessonsOf::Teacher, code, lessons, error))
+            if (!TimetableQueries::lessons(timetables[timetable], TimetableQueries::LessonsOf::Teacher,
+                                           codeOfPerson[person], lessons, error))
                 lessonsRead = false;
             for (const TimetableQueries::Lesson &lesson : lessons) {
                 const int at = test_zp(lesson.column - 1, m_lookups.periodsPerDay);
@@ -116,66 +214,10 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                     slot.className = name;
                 slot.subject = m_lookups.subjectName(lesson.subject);
             }
-            found = weeks.insert(key, byCell);
+            found = weeks.insert({timetable, person}, byCell);
         }
         return cell >= 0 && cell < WeekGrid::CellCount ? found.value()[cell] : Slot{};
     };
-
-    // Texts that repeat (terms, weeks, timetables, names) become numbers, so
-    // that the periods and teachers are found without building strings.
-    QHash<QString, int> ids;
-    auto idOf = [&](const QString &text) {
-        const auto found = ids.constFind(text);
-        if (found != ids.constEnd())
-            return found.value();
-        const int id = int(ids.size());
-        ids.insert(text, id);
-        return id;
-    };
-
-    QVector<Booking> bookings;
-    const bool bookingsRead = CheckQueries::bookings(
-        term,
-        [&](const CheckedBooking &row) {
-            Booking booking;
-            booking.term = idOf(row.term);
-            booking.week = idOf(row.week);
-            booking.day = idOf(row.day);
-            booking.period = idOf(row.period);
-            booking.className = idOf(row.className);
-            booking.subject = idOf(row.subject);
-            booking.names = row.names;
-            booking.hasCell = row.hasCell;
-            booking.cell = row.cell;
-            booking.row = row.row;
-            booking.at = {{booking.term, booking.week}, {row.cell, idOf(row.timetableKey)}};
-            booking.visitedId = idOf(row.visited);
-            bookings << booking;
-        },
-        &why);
-    if (!bookingsRead)
-        return failed(why);
-
-    // The visitor rows of each booking, found by the booking's own keys.
-    QHash<std::pair<Period, int>, QVector<int>> visitorsOf;
-    const bool visitorsRead = CheckQueries::visitors(
-        term,
-        [&](const CheckedVisitor &row) {
-            if (!row.hasCell || isMarker(row.visitor))
-                return;
-            const Period at{{idOf(row.term), idOf(row.week)}, {row.cell, idOf(row.timetableKey)}};
-            QVector<int> &visitors = visitorsOf[{at, idOf(row.visited)}];
-            const int visitorId = idOf(row.visitor);
-            if (!visitors.contains(visitorId))
-                visitors << visitorId;
-        },
-        &why);
-    if (!visitorsRead)
-        return failed(why);
-    QVector<QString> texts(ids.size());
-    for (auto entry = ids.cbegin(); entry != ids.cend(); ++entry)
-        texts[entry.value()] = entry.key();
-    const QVector<QString> &textOf = texts; // read only from here
 
     // The teachers of each booking, and how many bookings of its period
     // hold each of them, to find anyone booked twice.
@@ -187,13 +229,13 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         if (!booking.hasCell)
             continue;
         QVector<int> &teachers = teachersOf[b];
-        teachers << booking.visitedId;
-        for (int visitor : visitorsOf.value({booking.at, booking.visitedId}))
-            if (visitor != booking.visitedId)
+        teachers << booking.visited;
+        for (int visitor : visitorsOf.value({booking.at, booking.visited}))
+            if (visitor != booking.visited)
                 teachers << visitor;
     }
     visitorsOf = {};
-    QHash<std::pair<Period, int>, int> bookedIn;
+    QHash<Presence, int> bookedIn;
     for (int b = 0; b < bookings.size(); ++b)
         for (int teacher : std::as_const(teachersOf[b]))
             ++bookedIn[{bookings[b].at, teacher}];
@@ -215,10 +257,10 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     if (m_weeklyCap > 0) {
         QHash<std::pair<std::pair<int, int>, QString>, int> visitsInWeek;
         for (int b = 0; b < bookings.size(); ++b)
-            if (bookings[b].hasCell && !isMarker(bookings[b].names))
+            if (bookings[b].hasCell && !bookings[b].marker)
                 for (int id : std::as_const(teachersOf[b]))
-                    if (id != bookings[b].visitedId
-                        && ++visitsInWeek[{bookings[b].at.first, textOf[id].trimmed()}] > m_weeklyCap)
+                    if (id != bookings[b].visited
+                        && ++visitsInWeek[{{bookings[b].at.term, bookings[b].at.week}, trimmedName[id]}] > m_weeklyCap)
                         overTheCap.insert({b, id});
     }
 
@@ -226,23 +268,31 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     // among equals): each booking's problems are handed on as found, and
     // none is kept.
     const int noWeek = weekOrder.size() + 1;
+    QHash<std::pair<int, int>, int> orderOfWeek;
     QVector<int> orderOf(bookings.size());
-    for (int b = 0; b < bookings.size(); ++b)
-        orderOf[b] = weekOrder.value({WeekRules::termKey(textOf[bookings[b].term]), textOf[bookings[b].week]}, noWeek);
+    for (int b = 0; b < bookings.size(); ++b) {
+        const std::pair<int, int> week{bookings[b].at.term, bookings[b].at.week};
+        auto order = orderOfWeek.constFind(week);
+        if (order == orderOfWeek.cend())
+            order = orderOfWeek.insert(
+                week, weekOrder.value({WeekRules::termKey(terms[week.first]), weekNames[week.second]}, noWeek));
+        orderOf[b] = order.value();
+    }
     QVector<int> sorted(bookings.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        return std::tie(orderOf[a], bookings[a].cell) < std::tie(orderOf[b], bookings[b].cell);
+        return std::tie(orderOf[a], bookings[a].at.cell) < std::tie(orderOf[b], bookings[b].at.cell);
     });
     for (const int b : std::as_const(sorted)) {
         const Booking &booking = bookings[b];
         const int order = orderOf[b];
-        const QString &bookingTerm = textOf[booking.term], &week = textOf[booking.week];
-        const QString &visited = textOf[booking.visitedId], &names = booking.names;
-        const QString &timetableKey = textOf[booking.at.second.second];
+        const int cell = booking.at.cell;
+        const QString &bookingTerm = terms[booking.at.term], &week = weekNames[booking.at.week];
+        const QString &visited = people[booking.visited];
         auto report = [&](const QString &what) {
-            found(BookingProblem{bookingTerm, week, order, textOf[booking.day], textOf[booking.period], visited,
-                                 booking.cell, booking.hasCell, timetableKey, what, booking.row, names});
+            found(BookingProblem{bookingTerm, week, order, words[booking.day], words[booking.period], visited, cell,
+                                 booking.hasCell, timetables[booking.at.timetable], what, booking.row,
+                                 nameLists[booking.names]});
         };
         if (order == noWeek)
             report(lostWeek.arg(week, bookingTerm));
@@ -250,35 +300,32 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
             report(noCell);
             continue;
         }
-        const int cell = booking.cell;
-        const QString visitedCode = codeOf.value(visited.trimmed());
-        if (visitedCode.isEmpty()) {
+        if (codeOfPerson[booking.visited].isEmpty()) {
             report(visitedGone);
         } else {
-            const Slot slot = slotOf(timetableKey, visitedCode, cell);
-            const QString &className = textOf[booking.className], &subject = textOf[booking.subject];
+            const Slot slot = slotOf(booking.at.timetable, booking.visited, cell);
+            const QString &className = words[booking.className], &subject = words[booking.subject];
             if (!slot.lesson)
                 report(noLesson);
             else if (slot.className.trimmed() != className.trimmed() || slot.subject.trimmed() != subject.trimmed())
                 report(lessonChanged.arg(className, subject, slot.className, slot.subject));
         }
-        if (!isMarker(names)) {
+        if (!booking.marker) {
             for (int id : std::as_const(teachersOf[b])) {
-                if (id == booking.visitedId)
+                if (id == booking.visited)
                     continue;
-                const QString &visitor = textOf[id];
+                const QString &visitor = people[id];
                 if (overTheCap.contains({b, id}))
                     report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
-                const QString code = codeOf.value(visitor.trimmed());
-                if (code.isEmpty())
+                if (codeOfPerson[id].isEmpty())
                     report(visitorGone.arg(visitor));
-                else if (slotOf(timetableKey, code, cell).lesson)
+                else if (slotOf(booking.at.timetable, id, cell).lesson)
                     report(visitorBusy.arg(visitor));
             }
         }
         for (int id : std::as_const(teachersOf[b]))
             if (bookedIn.value({booking.at, id}) > 1)
-                report(bookedTwice.arg(textOf[id]));
+                report(bookedTwice.arg(people[id]));
     }
     if (!lessonsRead) {
         if (error)

@@ -15,6 +15,7 @@
 #include "data/OutcomeQueries.h"
 #include "documents/TermReportDocument.h"
 #include "documents/VisitForms.h"
+#include "planning/BookingCheck.h"
 #include "planning/OutcomeEditor.h"
 #include "planning/TermReport.h"
 #include "data/StoreCopy.h"
@@ -150,6 +151,20 @@ QMap<QString, QByteArray> runScenario(School &school)
     return documents;
 }
 
+// The booking check's findings, a line each, or why it failed.
+QStringList checkedProblems(School &school)
+{
+    QVector<BookingProblem> problems;
+    QString error;
+    if (!BookingCheck(school.p().lookups).run({}, problems, &error))
+        return {error};
+    QStringList lines{QStringLiteral("checked")};
+    for (const BookingProblem &problem : std::as_const(problems))
+        lines << QStringList{problem.week, problem.day, problem.visitedTeacher, problem.what, problem.visitorNames}
+                     .join('|');
+    return lines;
+}
+
 // Othman visits Mishal's lesson of the fifth week at Cell24.
 void bookOthmanToVisitMishal(Planner &p)
 {
@@ -216,12 +231,13 @@ private slots:
 
     void sameWorkSameRowsAndDocuments()
     {
-        QStringList fileRows, serverRows;
+        QStringList fileRows, serverRows, fileProblems, serverProblems;
         QMap<QString, QByteArray> fileDocuments, serverDocuments;
         {
             School school;
             fileDocuments = runScenario(school);
             fileRows = dump(VisitsDatabase::ConnectionName);
+            fileProblems = checkedProblems(school);
             QCOMPARE(school.ui.beeps, 4); // a visit, a strategy lesson, a follow-up, a delete
         }
         StoreChoice::set(freshSchool());
@@ -230,12 +246,15 @@ private slots:
             QVERIFY2(school.visits.isServer(), qPrintable(school.visits.errorMessage()));
             serverDocuments = runScenario(school);
             serverRows = dump(VisitsDatabase::ConnectionName);
+            serverProblems = checkedProblems(school);
             QCOMPARE(school.ui.beeps, 4);
         }
         QVERIFY(fileRows.size() > 100);
         QCOMPARE(fileRows.filter(QRegularExpression("^visit_outcomes\\|")).size(), 2);
         QCOMPARE(fileRows.filter(QRegularExpression("^visit_answers\\|")).size(), 2);
         QCOMPARE(serverRows, fileRows);
+        QCOMPARE(fileProblems.value(0), QStringLiteral("checked"));
+        QCOMPARE(serverProblems, fileProblems);
         QCOMPARE(serverDocuments.keys(), fileDocuments.keys());
         for (const QString &kind : fileDocuments.keys()) {
             QVERIFY2(fileDocuments[kind].size() > 1000, qPrintable(kind));
