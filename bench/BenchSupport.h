@@ -41,6 +41,26 @@ public:
     void beep() override {}
 };
 
+// "met" or "MISSED", and a miss remembered: a benchmark that misses any of
+// its targets ends with status 1 (benchStatus()).
+inline bool &anyTargetMissed()
+{
+    static bool missed = false;
+    return missed;
+}
+
+inline const char *verdict(bool met)
+{
+    if (!met)
+        anyTargetMissed() = true;
+    return met ? "met" : "MISSED";
+}
+
+inline int benchStatus()
+{
+    return anyTargetMissed() ? 1 : 0;
+}
+
 inline double medianOf(QVector<double> values)
 {
     std::sort(values.begin(), values.end());

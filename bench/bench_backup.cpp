@@ -30,8 +30,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(backups.errorMessage()));
         return 1;
     }
-    std::printf("backup of 100 000 bookings (300 000 visitor rows, %.1f MB):  %7.3f s  (target < 1 s)\n",
-                QFileInfo(made).size() / 1e6, backupMs / 1000);
+    std::printf("backup of 100 000 bookings (300 000 visitor rows, %.1f MB):  %7.3f s  (target < 1 s) %s\n",
+                QFileInfo(made).size() / 1e6, backupMs / 1000, verdict(backupMs < 1000));
     std::printf("restore of that backup (a backup before it included):          %7.3f s\n", restoreMs / 1000);
-    return 0;
+    return benchStatus();
 }

@@ -117,6 +117,6 @@ int main(int argc, char **argv)
                 static_cast<long long>(found), inProcess);
     std::printf("talvoris check as a process: %.1f ms, %ld MB; every row read and written out: %.1f ms "
                 "(ratio %.2f; targets <= 2, <= 64 MB): %s\n",
-                whole, peak / 1024, floor, whole / floor, whole / floor <= 2 && peak / 1024 <= 64 ? "met" : "MISSED");
-    return error.isEmpty() ? 0 : 1;
+                whole, peak / 1024, floor, whole / floor, verdict(whole / floor <= 2 && peak / 1024 <= 64));
+    return error.isEmpty() ? benchStatus() : 1;
 }

@@ -138,7 +138,8 @@ int main(int argc, char **argv)
         print(fixture.file, "random bytes", bytes);
         pageValues += pages.valuesChanged;
     }
-    std::printf("silently changed with rows lost or added: %d; zeroed pages with values changed: %d (target 0 and 0)\n",
-                lost, pageValues);
-    return 0;
+    std::printf(
+        "silently changed with rows lost or added: %d; zeroed pages with values changed: %d (target 0 and 0) %s\n",
+        lost, pageValues, verdict(lost == 0 && pageValues == 0));
+    return benchStatus();
 }

@@ -143,7 +143,7 @@ void compare(const QString &label, const QStringList &exportArguments, const QSt
     std::printf("  ours  %9.1f ms  peak %5ld MB   floor %9.1f ms  peak %4ld MB   ratio %.2f", medianOf(oursRuns.times),
                 oursRuns.peak / 1024, medianOf(floorRuns.times), floorRuns.peak / 1024, ratio);
     if (ratioTarget > 0)
-        std::printf(" (target <= %.1f) %s", ratioTarget, ratio <= ratioTarget ? "met" : "MISSED");
+        std::printf(" (target <= %.1f) %s", ratioTarget, verdict(ratio <= ratioTarget));
     std::printf("\n");
     // The writer compresses on a second thread: the time the processor
     // spends is shown beside the time a user waits.
@@ -151,7 +151,7 @@ void compare(const QString &label, const QStringList &exportArguments, const QSt
                 medianOf(floorRuns.cpuTimes));
     if (memoryTargetMb > 0)
         std::printf("  peak memory %ld MB (target <= %ld MB) %s\n", oursRuns.peak / 1024, memoryTargetMb,
-                    oursRuns.peak / 1024 <= memoryTargetMb ? "met" : "MISSED");
+                    verdict(oursRuns.peak / 1024 <= memoryTargetMb));
     std::printf("  document.xml %lld bytes, package %lld bytes; the floor wrote the same document.xml: %s\n",
                 QFileInfo(xml).size(), QFileInfo(ours).size(), same ? "yes" : "NO");
     if (python)
@@ -219,5 +219,5 @@ int main(int argc, char **argv)
                 {data.filePath("talvoris.sqlite"), "1", "0001"}, model, {}, folder, count == 10000 ? 1.5 : 0,
                 count >= 10000 ? 64 : 0, count == 1000 ? 3 : 1); // python-docx takes minutes at 10 000
     }
-    return 0;
+    return benchStatus();
 }

@@ -105,9 +105,9 @@ void compare(const QString &label, const QStringList &arguments, QTemporaryDir &
     const double docxMs = medianOf(ours.times), pdfMs = medianOf(asPdf.times), floorMs = medianOf(floor.times);
     std::printf("%s (document.xml %lld bytes)\n", qPrintable(label), QFileInfo(xml).size());
     std::printf("  .docx %8.1f ms  peak %4ld MB (target < %.0f ms) %s\n", docxMs, ours.peak / 1024, targetMs,
-                docxMs < targetMs ? "met" : "MISSED");
+                verdict(docxMs < targetMs));
     std::printf("  PDF   %8.1f ms  peak %4ld MB (target < %.0f ms) %s\n", pdfMs, asPdf.peak / 1024, pdfTargetMs,
-                pdfMs < pdfTargetMs ? "met" : "MISSED");
+                verdict(pdfMs < pdfTargetMs));
     std::printf("  floor %8.1f ms  peak %4ld MB   .docx/floor %.2f\n", floorMs, floor.peak / 1024, docxMs / floorMs);
 }
 
@@ -140,7 +140,7 @@ int main(int argc, char **argv)
             window.adjustSize();
         });
         std::printf("outcome window opened on a visit of two answered forms: %.2f ms (target < 16 ms) %s\n", opening,
-                    opening < 16 ? "met" : "MISSED");
+                    verdict(opening < 16));
     }
     QSqlDatabase::removeDatabase(VisitsDatabase::ConnectionName);
 
@@ -152,5 +152,5 @@ int main(int argc, char **argv)
             3000);
     compare(QStringLiteral("the term's report (%1 visits)").arg(Bookings), QStringList{"report", "term"} + common,
             folder, 1000, 1000);
-    return 0;
+    return benchStatus();
 }

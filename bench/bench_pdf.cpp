@@ -72,7 +72,7 @@ int main(int argc, char **argv)
                     QFileInfo(pdf).size());
         std::printf("  .docx %8.1f ms  peak %4ld MB\n", docxMedian, docxPeak / 1024);
         std::printf("  ratio %.2f (targets: <= 2 x the .docx, <= 64 MB): %s\n", pdfMedian / docxMedian,
-                    pdfMedian <= 2 * docxMedian && pdfPeak / 1024 <= 64 ? "met" : "MISSED");
+                    verdict(pdfMedian <= 2 * docxMedian && pdfPeak / 1024 <= 64));
     }
-    return 0;
+    return benchStatus();
 }

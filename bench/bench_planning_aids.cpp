@@ -45,9 +45,9 @@ int main(int argc, char **argv)
         report.load("1", "0001", &error);
     });
     std::printf("suggestions for all %d lessons of a teacher's week (%d candidates): %7.2f ms (target < 20) %s\n",
-                lessons, offered, suggestions, suggestions < 20 ? "met" : "MISSED");
+                lessons, offered, suggestions, verdict(suggestions < 20));
     std::printf("  the first time after start, the timetable's lessons read too:  %7.2f ms\n", first);
     std::printf("coverage report of a term, 100 000 bookings stored:             %7.2f ms (target < 1000) %s\n",
-                coverage, coverage < 1000 ? "met" : "MISSED");
-    return 0;
+                coverage, verdict(coverage < 1000));
+    return benchStatus();
 }

@@ -128,8 +128,8 @@ void concurrentClients(PostgresServer &server, int perClient)
         VisitsDatabase visits;
         visits.open({});
         const long long twice = doubleBooked();
-        std::printf("%8d %10d %12.1f %10d %10d %14lld  %s\n", clients, booked, booked / seconds, told, failed, twice,
-                    twice == 0 ? "(target 0) met" : "(target 0) MISSED");
+        std::printf("%8d %10d %12.1f %10d %10d %14lld  (target 0) %s\n", clients, booked, booked / seconds, told,
+                    failed, twice, verdict(twice == 0));
     }
     StoreChoice::set({});
 }
@@ -168,7 +168,7 @@ void windowActions(PostgresServer &server)
     for (const WindowActions::Action *action : {&actions.visitor, &actions.click, &actions.week, &actions.back}) {
         const double file = medianOf(action->times[0]), onServer = medianOf(action->times[1]);
         std::printf("%-30s %8.2f ms %7.2f ms %6.2f  (target <= 2) %s\n", action->name, file, onServer, onServer / file,
-                    onServer / file <= 2 ? "met" : "MISSED");
+                    verdict(onServer / file <= 2));
     }
 }
 
@@ -190,5 +190,5 @@ int main(int argc, char **argv)
     }
     windowActions(server);
     concurrentClients(server, argc > 1 ? QByteArray(argv[1]).toInt() : 500);
-    return 0;
+    return benchStatus();
 }

@@ -109,12 +109,11 @@ int main(int argc, char **argv)
                     counts[at], warm, warm / floor, daily, daily / floor);
     }
     const double flat = medianOf(warmTimes.last()) / medianOf(warmTimes.first());
-    std::printf("targets: every ratio <= 2, and 100 000 bookings against none %.2f: %s\n", flat,
-                met ? "met" : "MISSED");
+    std::printf("targets: every ratio <= 2, and 100 000 bookings against none %.2f: %s\n", flat, verdict(met));
     std::printf("  the first start after the file changed (read again): %.1f ms  ratio %.2f\n", cold, cold / floor);
     std::printf("  in-process: to a ready window %.1f ms; reading the file while the window is built %.1f ms;\n"
                 "  lookups, lists, first week %.1f ms; first render %.1f ms\n",
                 medianOf(startTimes), medianOf(loadTimes), medianOf(logicTimes), medianOf(renderTimes));
     std::printf("peak memory of the program's process: %ld MB\n", programPeak / 1024);
-    return 0;
+    return benchStatus();
 }

@@ -65,7 +65,7 @@ bool run(const Planner &planner, const QVector<WeekRecord> &rows, const Instance
                      && seconds < instance.secondsTarget;
     std::printf("  %.1f s in all (target: %d visits placed or more, largest load %s, under %.0f s): %s\n", seconds,
                 instance.visitsTarget, instance.loadTarget ? qPrintable(QString::number(instance.loadTarget)) : "any",
-                instance.secondsTarget, met ? "met" : "MISSED");
+                instance.secondsTarget, verdict(met));
     return true;
 }
 
@@ -92,5 +92,5 @@ int main(int argc, char **argv)
         if ((argc < 2 || QCoreApplication::arguments().contains(QString::number(i + 1)))
             && !run(*school.planner, rows, instances[i]))
             return 1;
-    return 0;
+    return benchStatus();
 }

@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     const double small = importSeconds(8000);
     const double large = importSeconds(100000);
     std::printf("weeks import, 8 000 rows:    %7.3f s\n", small);
-    std::printf("weeks import, 100 000 rows:  %7.3f s  (target < 1 s)  per-row ratio %.2f (linear: about 1)\n", large,
-                (large / 100000) / (small / 8000));
-    return small < 0 || large < 0 ? 1 : 0;
+    std::printf("weeks import, 100 000 rows:  %7.3f s  (target < 1 s) %s  per-row ratio %.2f (linear: about 1)\n",
+                large, verdict(large >= 0 && large < 1), (large / 100000) / (small / 8000));
+    return small < 0 || large < 0 ? 1 : benchStatus();
 }

@@ -45,9 +45,8 @@ int main(int argc, char **argv)
         const double small = medianOf(action->times[0]), large = medianOf(action->times[1]);
         const bool ok = large / small <= 1.2 && large < 16;
         met = met && ok;
-        std::printf("%-34s %8.2f ms %8.2f ms %7.2f  %s\n", action->name, small, large, large / small,
-                    ok ? "met" : "MISSED");
+        std::printf("%-34s %8.2f ms %8.2f ms %7.2f  %s\n", action->name, small, large, large / small, verdict(ok));
     }
-    std::printf("targets: 100 000 within 1.2 times 1 000, every action under 16 ms: %s\n", met ? "met" : "MISSED");
-    return 0;
+    std::printf("targets: 100 000 within 1.2 times 1 000, every action under 16 ms: %s\n", verdict(met));
+    return benchStatus();
 }

@@ -104,20 +104,27 @@ int runCheckCommand(const QStringList &arguments)
     qint64 problems = 0;
     BookingCheck check(lookups);
     check.setWeeklyCap(cap);
-    QString line;
+    // A booking's problems come together and share their first columns:
+    // those are encoded once a booking.
+    qint64 lastRow = -1;
+    QByteArray prefix, line;
     const bool checked = check.run(
         parser.value(term),
         [&](const BookingProblem &problem) {
             ++problems;
-            line.clear();
-            for (const QString *field : {&problem.term, &problem.week, &problem.day, &problem.period,
-                                         &problem.visitedTeacher, &problem.what}) {
-                line += *field;
-                line += QLatin1Char('\t');
+            if (problem.row != lastRow || prefix.isEmpty()) {
+                lastRow = problem.row;
+                prefix.clear();
+                for (const QString *field :
+                     {&problem.term, &problem.week, &problem.day, &problem.period, &problem.visitedTeacher}) {
+                    prefix += field->toUtf8();
+                    prefix += '\t';
+                }
             }
-            line.back() = QLatin1Char('\n');
-            const QByteArray bytes = line.toUtf8();
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            line = prefix;
+            line += problem.what.toUtf8();
+            line += '\n';
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         },
         &error);
     if (!checked)

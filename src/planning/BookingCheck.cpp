@@ -102,6 +102,23 @@ struct Booking
     qint64 row = -1;
 };
 
+// A text with one %1, filled by joining its two sides to the value: a
+// check may word hundreds of thousands of problems.
+class OnePlaceText
+{
+public:
+    explicit OnePlaceText(const QString &pattern)
+    {
+        const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+        m_before = at < 0 ? pattern : pattern.left(at);
+        m_after = at < 0 ? QString() : pattern.mid(at + 2);
+    }
+    QString operator()(const QString &value) const { return m_before + value + m_after; }
+
+private:
+    QString m_before, m_after;
+};
+
 bool isMarker(const QString &names)
 {
     return names == Vocabulary::StrategyMarker || names == Vocabulary::FollowUpMarker;
@@ -246,9 +263,9 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     const QString visitedGone = BookingCheckText::tr("المعلم المزار لم يعد في جدول المدرسة");
     const QString noLesson = BookingCheckText::tr("لم تعد للمعلم المزار حصة في هذا الموعد");
     const QString lessonChanged = BookingCheckText::tr("تغير الدرس: كان «%1، %2» وأصبح «%3، %4»");
-    const QString visitorGone = BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة");
-    const QString visitorBusy = BookingCheckText::tr("للزائر %1 حصة في هذا الموعد");
-    const QString bookedTwice = BookingCheckText::tr("%1 في حجزين في هذه الحصة");
+    const OnePlaceText visitorGone(BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة"));
+    const OnePlaceText visitorBusy(BookingCheckText::tr("للزائر %1 حصة في هذا الموعد"));
+    const OnePlaceText bookedTwice(BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
     const QString overCap = BookingCheckText::tr("%1 يزور في هذا الأسبوع أكثر من %2");
 
     // Each visitor's visits of a week, counted in stored order, in every
@@ -318,14 +335,14 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                 if (overTheCap.contains({b, id}))
                     report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
                 if (codeOfPerson[id].isEmpty())
-                    report(visitorGone.arg(visitor));
+                    report(visitorGone(visitor));
                 else if (slotOf(booking.at.timetable, id, cell).lesson)
-                    report(visitorBusy.arg(visitor));
+                    report(visitorBusy(visitor));
             }
         }
         for (int id : std::as_const(teachersOf[b]))
             if (bookedIn.value({booking.at, id}) > 1)
-                report(bookedTwice.arg(people[id]));
+                report(bookedTwice(people[id]));
     }
     if (!lessonsRead) {
         if (error)
