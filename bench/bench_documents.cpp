@@ -14,7 +14,7 @@
 #include "data/VisitsDatabase.h"
 #include "documents/BookingDocuments.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -164,7 +164,10 @@ void compare(const QString &label, const QStringList &exportArguments, const QSt
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The documents made here for python-docx measure their words.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir folder;
     // Given booking counts, only those visit schedules are measured.

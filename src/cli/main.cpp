@@ -28,12 +28,14 @@
 namespace {
 
 // The commands of the command line. None needs a window, nor a display;
-// one that may paint a PDF needs a GUI application for its text.
+// one that writes documents needs a GUI application for its fonts (the
+// tables' columns are as wide as their longest words, and a PDF paints
+// its text).
 struct Command
 {
     const char *name;
     int (*run)();
-    bool mayWritePdf = false;
+    bool writesDocuments = false;
 };
 
 const Command Commands[] = {
@@ -46,7 +48,7 @@ const Command Commands[] = {
     {"report", [] { return runReportCommand(QCoreApplication::arguments()); }, true},
     {"plan", [] { return runPlanCommand(QCoreApplication::arguments()); }},
     {"db", [] { return runDbCommand(QCoreApplication::arguments()); }},
-    {"outcome", [] { return runOutcomeCommand(QCoreApplication::arguments()); }},
+    {"outcome", [] { return runOutcomeCommand(QCoreApplication::arguments()); }, true},
 };
 
 const Command *commandNamed(const QByteArray &name)
@@ -97,19 +99,6 @@ struct ProgramParser
             {options.dataDir, options.timetableDb, options.demo, options.sampleIfNew, options.screenshot});
     }
 };
-
-// Whether a command writes a PDF: painting text needs a GUI application,
-// which the other commands go without (it costs a start-up of its own).
-bool writesPdf(int argc, char **argv)
-{
-    for (int i = 2; i < argc; ++i) {
-        const QByteArray argument = QByteArray(argv[i]).toLower();
-        if (argument.endsWith(".pdf") || argument == "--format=pdf"
-            || (argument == "--format" && i + 1 < argc && QByteArray(argv[i + 1]).toLower() == "pdf"))
-            return true;
-    }
-    return false;
-}
 
 // For a mistyped command word, the command meant: the one within two
 // letters' changes of it, if there is one.
@@ -173,11 +162,11 @@ int main(int argc, char **argv)
         return false;
     };
     if (const Command *command = commandNamed(argc > 1 ? QByteArray(argv[1]) : QByteArray())) {
-        const bool pdf = command->mayWritePdf && writesPdf(argc, argv);
-        if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        const bool fonts = command->writesDocuments;
+        if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         std::unique_ptr<QCoreApplication> app =
-            pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+            fonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setApplicationName("Talvoris");
         QCoreApplication::setOrganizationName("Talvoris");

@@ -1,4 +1,5 @@
 #include "documents/BookingDocuments.h"
+#include "documents/ColumnWidths.h"
 #include "data/LineBreaks.h"
 
 #include "data/ErrorText.h"
@@ -110,6 +111,7 @@ Docx::Table &appendTitleAndTable(Docx::Document &document, const TableForm &form
         table.cell(1, column).text = Docx::translated(form.headers[column - 1]);
         table.cell(1, column).size = 14;
     }
+    ColumnWidths::keepWordsWhole(table, document.page.textWidth());
     table.setRowBorders(1);
     table.centreColumnsVertically();
     for (int column : form.centredColumns)
@@ -142,7 +144,11 @@ public:
         // made once, copied to each page.
         Docx::Document head;
         head.page.landscape = true;
-        appendTitleAndTable(head, *m_form.table, schoolName);
+        const Docx::Table &headTable = appendTitleAndTable(head, *m_form.table, schoolName);
+        m_textWidth = head.page.textWidth();
+        for (int column = 1; column <= headTable.columnCount(); ++column)
+            m_preferred.append(headTable.columnWidth(column));
+        m_longest = ColumnWidths::longestWords(headTable);
         m_head = head.blocks;
         Docx::Document tail;
         appendTextAfterTable(tail, m_form.afterTable);
@@ -177,6 +183,12 @@ public:
                 ++*m_listed;
             advance();
         }
+        // A column widens for a longer word than the pages before had, and
+        // stays as wide: the pages differ only where they must.
+        const QVector<double> longest = ColumnWidths::longestWords(table);
+        for (qsizetype column = 0; column < longest.size(); ++column)
+            m_longest[column] = std::max(m_longest[column], longest[column]);
+        ColumnWidths::setWidths(table, m_preferred, m_longest, m_textWidth);
         if (m_rows->failed()) {
             setError(error, withCrLf(QCoreApplication::translate("BookingDocuments",
                                                                  "تعذرت قراءة الحجوزات من قاعدة البيانات.\n"))
@@ -201,6 +213,8 @@ private:
 
     ListForm m_form;
     QVector<Docx::Block> m_head, m_tail, m_pageBreak;
+    double m_textWidth = 0;
+    QVector<double> m_preferred, m_longest; // by column: the form's widths, the longest word so far
     std::unique_ptr<FastRows> m_rows;
     int *m_listed;
     VisitDateFormatter m_dates;

@@ -1,4 +1,5 @@
 #include "documents/CoverageDocuments.h"
+#include "documents/ColumnWidths.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,7 @@ void dressTable(Docx::Table &table, const QStringList &headers, double textWidth
         table.setRowBorders(row);
     table.centreColumnsVertically();
     table.fitToWidth(textWidth);
+    ColumnWidths::keepWordsWhole(table, textWidth);
 }
 
 } // namespace

@@ -17,8 +17,6 @@ constexpr double Twips = 20; // per point
 const QString DefaultFamily = QStringLiteral("Times New Roman");
 constexpr double DefaultSize = 12;
 constexpr double FooterSize = 10;
-// A word processor's default cell margins, left and right: 0.075 inch.
-constexpr double CellMargin = 108;
 const QColor ShadeColour(ShadeGrey, ShadeGrey, ShadeGrey);
 
 QTextOption textOption(bool centred)
@@ -74,27 +72,31 @@ QString pageFooter(int page, int pages)
     return footerText(QString::number(page), pages);
 }
 
-int PageLayout::font(const QString &family, double size)
+QFont layoutFont(const QString &family, double size)
 {
-    if (size == m_lastSize && family == m_lastFamily)
-        return m_lastFont;
-    m_lastFamily = family;
-    m_lastSize = size;
-    const QString name = family.isEmpty() ? DefaultFamily : family;
-    const int pixels = int(std::lround((size > 0 ? size : DefaultSize) * Twips));
-    const QString key = name + QLatin1Char('\x1f') + QString::number(pixels);
-    if (const auto found = m_fontIndex.constFind(key); found != m_fontIndex.cend())
-        return m_lastFont = found.value();
     // The named font where it is installed (Times New Roman on Windows has
     // Arabic); else DejaVu Sans, which a word processor here puts in its
     // place. Its character map covers Arabic's presentation forms, so the
     // PDF's text can be searched and copied; Noto's Arabic fonts leave the
     // lam-alef ligatures unmapped, and copied words lose letters.
     QFont font;
-    font.setFamilies({name, QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixels);
+    font.setFamilies({family.isEmpty() ? DefaultFamily : family, QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(int(std::lround((size > 0 ? size : DefaultSize) * Twips)));
     font.setHintingPreference(QFont::PreferNoHinting);
-    m_fonts.append(font);
+    return font;
+}
+
+int PageLayout::font(const QString &family, double size)
+{
+    if (size == m_lastSize && family == m_lastFamily)
+        return m_lastFont;
+    m_lastFamily = family;
+    m_lastSize = size;
+    const QString key = (family.isEmpty() ? DefaultFamily : family) + QLatin1Char('\x1f')
+                        + QString::number(std::lround((size > 0 ? size : DefaultSize) * Twips));
+    if (const auto found = m_fontIndex.constFind(key); found != m_fontIndex.cend())
+        return m_lastFont = found.value();
+    m_fonts.append(layoutFont(family, size));
     m_fontIndex.insert(key, int(m_fonts.size() - 1));
     return m_lastFont = int(m_fonts.size() - 1);
 }

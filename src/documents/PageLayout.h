@@ -27,6 +27,13 @@ class QPainter;
 namespace Pdf {
 
 constexpr double BorderWidth = 10; // twips: half a point
+// A word processor's default cell margins, left and right: 0.075 inch.
+constexpr double CellMargin = 108; // twips
+
+// The font the layout shows a text in: the named family (the document's
+// default where empty) at `size` points (the default where 0), in pixels
+// of a twip.
+QFont layoutFont(const QString &family, double size);
 constexpr int ShadeGrey = 0xC0;    // a shaded cell's grey, of 255
 
 // What a text's shape depends on: a list repeats its names, days and

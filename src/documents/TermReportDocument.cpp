@@ -1,4 +1,5 @@
 #include "documents/TermReportDocument.h"
+#include "documents/ColumnWidths.h"
 
 #include "planning/OutcomeTable.h"
 #include "planning/TermReport.h"
@@ -34,6 +35,7 @@ void appendTable(Docx::Document &document, const QStringList &headers, const QVe
             table.cell(r + 2, column).text = rows[r].value(column - 1);
             table.cell(r + 2, column).size = kSize;
         }
+    ColumnWidths::keepWordsWhole(table, width);
     table.shadeRow(1);
     table.centreRow(1);
     for (int column = 2; column <= columns; ++column)

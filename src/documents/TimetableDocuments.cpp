@@ -1,4 +1,5 @@
 #include "documents/TimetableDocuments.h"
+#include "documents/ColumnWidths.h"
 #include "data/LineBreaks.h"
 
 #include "data/SchoolLookups.h"
@@ -139,6 +140,7 @@ void writeBlock(Docx::Document &document, const SchoolLookups &lookups, const Bl
         else
             text = entry.first + "\r\n" + lookups.subjectName(entry.second);
     }
+    ColumnWidths::keepWordsWhole(table, document.page.textWidth());
 }
 
 BlockStyle teacherStyle(const QString &name)

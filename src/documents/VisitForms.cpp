@@ -1,4 +1,5 @@
 #include "documents/VisitForms.h"
+#include "documents/ColumnWidths.h"
 #include "data/LineBreaks.h"
 
 #include "data/FormItems.h"
@@ -51,6 +52,7 @@ void appendParticulars(Docx::Document &document, const QVector<std::pair<QString
         value.text = pairs[i].second;
         value.size = kSize;
     }
+    ColumnWidths::keepWordsWhole(table, width);
     for (int row = 1; row <= rows; ++row)
         table.setRowBorders(row);
     table.keepRowsWhole = true;
@@ -87,6 +89,7 @@ void appendItems(Docx::Document &document, const QVector<FormItem> &items, const
             cell.size = kSize + 1;
         }
     }
+    ColumnWidths::keepWordsWhole(table, width);
     for (int column = 2; column <= 6; ++column)
         table.centreColumn(column);
     for (int row = 1; row <= table.rowCount(); ++row)
@@ -124,6 +127,7 @@ void appendSignatures(Docx::Document &document, const QString &visitor, const QS
             table.cell(row, column).size = kSize;
     }
     table.centreRow(1);
+    ColumnWidths::keepWordsWhole(table, document.page.textWidth());
     for (int row = 1; row <= 3; ++row)
         table.setRowBorders(row);
     table.keepRowsWhole = true;

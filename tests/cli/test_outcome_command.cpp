@@ -131,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(OutcomeCommandTest)
+QTEST_MAIN(OutcomeCommandTest)
 #include "test_outcome_command.moc"

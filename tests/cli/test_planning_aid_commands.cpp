@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PlanningAidCommandsTest)
+QTEST_MAIN(PlanningAidCommandsTest)
 #include "test_planning_aid_commands.moc"

@@ -32,6 +32,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QRegularExpression>
+#include <QGuiApplication>
 #include <QtTest>
 #include <cstdio>
 
@@ -772,7 +773,7 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return bookOnce(app.arguments());
     }
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // documents measure their words
     ServerStoreTest test;
     return QTest::qExec(&test, argc, argv);
 }

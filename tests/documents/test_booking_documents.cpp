@@ -7,12 +7,14 @@
 #include "data/Schema.h"
 #include "data/Vocabulary.h"
 #include "documents/BookingDocuments.h"
+#include "documents/ColumnWidths.h"
 #include "documents/DocxWriter.h"
 #include "documents/ExportCommands.h"
 #include "documents/VisitDates.h"
 
 #include <QSqlQuery>
 #include <QtTest>
+#include <numeric>
 
 namespace {
 
@@ -119,8 +121,16 @@ private slots:
         QVERIFY(second.shaded[0][3] && !second.shaded[1][3]);
         QCOMPARE(second.rows[0], (QStringList{"المعلم المزار", "المعلمون الزائرون", "التوقيع", "المادة", "الحصة",
                                               "الصف", "اليوم والتاريخ", "الإداري المشاهد", "ملاحظات"}));
-        // 100, 180 and 60 points, narrowed to the text width with the rest.
-        QCOMPARE(second.gridWidths.mid(0, 3), (QVector<int>{1842, 3316, 1105}));
+        // 100, 180 and 60 points, narrowed to the text width with the rest,
+        // and room taken from them for the heading «ملاحظات» to stay whole.
+        const QVector<int> &widths = second.gridWidths;
+        QVERIFY2(std::abs(widths[0] * 180 - widths[1] * 100) <= 180,
+                 qPrintable(QString::number(widths[0]) + " " + QString::number(widths[1])));
+        QVERIFY(widths[0] < 1842);
+        QVERIFY(widths[8] >= ColumnWidths::longestWord(QStringLiteral("ملاحظات"), 14) * 20 - 1);
+        Docx::PageSetup landscape;
+        landscape.landscape = true;
+        QVERIFY(std::accumulate(widths.cbegin(), widths.cend(), 0) <= landscape.textWidth() * 20);
     }
 
     // A list that cannot be read is no empty list: it says why.
@@ -260,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BookingDocumentsTest)
+QTEST_MAIN(BookingDocumentsTest)
 #include "test_booking_documents.moc"

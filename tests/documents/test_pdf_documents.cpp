@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "documents/BookingDocuments.h"
+#include "documents/ColumnWidths.h"
 #include "documents/DocumentFile.h"
 #include "documents/DocxWriter.h"
 #include "documents/PageLayout.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
@@ -164,6 +166,35 @@ private slots:
                         && text.box.right() <= layout.pageWidth());
     }
 
+    // No word breaks inside itself: every column is at least as wide as
+    // its longest word (the lines of each text, laid out as the PDF lays
+    // them out, end at a blank).
+    void wordsStayWhole_data() { sameTextInTheSameOrder_data(); }
+    void wordsStayWhole()
+    {
+        QFETCH(Build, build);
+        School school;
+        Pdf::PageLayout layout;
+        QString error;
+        QVERIFY2(layout.layOut(build(school), &error), qPrintable(error));
+        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (const Pdf::Page &page : layout.pages())
+            for (const Pdf::TextBox &text : page.texts) {
+                QTextLayout lines(text.text, layout.fonts()[text.font]);
+                lines.setTextOption(option);
+                lines.beginLayout();
+                for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+                    line.setLineWidth(text.box.width());
+                    const int end = line.textStart() + line.textLength();
+                    QVERIFY2(end >= text.text.size() || text.text[end - 1].isSpace() || text.text[end].isSpace(),
+                             qPrintable(text.text.left(end) + " | " + text.text.mid(end)));
+                }
+                lines.endLayout();
+            }
+    }
+
     // The file itself: its pages, its paper, and text that comes out whole
     // (lam-alef included) in its reading order.
     void pdfFile()
@@ -283,6 +314,20 @@ private slots:
         QVERIFY(image.startsWith("P5"));
         QVERIFY2(std::count_if(image.cbegin() + 20, image.cend(), [](char c) { return quint8(c) < 128; }) > 20,
                  "nothing drawn");
+    }
+
+    // Widths shared so that each column holds its longest word.
+    void columnWidthsHoldTheirWords()
+    {
+        using Widths = QVector<double>;
+        const QList<std::tuple<Widths, Widths, double, Widths>> cases{
+            // preferred, longest words, page width: widths
+            {{100, 100, 100}, {0, 150, 0}, 300, {75, 150, 75}}, // room taken from the others, in proportion
+            {{100, 300}, {50, 50}, 800, {100, 300}},            // words fit: the table as it was
+            {{100, 100}, {120, 120}, 300, {120, 120}},          // the table grows within the page
+            {{100, 100}, {200, 400}, 300, {100, 200}}};         // no room: every word narrowed alike
+        for (const auto &[preferred, longest, width, expected] : cases)
+            QCOMPARE(ColumnWidths::fit(preferred, longest, width), expected);
     }
 
     // Numbers in a page's stream: two decimals at most, no exponent.

@@ -381,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TimetableDocumentsTest)
+QTEST_MAIN(TimetableDocumentsTest)
 #include "test_timetable_documents.moc"

@@ -401,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(VisitOutcomesTest)
+QTEST_MAIN(VisitOutcomesTest)
 #include "test_visit_outcomes.moc"
