@@ -266,8 +266,12 @@ Fonts::~Fonts() = default;
 
 int Fonts::add(const QRawFont &font)
 {
-    const QString key = font.familyName() + QLatin1Char('\x1f') + font.styleName() + QLatin1Char('\x1f')
-                        + QString::number(font.weight()) + QLatin1Char('\x1f') + QString::number(int(font.style()));
+    // A font is known by its header tables (its dates, its checksum, its
+    // metrics): a font without them has no file to embed.
+    const QByteArray head = font.isValid() ? font.fontTable("head") : QByteArray();
+    if (head.isEmpty())
+        return -1;
+    const QByteArray key = head + font.fontTable("hhea");
     if (const auto found = m_numbers.constFind(key); found != m_numbers.cend())
         return found.value();
     auto trueType = std::make_shared<TrueTypeFont>();

@@ -33,7 +33,7 @@ public:
 
 private:
     QVector<std::shared_ptr<TrueTypeFont>> m_fonts;
-    QHash<QString, int> m_numbers; // family and style: number, or -1
+    QHash<QByteArray, int> m_numbers; // by the font's header tables: number, or -1
 };
 
 } // namespace Pdf

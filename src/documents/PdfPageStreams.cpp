@@ -33,6 +33,8 @@ void appendPoint(QByteArray &out, QPointF point)
 void appendRun(QByteArray &out, const QGlyphRun &run, Fonts &fonts)
 {
     const QRawFont raw = run.rawFont();
+    if (!raw.isValid())
+        return; // no font to show it in (a platform without fonts): nothing to draw
     const QVector<quint32> glyphs = run.glyphIndexes();
     const QVector<QPointF> positions = run.positions();
     const int font = fonts.add(raw);
