@@ -95,7 +95,8 @@ using Presence = std::pair<Period, int>;
 struct Booking
 {
     Period at;
-    int day = 0, period = 0, className = 0, subject = 0, names = 0;
+    int day = 0, period = 0, className = 0, subject = 0;
+    QByteArray names; // mostly one of its own: kept as stored, decoded when reported
     int visited = 0;
     bool hasCell = false;
     bool marker = false; // a strategy lesson or a follow-up: no visitors
@@ -118,11 +119,6 @@ public:
 private:
     QString m_before, m_after;
 };
-
-bool isMarker(const QString &names)
-{
-    return names == Vocabulary::StrategyMarker || names == Vocabulary::FollowUpMarker;
-}
 
 } // namespace
 
@@ -161,7 +157,8 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         if (!codeOf.contains(teacher.name.trimmed())) // names meet trimmed
             codeOf.insert(teacher.name.trimmed(), teacher.code.toString());
 
-    TextNumbers terms, weekNames, timetables, people, words, nameLists;
+    TextNumbers terms, weekNames, timetables, people, words;
+    const QByteArray strategy = Vocabulary::StrategyMarker.toUtf8(), followUp = Vocabulary::FollowUpMarker.toUtf8();
     QVector<Booking> bookings;
     const bool bookingsRead = CheckQueries::bookings(
         term,
@@ -172,8 +169,8 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
             booking.period = words(row.period);
             booking.className = words(row.className);
             booking.subject = words(row.subject);
-            booking.names = nameLists(row.names);
-            booking.marker = isMarker(nameLists[booking.names]);
+            booking.names = row.names.toByteArray();
+            booking.marker = row.names == strategy || row.names == followUp;
             booking.visited = people(row.visited);
             booking.hasCell = row.hasCell;
             booking.row = row.row;
@@ -184,7 +181,6 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         return failed(why);
 
     // The visitor rows of each booking, found by the booking's own keys.
-    const QByteArray strategy = Vocabulary::StrategyMarker.toUtf8(), followUp = Vocabulary::FollowUpMarker.toUtf8();
     QHash<Presence, QVector<int>> visitorsOf;
     const bool visitorsRead = CheckQueries::visitors(
         term,
@@ -306,10 +302,12 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         const int cell = booking.at.cell;
         const QString &bookingTerm = terms[booking.at.term], &week = weekNames[booking.at.week];
         const QString &visited = people[booking.visited];
+        QString names; // decoded for the booking's first problem
         auto report = [&](const QString &what) {
+            if (names.isNull())
+                names = QString::fromUtf8(booking.names);
             found(BookingProblem{bookingTerm, week, order, words[booking.day], words[booking.period], visited, cell,
-                                 booking.hasCell, timetables[booking.at.timetable], what, booking.row,
-                                 nameLists[booking.names]});
+                                 booking.hasCell, timetables[booking.at.timetable], what, booking.row, names});
         };
         if (order == noWeek)
             report(lostWeek.arg(week, bookingTerm));
