@@ -9,6 +9,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// The badges' strip: a badge of 11 pixels and a pixel either side.
+constexpr int BadgeSize = 11;
+constexpr int StripWidth = BadgeSize + 2;
+// The smallest the text is made to fit a cell; below it, lines are cut
+// short with an ellipsis (the tooltip holds them whole).
+constexpr int SmallestPixels = 8;
+
+QString shownLines(const QString &text)
+{
+    QString lines = text;
+    return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
 QColor toQColor(Colour colour, const QPalette &palette)
 {
     if (colour == Colors::WindowBackground)
@@ -34,9 +51,12 @@ void GridCellWidget::show(const CellState &state)
     if (state == m_state)
         return;
     m_state = state;
+    const QString shown = m_look.text;
     m_look = lookOf(state);
     if (state.status == SlotStatus::Unpainted)
         m_look.text = m_caption;
+    if (m_look.text != shown)
+        m_fittedPixels = 0;
     setEnabled(m_look.enabled);
     QString name = m_look.text;
     setAccessibleName(name.replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
@@ -77,22 +97,29 @@ void GridCellWidget::paintEvent(QPaintEvent *)
     if (!m_look.enabled)
         text = palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(text);
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    QString lines = m_look.text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter.drawText(area.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, lines);
+    const QFont fitted = textFont();
+    painter.setFont(fitted);
+    const QRect textRect = textArea();
+    QString lines = shownLines(m_look.text);
+    if (fitted.pixelSize() <= SmallestPixels) {
+        // Still too long at the smallest size: each line cut short.
+        const QFontMetrics metrics(fitted);
+        QStringList cut = lines.split(QLatin1Char('\n'));
+        for (QString &line : cut)
+            line = metrics.elidedText(line, Qt::ElideRight, textRect.width());
+        lines = cut.join(QLatin1Char('\n'));
+    }
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, lines);
 
-    // A badge per free visitor down the left edge, clear of the centred
-    // text: the colour and frame marks alone are easy to misread.
+    // A badge per free visitor down the left edge, in a strip of its own
+    // beside the text: the colour and frame marks alone are easy to misread.
     const QString badges = freeVisitorBadges();
     QFont small = font();
     small.setPixelSize(9);
     small.setBold(true);
     painter.setFont(small);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int size = 11;
+    const int size = BadgeSize;
     for (int i = 0; i < badges.size(); ++i) {
         const QRect badge(2, 2 + i * (size + 1), size, size);
         painter.setPen(Qt::NoPen);
@@ -117,6 +144,44 @@ void GridCellWidget::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(1, 1, -2, -2));
     }
+}
+
+QRect GridCellWidget::textArea() const
+{
+    return rect().adjusted(2 + StripWidth, 2, -3, -2);
+}
+
+QFont GridCellWidget::textFont() const
+{
+    QFont fitted = font();
+    fitted.setBold(true);
+    if (m_fittedPixels > 0) {
+        fitted.setPixelSize(m_fittedPixels);
+        return fitted;
+    }
+    const QRect area = textArea();
+    const QString lines = shownLines(m_look.text);
+    const QStringList words =
+        QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int pixels = QFontInfo(fitted).pixelSize();
+    for (; pixels > SmallestPixels; --pixels) {
+        fitted.setPixelSize(pixels);
+        const QFontMetrics metrics(fitted);
+        const bool wordsFit = std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+            return metrics.horizontalAdvance(word) <= area.width();
+        });
+        if (wordsFit && metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, lines).height() <= area.height())
+            break;
+    }
+    fitted.setPixelSize(pixels);
+    m_fittedPixels = pixels;
+    return fitted;
+}
+
+void GridCellWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_fittedPixels = 0;
 }
 
 void GridCellWidget::keyPressEvent(QKeyEvent *event)

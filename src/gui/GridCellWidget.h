@@ -32,6 +32,13 @@ public:
     uint textColour() const { return m_look.textColour; }
     bool flat() const { return m_look.flat; }
 
+    // Where the text goes: the cell less its frame and the badges' strip
+    // down the left edge; and the font it is drawn in, the largest (from
+    // the cell's own bold font down to a small one) at which every word
+    // fits the width whole and the lines fit the height.
+    QRect textArea() const;
+    QFont textFont() const;
+
 signals:
     void clicked(int cell);
     // An arrow key: columns and rows to move on the screen (left is -1).
@@ -43,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int m_cell;
@@ -50,6 +58,7 @@ private:
     CellState m_state;
     CellLook m_look;
     bool m_selected = false;
+    mutable int m_fittedPixels = 0; // textFont()'s size; 0: to be found again
 };
 
 // A colour of the state as Qt draws it; system colours from the palette.

@@ -359,6 +359,30 @@ private slots:
         window.grab().save(QDir::temp().filePath("talvoris-badges.png"));
         choose(window, "Combo1", Weeks::Sixth);
         QVERIFY(!all->isSelected());
+
+        // A long class and subject in a cell of the grid's own size, three
+        // badges beside them: every word whole and every line inside the
+        // cell, clear of the badges' strip.
+        GridCellWidget cell(0, QString(), nullptr);
+        cell.resize(all->size());
+        CellState lesson;
+        lesson.status = SlotStatus::Lesson;
+        lesson.enabled = true;
+        lesson.lesson = QStringLiteral("الثالث المتوسط/2\r\nالدراسات الاجتماعية");
+        lesson.first = lesson.third = VisitorMark::Free;
+        lesson.second = SecondVisitorMark::FreeThisWeek;
+        cell.show(lesson);
+        QCOMPARE(cell.freeVisitorBadges(), digits);
+        const QRect area = cell.textArea();
+        const QFontMetrics metrics(cell.textFont());
+        QVERIFY(area.left() >= 13); // the strip: a badge of 11 pixels and a pixel either side
+        const QString lines = QString(lesson.lesson).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (const QString &word : QString(lines).replace('\n', ' ').split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(metrics.horizontalAdvance(word) <= area.width(), qPrintable(word));
+        QVERIFY2(metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, lines).height() <= area.height(),
+                 qPrintable(QStringLiteral("%1 px in %2x%3").arg(cell.textFont().pixelSize()).arg(area.width()).arg(area.height())));
+        QVERIFY(cell.textFont().pixelSize() >= 8);
+        cell.grab().save(QDir::temp().filePath("talvoris-long-lesson.png"));
     }
 
     // The grid by keyboard: arrows move in the screen's direction (periods
