@@ -318,7 +318,7 @@ int runProgram(const ProgramOptions &options)
     }
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+        window.placeWithin(screen->availableGeometry());
     window.show();
     // A school just set up has no weeks yet: they come next.
     if (newSchool && planner.state.week.items.isEmpty())

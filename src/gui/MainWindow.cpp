@@ -27,6 +27,10 @@
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QShortcut>
@@ -79,9 +83,23 @@ MainWindow::MainWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     : QWidget(parent), m_planner(planner), m_ui(ui)
 {
     setObjectName(MainForm::ObjectName);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(MainForm::twipsToPixels(MainForm::ClientWidth), MainForm::twipsToPixels(MainForm::ClientHeight));
+    // The controls keep the form's places on an area of its size; on a
+    // screen too small for it (a laptop at 125 % or 150 %) the window is
+    // smaller and scrolls, and never grows past the form.
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("FormArea"));
+    m_form->setFixedSize(MainForm::twipsToPixels(MainForm::ClientWidth),
+                         MainForm::twipsToPixels(MainForm::ClientHeight));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_form);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(m_scroll);
+    resize(m_form->size());
     build();
     m_desktopSink = std::make_unique<DesktopDocumentSink>(this, ui);
     setDocumentSink(m_desktopSink.get());
@@ -121,7 +139,7 @@ void MainWindow::setReadingTabOrder()
     // window is read: rows from the top, each from right to left. Controls
     // whose tops lie within a few pixels share a row.
     QList<QWidget *> stops;
-    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget *child : m_form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (child->focusPolicy() & Qt::TabFocus)
             stops << child;
     constexpr int RowBand = 12;
@@ -133,6 +151,43 @@ void MainWindow::setReadingTabOrder()
     });
     for (int i = 1; i < stops.size(); ++i)
         setTabOrder(stops[i - 1], stops[i]);
+}
+
+void MainWindow::placeWithin(const QRect &available)
+{
+    // The window's frame (title bar, borders) is known only once shown:
+    // until then a common one is allowed for.
+    const QMargins frame =
+        isVisible()
+            ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom())
+            : QMargins(8, 32, 8, 8);
+    const QRect room = available.marginsRemoved(frame);
+    setMaximumSize(m_form->size());
+    QRect wanted(QPoint(), m_form->size());
+    const QByteArray saved = QSettings().value(QStringLiteral("window/geometry")).toByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved) && room.contains(geometry()))
+        return;
+    wanted.setSize(wanted.size().boundedTo(room.size()));
+    wanted.moveCenter(room.center());
+    wanted.moveTopLeft(QPoint(std::max(room.left(), wanted.left()), std::max(room.top(), wanted.top())));
+    setGeometry(wanted);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A scroll bar only along a side the form does not fit: one that
+    // came and went with the other's would leave both in a window of the
+    // form's size.
+    m_scroll->setHorizontalScrollBarPolicy(width() >= m_form->width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_scroll->setVerticalScrollBarPolicy(height() >= m_form->height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::setDocumentSink(DocumentSink *sink)
@@ -150,9 +205,9 @@ void MainWindow::build()
         QWidget *control = nullptr;
         const QString caption = QCoreApplication::translate("MainForm", spec.caption.toUtf8().constData());
         switch (spec.kind) {
-        case ControlSpec::Button: control = new WrappingButton(caption, this); break;
+        case ControlSpec::Button: control = new WrappingButton(caption, m_form); break;
         case ControlSpec::Label: {
-            auto *label = new QLabel(caption, this);
+            auto *label = new QLabel(caption, m_form);
             label->setAlignment(Qt::AlignCenter);
             label->setWordWrap(true);
             control = label;
@@ -160,7 +215,7 @@ void MainWindow::build()
         }
         case ControlSpec::TextBox:
             if (spec.id == Control::GridCell) {
-                auto *cell = new GridCellWidget(int(m_cells.size()), caption, this);
+                auto *cell = new GridCellWidget(int(m_cells.size()), caption, m_form);
                 m_cells << cell;
                 control = cell;
                 break;
@@ -168,7 +223,7 @@ void MainWindow::build()
             [[fallthrough]];
         case ControlSpec::BorderlessBox:
         case ControlSpec::LegendBox: {
-            auto *box = new QLineEdit(caption, this);
+            auto *box = new QLineEdit(caption, m_form);
             box->setAlignment(spec.kind == ControlSpec::LegendBox ? Qt::AlignCenter : Qt::AlignRight);
             box->setFrame(spec.kind != ControlSpec::BorderlessBox);
             box->setReadOnly(spec.kind != ControlSpec::TextBox);
@@ -180,7 +235,7 @@ void MainWindow::build()
         case ControlSpec::MultiLineBox: {
             // The names box takes lines, never tabs: Tab leaves it, as it
             // leaves every other box (the filter catches Ctrl+Tab too).
-            auto *box = new QPlainTextEdit(caption, this);
+            auto *box = new QPlainTextEdit(caption, m_form);
             box->setTabChangesFocus(true);
             box->installEventFilter(this);
             control = box;
@@ -189,14 +244,14 @@ void MainWindow::build()
         case ControlSpec::EditableList:
         case ControlSpec::BoundList:
         case ControlSpec::TeacherList: {
-            auto *list = spec.kind == ControlSpec::TeacherList ? new SearchableList(this) : new QComboBox(this);
+            auto *list = spec.kind == ControlSpec::TeacherList ? new SearchableList(m_form) : new QComboBox(m_form);
             list->setEditable(spec.kind == ControlSpec::EditableList);
             list->addItems(spec.items);
             list->setMaxVisibleItems(20);
             control = list;
             break;
         }
-        case ControlSpec::CheckBox: control = new QCheckBox(caption, this); break;
+        case ControlSpec::CheckBox: control = new QCheckBox(caption, m_form); break;
         }
         control->setObjectName(spec.name);
         control->setGeometry(pixels(spec));

@@ -21,6 +21,8 @@ class CoverageWindow;
 
 // The main window: widgets named and placed as the inventory says, showing
 // the planner's state after every handler and forwarding clicks and edits.
+class QScrollArea;
+
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -51,11 +53,22 @@ public:
     // read, it takes that work off the path to the first shown window.
     void prepareWhileWaiting();
 
+    // Sizes and places the window within `available` (a screen's free
+    // area): the whole form where it fits, else as much as fits with
+    // scroll bars, every control reachable. A geometry remembered from the
+    // last close is taken back where it lies within the area.
+    void placeWithin(const QRect &available);
+    // The area the controls stand on, at the form's own size.
+    QWidget *form() const { return m_form; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+
     // The change-location command: forget the timetable database location and end.
     std::function<void()> onChangeLocation;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void build();
@@ -85,6 +98,8 @@ private:
     std::unique_ptr<ExportCommands> m_exports;
     QMap<Control, QWidget *> m_widgets;
     QVector<GridCellWidget *> m_cells;
+    QWidget *m_form = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QVector<QLabel *> m_dayCaptions;
     SchoolWeek::FirstDay m_captionsFirstDay = SchoolWeek::FirstDay::Saturday;
     // Where the teacher lists and their counters end: tool windows keep clear of them.

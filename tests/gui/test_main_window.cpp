@@ -966,13 +966,14 @@ private slots:
         window.render();
         window.show();
         QStringList covered;
-        for (QWidget *control : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QWidget *form = window.form();
+        for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!control->isVisible() || qobject_cast<QLabel *>(control))
                 continue;
             const QRect box = control->geometry();
             for (int x = box.left() + 1; x < box.right(); x += 3)
                 for (int y = box.top() + 1; y < box.bottom(); y += 3) {
-                    QWidget *hit = window.childAt(QPoint(x, y));
+                    QWidget *hit = form->childAt(QPoint(x, y));
                     if (hit && hit != control && !control->isAncestorOf(hit)) {
                         covered << control->objectName() + " under " + hit->objectName();
                         x = box.right(); // one report per control

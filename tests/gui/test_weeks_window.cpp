@@ -54,7 +54,7 @@ private slots:
         const QRect place = open->geometry();
         QVERIFY(place.right() < window.findChild<QWidget *>("Combo1")->geometry().left());
         for (QWidget *other : window.findChildren<QWidget *>()) {
-            if (other != open && other->parentWidget() == &window && !qobject_cast<QLabel *>(other))
+            if (other != open && other->parentWidget() == window.form() && !qobject_cast<QLabel *>(other))
                 QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
         }
 
