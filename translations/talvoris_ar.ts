@@ -1727,6 +1727,14 @@ the local file.</source>
         <source>اليوم</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الأسبوع الحالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسبوع الحالي (Ctrl+T)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2988,6 +2996,14 @@ GRANT %2 ON %3 TO %1;</source>
     </message>
     <message>
         <source> لم تسجل تاريخ هذا الاسبوع فى معارف </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> هـ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 م: من %2 إلى %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 #include "gui/MainWindow.h"
+#include "gui/ListNoteDelegate.h"
 #include "data/LineBreaks.h"
 
 #include "data/ArabicCount.h"
@@ -27,6 +28,10 @@
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPixmap>
+#include <QPainter>
+#include <QIcon>
+#include <QAction>
 #include <QCloseEvent>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -75,6 +80,21 @@ void setColours(QWidget *widget, QPalette::ColorRole backgroundRole, Colour back
     palette.setColor(QPalette::ButtonText, toQColor(text, base));
     if (widget->palette() != palette)
         widget->setPalette(palette);
+}
+
+// A small calendar page with today's square marked: the week box's way
+// to the current week.
+QIcon todayIcon()
+{
+    QPixmap page(16, 16);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    painter.setPen(QColor(0x1b, 0x5e, 0x20));
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 2, 13, 12);
+    painter.fillRect(1, 2, 14, 4, QColor(0x1b, 0x5e, 0x20));
+    painter.fillRect(9, 9, 3, 3, QColor(0xc6, 0x28, 0x28));
+    return QIcon(page);
 }
 
 } // namespace
@@ -419,8 +439,13 @@ void MainWindow::connectHandlers()
     connect(weekList->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { run([&, text] { m_planner.typeWeek(text); }); });
     // The week the school is in today (or the next), from anywhere in the
-    // window.
+    // window, and from a mark at the end of the week box.
     weekList->setToolTip(tr("الأسبوع الحالي: Ctrl+T"));
+    weekList->setItemDelegate(new ListNoteDelegate(weekList));
+    auto *goToday = weekList->lineEdit()->addAction(todayIcon(), QLineEdit::LeadingPosition);
+    goToday->setObjectName(QStringLiteral("CurrentWeekAction"));
+    goToday->setText(tr("الأسبوع الحالي"));
+    goToday->setToolTip(tr("الأسبوع الحالي (Ctrl+T)"));
     // Ctrl+E: the suggestions for the chosen lesson.
     auto *suggest = qobject_cast<QPushButton *>(widget(Control::OpenSuggestions));
     suggest->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
@@ -443,13 +468,15 @@ void MainWindow::connectHandlers()
             }
     });
     auto *currentWeek = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this);
-    connect(currentWeek, &QShortcut::activated, this, [this] {
+    const auto toCurrentWeek = [this] {
         run([&] {
             if (!m_planner.goToCurrentWeek())
                 Messages::notice(m_ui,
                                  tr("لا أسبوع في هذا الفصل يضم اليوم أو يأتي بعده: أسابيعه كلها انتهت أو بلا تواريخ."));
         });
-    });
+    };
+    connect(currentWeek, &QShortcut::activated, this, toCurrentWeek);
+    connect(goToday, &QAction::triggered, this, toCurrentWeek);
     auto *administrator = qobject_cast<QComboBox *>(widget(Control::Administrator));
     connect(administrator, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { run([&, text] { m_planner.setAdministrator(text); }); });
@@ -681,7 +708,7 @@ void MainWindow::prepareWhileWaiting()
 namespace {
 
 void showList(QComboBox *list, const QStringList &items, const QString &text, int index,
-              const QStringList &details = {})
+              const QStringList &details = {}, const QStringList &notes = {}, const QStringList &hints = {})
 {
     QStringList shownItems;
     for (int i = 0; i < list->count(); ++i)
@@ -696,12 +723,23 @@ void showList(QComboBox *list, const QStringList &items, const QString &text, in
         } else {
             list->clear();
             list->addItems(items);
-            // The popup as wide as its longest entry: week names are long.
-            int widest = list->width();
-            for (const QString &item : items)
-                widest = std::max(widest, list->fontMetrics().horizontalAdvance(item) + 40);
-            list->view()->setMinimumWidth(widest);
         }
+    }
+    if (!searchable) {
+        // Each entry's note (a week's dates) beside it, its hint on hover;
+        // the popup as wide as its longest entry and note.
+        int widest = list->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString note = notes.value(i);
+            if (list->itemData(i, ListNoteDelegate::NoteRole).toString() != note)
+                list->setItemData(i, note, ListNoteDelegate::NoteRole);
+            if (list->itemData(i, Qt::ToolTipRole).toString() != hints.value(i))
+                list->setItemData(i, hints.value(i), Qt::ToolTipRole);
+            widest =
+                std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i))
+                                     + (note.isEmpty() ? 0 : list->fontMetrics().horizontalAdvance(note) + 30) + 40);
+        }
+        list->view()->setMinimumWidth(widest);
     }
     if (list->isEditable()) {
         if (list->currentText() != text)
@@ -735,7 +773,7 @@ void MainWindow::showControl(const ControlSpec &spec, QWidget *control)
         showList(qobject_cast<QComboBox *>(control), list.names, list.text, list.shownIndex(), list.details);
     };
     auto editable = [&](const EditableList &list) {
-        showList(qobject_cast<QComboBox *>(control), list.items, list.text, -1);
+        showList(qobject_cast<QComboBox *>(control), list.items, list.text, -1, {}, list.itemNotes, list.itemHints);
     };
     switch (spec.id) {
     case Control::AddVisit: enable(commands.addVisit); break;

@@ -276,7 +276,7 @@ void Planner::reload(Change change)
 
 void Planner::readWeekList()
 {
-    state.week.items = TermAndWeek::weekNames(queries, state.term.text, ui);
+    state.week = TermAndWeek::weekList(queries, state.term.text, ui);
     state.week.text = state.week.items.isEmpty() ? QString() : state.week.items.first();
 }
 

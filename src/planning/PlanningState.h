@@ -34,6 +34,9 @@ struct EditableList
 {
     QStringList items;
     QString text;
+    // Beside each item in the open list, and on hover; empty where none
+    // (the week list: each week's Hijri dates, and the Gregorian).
+    QStringList itemNotes, itemHints;
 };
 
 // The visited teacher or one visitor: the list, the code it binds and the
@@ -95,9 +98,9 @@ struct PlanningState
     QString caption = QStringLiteral("Talvoris");
     QString schoolName;
 
-    EditableList term{{"1", "2"}, "1"};
+    EditableList term{{"1", "2"}, "1", {}, {}};
     EditableList week;
-    EditableList administrator{Vocabulary::administrators(), Vocabulary::administrators().first()};
+    EditableList administrator{Vocabulary::administrators(), Vocabulary::administrators().first(), {}, {}};
 
     BoundList timetable;
     QString timetableKey;

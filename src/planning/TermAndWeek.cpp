@@ -1,5 +1,7 @@
 #include "planning/TermAndWeek.h"
 
+#include "data/HijriCalendar.h"
+
 #include "data/ScreenQueries.h"
 #include "data/TermWeeks.h"
 #include "planning/Messages.h"
@@ -48,6 +50,53 @@ QStringList TermAndWeek::weekNames(const ScreenQueries &queries, const QString &
         for (const TermWeek &week : weeksOf(queries, number, ui))
             names << week.name;
     return names;
+}
+
+namespace {
+
+std::optional<HijriDate> dateFrom(const std::array<QVariant, 6> &parts, int first)
+{
+    bool dayOk = false, monthOk = false, yearOk = false;
+    const HijriDate date{parts[first + 2].toInt(&yearOk), parts[first + 1].toInt(&monthOk), parts[first].toInt(&dayOk)};
+    if (!dayOk || !monthOk || !yearOk || !HijriCalendar::exists(date))
+        return std::nullopt;
+    return date;
+}
+
+QString dayAndMonth(const HijriDate &date)
+{
+    return QStringLiteral("%1/%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+EditableList TermAndWeek::weekList(const ScreenQueries &queries, const QString &term, UserInterface &ui)
+{
+    EditableList list;
+    double number = 0;
+    if (!termNumber(term, number))
+        return list;
+    for (const TermWeek &week : weeksOf(queries, number, ui)) {
+        list.items << week.name;
+        const std::optional<HijriDate> start = dateFrom(week.dates, 0), end = dateFrom(week.dates, 3);
+        if (!start || !end) {
+            list.itemNotes << QString();
+            list.itemHints << QString();
+            continue;
+        }
+        // Dates read left to right inside the right-to-left list.
+        const QString hijri = start->year == end->year
+                                  ? dayAndMonth(*start) + QStringLiteral(" – ") + dayAndMonth(*end) + QLatin1Char('/')
+                                        + QString::number(end->year)
+                                  : HijriCalendar::text(*start) + QStringLiteral(" – ") + HijriCalendar::text(*end);
+        list.itemNotes << QChar(0x2066) + hijri + QChar(0x2069) + TermAndWeekText::tr(" هـ");
+        const std::optional<QDate> from = HijriCalendar::toGregorian(*start), to = HijriCalendar::toGregorian(*end);
+        list.itemHints << (from && to ? TermAndWeekText::tr("%1 م: من %2 إلى %3")
+                                            .arg(week.name, from->toString(QStringLiteral("yyyy/MM/dd")),
+                                                 to->toString(QStringLiteral("yyyy/MM/dd")))
+                                      : QString());
+    }
+    return list;
 }
 
 bool TermAndWeek::termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week, QString *error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "planning/PlanningState.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,6 +21,9 @@ public:
     // The names of the term's weeks in order; none for a box that holds no
     // number. A failed read is said, and gives no weeks.
     static QStringList weekNames(const ScreenQueries &queries, const QString &term, UserInterface &ui);
+    // The week list of a term: the names, each week's Hijri dates
+    // («05/03 – 09/03/1447») and its Gregorian ones for the hover.
+    static EditableList weekList(const ScreenQueries &queries, const QString &term, UserInterface &ui);
     // Whether the term has a week of that name, as the week list would show
     // it. A failed read sets error (and is not a missing week).
     static bool termHasWeek(const ScreenQueries &queries, const QString &term, const QString &week, QString *error);

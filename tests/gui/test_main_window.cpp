@@ -9,6 +9,7 @@
 #include "gui/GridCellWidget.h"
 #include "gui/LocationDialog.h"
 #include "gui/MainFormInventory.h"
+#include "gui/ListNoteDelegate.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchableList.h"
 #include "gui/PlanWindow.h"
@@ -380,7 +381,10 @@ private slots:
         for (const QString &word : QString(lines).replace('\n', ' ').split(' ', Qt::SkipEmptyParts))
             QVERIFY2(metrics.horizontalAdvance(word) <= area.width(), qPrintable(word));
         QVERIFY2(metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, lines).height() <= area.height(),
-                 qPrintable(QStringLiteral("%1 px in %2x%3").arg(cell.textFont().pixelSize()).arg(area.width()).arg(area.height())));
+                 qPrintable(QStringLiteral("%1 px in %2x%3")
+                                .arg(cell.textFont().pixelSize())
+                                .arg(area.width())
+                                .arg(area.height())));
         QVERIFY(cell.textFont().pixelSize() >= 8);
         cell.grab().save(QDir::temp().filePath("talvoris-long-lesson.png"));
     }
@@ -942,6 +946,23 @@ private slots:
         QCOMPARE(marked, 1);
         choose(window, "Combo1", Weeks::First);
         QCOMPARE(p.state.todayRow, -1);
+
+        // The open list shows each week's Hijri dates beside it, and the
+        // Gregorian on hover; the mark in the week box goes to today's week.
+        p.reloadWeeks();
+        window.render();
+        auto *list = window.findChild<QComboBox *>("Combo1");
+        const int at = list->findText(Weeks::Third);
+        QVERIFY(list->itemData(at, ListNoteDelegate::NoteRole).toString().contains(QString::number(end->year)));
+        QVERIFY2(list->itemData(at, Qt::ToolTipRole).toString().contains(today.addDays(-1).toString("yyyy/MM/dd")),
+                 qPrintable(list->itemData(at, Qt::ToolTipRole).toString()));
+        auto *mark = list->lineEdit()->findChild<QAction *>("CurrentWeekAction");
+        QVERIFY(mark);
+        mark->trigger();
+        QCOMPARE(p.state.week.text, Weeks::Third);
+        list->showPopup();
+        list->view()->window()->grab().save(QDir::temp().filePath("talvoris-week-list.png"));
+        list->hidePopup();
 
         // A start opens at it when the school's setting says so; else at the
         // term's first week, as before.
