@@ -44,6 +44,7 @@ BookingCheckWindow::BookingCheckWindow(const SchoolLookups &lookups, UserInterfa
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    fitButtonTexts(this);
 
     connect(again, &QPushButton::clicked, this, [this] { check(m_term); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);

@@ -553,6 +553,7 @@ void MainWindow::openCheckWindow()
             activateWindow();
         };
         m_checkWindow->bookingsDeleted = [this] { run([this] { m_planner.bookingsChanged(true); }); };
+        placeBeside(m_checkWindow, this, teacherListsBottom());
     }
     m_checkWindow->check(m_planner.term());
     m_checkWindow->show();

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -54,7 +56,11 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     : QDialog(parent), m_planner(planner), m_ui(ui)
 {
     giveProgramLook(this, QStringLiteral("PlanWindow"), tr("خطة الزيارات المقترحة"));
-    resize(1100, 680);
+    // Tall enough for a dozen proposed visits, within the screen.
+    QSize size(1100, 860);
+    if (const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
 
     const QStringList weeks = planner.state.week.items;
     m_firstWeek = new QComboBox(this);
@@ -101,15 +107,12 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_exclusions->setRootIsDecorated(false);
     for (const QString &name : planner.state.visited.list.names) {
         auto *item = new QTreeWidgetItem(m_exclusions, {name, QString(), QString()});
+        item->setToolTip(0, name); // whole, where the column cuts it short
         item->setCheckState(1, Qt::Unchecked);
         item->setCheckState(2, Qt::Unchecked);
     }
     m_exclusions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_exclusions->setMaximumWidth(380);
-
-    auto *top = new QHBoxLayout;
-    top->addLayout(conditions, 1);
-    top->addWidget(m_exclusions, 1);
+    m_exclusions->setMaximumWidth(440);
 
     m_visits = rowPickingTable({tr("اعتماد"), tr("الأسبوع"), tr("اليوم"), tr("التاريخ"), tr("الحصة"), tr("الصف"),
                                 tr("المادة"), tr("المعلم المزار"), tr("الزوار")},
@@ -118,7 +121,14 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_figures = new QLabel(this);
     m_figures->setObjectName("PlanFigures");
     m_figures->setWordWrap(true);
-    m_figures->setMinimumHeight(m_figures->fontMetrics().lineSpacing() * 5 + 8); // the five lines of figures
+    // The figures two to a line, the solver's verdict under them: three
+    // lines, so that the proposed visits keep the height.
+    m_figures->setTextFormat(Qt::RichText);
+    m_figures->setMinimumHeight(m_figures->fontMetrics().lineSpacing() * 3 + 16);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(conditions, 1);
+    top->addWidget(m_exclusions, 1);
 
     m_propose = new QPushButton(tr("اقتراح"), this);
     m_propose->setObjectName("PlanPropose");
@@ -137,6 +147,7 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     layout->addWidget(m_visits, 1);
     layout->addWidget(m_figures);
     layout->addLayout(buttons);
+    fitButtonTexts(this);
 
     connect(m_propose, &QPushButton::clicked, this, [this] { propose(); });
     connect(m_approve, &QPushButton::clicked, this, &PlanWindow::approve);
@@ -243,9 +254,15 @@ void PlanWindow::showPlan()
         m_visits->setItem(row, 0, tick);
         const int columns[] = {Schema::BkWeek,  Schema::BkDay,     Schema::BkDate,   Schema::BkPeriod,
                                Schema::BkClass, Schema::BkSubject, Schema::BkVisited};
+        // Each text whole on hover, where its column cuts it short.
+        const auto text = [](const QString &value) {
+            auto *item = new QTableWidgetItem(value);
+            item->setToolTip(value);
+            return item;
+        };
         for (int c = 0; c < 7; ++c)
-            m_visits->setItem(row, c + 1, new QTableWidgetItem(values[columns[c]].toString()));
-        m_visits->setItem(row, 8, new QTableWidgetItem(bookings[row].people.mid(1).join(QStringLiteral("، "))));
+            m_visits->setItem(row, c + 1, text(values[columns[c]].toString()));
+        m_visits->setItem(row, 8, text(bookings[row].people.mid(1).join(QStringLiteral("، "))));
     }
     m_visits->resizeColumnsToContents();
     showFigures();
@@ -267,7 +284,22 @@ void PlanWindow::showFigures()
     PlanResult shown = m_result;
     shown.visits = tickedVisits();
     PlanSolver::count(m_problem, shown);
-    m_figures->setText(PlanFigures::lines(m_problem, shown).join('\n'));
+    const QStringList lines = PlanFigures::lines(m_problem, shown);
+    // Qt lays a rich text table's cells out left to right whatever the
+    // direction: the first figure goes in the right-hand cell.
+    QString table = QStringLiteral("<table width=\"100%\" cellspacing=\"2\">");
+    const qsizetype paired = lines.size() - 1; // the last line is the solver's verdict
+    for (qsizetype i = 0; i < paired; i += 2) {
+        const QString first = lines[i].toHtmlEscaped(),
+                      second = i + 1 < paired ? lines[i + 1].toHtmlEscaped() : QString();
+        const bool rightToLeft = m_figures->layoutDirection() == Qt::RightToLeft;
+        table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                     .arg(rightToLeft ? second : first, rightToLeft ? first : second);
+    }
+    table += QStringLiteral("</table>");
+    if (!lines.isEmpty())
+        table += QStringLiteral("<div>%1</div>").arg(lines.last().toHtmlEscaped());
+    m_figures->setText(table);
 }
 
 void PlanWindow::approve()

@@ -1,5 +1,7 @@
 #include "gui/QtUserInterface.h"
 
+#include "gui/WindowLook.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QAbstractButton>
@@ -33,6 +35,7 @@ MessageAnswer QtUserInterface::message(const MessageRequest &request)
         ok->setText(QCoreApplication::translate("QtUserInterface", "موافق"));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(QCoreApplication::translate("QtUserInterface", "إلغاء"));
+    fitButtonTexts(&box);
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
+#include <QPushButton>
 #include <QShortcut>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -39,6 +40,17 @@ inline QTableWidget *rowPickingTable(const QStringList &headers, QWidget *parent
 }
 
 // Escape closes a tool window of its own, as it closes a dialog.
+// Every push button of the window at least as wide as its text and a
+// margin either side: a style's default width clips longer words («إلغاء»
+// in some fonts, «مراجعة مرة أخرى»).
+inline void fitButtonTexts(QWidget *window)
+{
+    constexpr int Margin = 16;
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setMinimumWidth(
+            std::max(button->minimumWidth(), button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin));
+}
+
 inline void closeOnEscape(QWidget *window)
 {
     auto *escape = new QShortcut(QKeySequence::Cancel, window);
@@ -57,6 +69,9 @@ inline void placeBeside(QWidget *tool, const QWidget *main, int keepClearTo)
         return;
     const QRect room = screen->availableGeometry();
     const QRect beside = main->frameGeometry();
+    // Never larger than the screen's free area (its frame allowed for).
+    const QSize frame = tool->frameGeometry().size().expandedTo(tool->size()) - tool->size();
+    tool->resize(tool->size().boundedTo(room.size() - frame));
     const QSize size = tool->frameGeometry().size().expandedTo(tool->size());
     QPoint at;
     if (beside.left() - room.left() >= size.width()) {

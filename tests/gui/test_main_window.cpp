@@ -878,6 +878,14 @@ private slots:
         auto *figures = plan.findChild<QLabel *>("PlanFigures");
         QVERIFY(figures->text().contains(QStringLiteral("المعلمون الذين اكتملت")));
         plan.grab().save(QDir::temp().filePath("talvoris-plan.png"));
+        // At a glance: rows enough to read the plan by, texts whole on hover,
+        // buttons as wide as their words.
+        const int rowsShown = visits->viewport()->height() / visits->rowHeight(0);
+        QVERIFY2(rowsShown >= 6, qPrintable(QString::number(rowsShown)));
+        QCOMPARE(visits->item(0, 8)->toolTip(), visits->item(0, 8)->text());
+        for (const QPushButton *button : plan.findChildren<QPushButton *>())
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 16,
+                     qPrintable(button->text()));
         const int before = countRows(VisitsDatabase::ConnectionName, "zearah", {});
         for (int row = 1; row < visits->rowCount(); ++row)
             visits->item(row, 0)->setCheckState(Qt::Unchecked);
