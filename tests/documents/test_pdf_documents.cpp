@@ -13,6 +13,7 @@
 
 #include <QFontDatabase>
 #include <QProcess>
+#include <QSet>
 #include <QRawFont>
 #include <QStandardPaths>
 #include <QTextLayout>
@@ -227,6 +228,23 @@ private slots:
             at = found;
         }
         QVERIFY(text.contains(plain(QStringLiteral("الإداري المشاهد")))); // with a hamza and a lam-alef
+
+        // Read back line by line, every word of the document stands whole
+        // on one line: none is cut across two. (Compared without blanks and
+        // punctuation: pdftotext moves a slash or a hyphen beside a number
+        // where the reading direction changes, «الثالث2/».)
+        const auto bare = [](const QString &word) {
+            return word.normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("[\\p{P}\\p{S}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
+        };
+        QStringList lines;
+        for (const QString &line : run("pdftotext", {path, "-"}).split('\n'))
+            lines << bare(line).remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString &line : docxLines(BookingDocuments::visits(selection())))
+            for (const QString &word : line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                     [&](const QString &shown) { return shown.contains(bare(word)); }),
+                         qPrintable(word));
     }
 
     // A long document goes to the file page by page: as many pages as the
