@@ -6,5 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${TALVORIS_BUILD_DIR:-build}"
 # shellcheck disable=SC2086
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TALVORIS_CMAKE_ARGS:-} >/dev/null
+# Tests and benchmarks on, whatever an earlier scripts/run.sh left in the
+# cache (the options given after these win).
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTALVORIS_BUILD_BENCHMARKS=ON \
+  ${TALVORIS_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"

@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Talvoris needs to build, run and test.
-# The one list of packages; the README commands and CI both call this script.
+# Installs the Debian packages Talvoris needs: to build and run the program
+# (scripts/run.sh), and with --tests to run its tests as well
+# (scripts/test.sh, CI). The one list of packages: the README commands and
+# CI both call this script.
 set -euo pipefail
 
-PACKAGES=(
+PROGRAM=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql postgresql libgl-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
   mdbtools mdbtools-dev libglib2.0-dev libsqlite3-dev
   libzip-dev zlib1g-dev libicu-dev
   coinor-libcbc-dev
   fonts-noto-core fonts-dejavu-core
+)
+# The tests' own: a PostgreSQL server they start themselves, the readers of
+# the documents and files they check, the packaging checks.
+TESTS=(
+  postgresql
   xvfb xauth
   libxml2-utils poppler-utils python3 python3-icalendar
   desktop-file-utils appstream dpkg-dev file
 )
 
+packages=("${PROGRAM[@]}")
+tests=false
+if [ "${1:-}" = "--tests" ]; then
+  tests=true
+  packages+=("${TESTS[@]}")
+fi
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -24,5 +38,16 @@ done
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
+if $tests && printf '%s\n' "${missing[@]}" | grep -qx postgresql; then
+  # The tests start a server of their own: installing one must not make and
+  # start a system cluster on port 5432.
+  conf=/etc/postgresql-common/createcluster.conf
+  $SUDO mkdir -p "$(dirname "$conf")"
+  if ! grep -qs '^[[:space:]]*create_main_cluster' "$conf"; then
+    echo "create_main_cluster = false" | $SUDO tee -a "$conf" >/dev/null
+  fi
+fi
 $SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# Our cluster setting is kept when postgresql-common brings its own file.
+$SUDO apt-get install -y --no-install-recommends \
+  -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}"

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Only the program and its reader: the tests and benchmarks are scripts/test.sh's.
+# Only the program and its helpers: the tests and benchmarks are
+# scripts/test.sh's (which configures them back on).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTALVORIS_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target talvoris talvoris-mdb-reader
 exec build/talvoris "$@"
