@@ -75,20 +75,27 @@ private:
 struct Period
 {
     int term = 0, week = 0, cell = 0, timetable = 0;
-
-    bool operator==(const Period &other) const
-    {
-        return cell == other.cell && week == other.week && term == other.term && timetable == other.timetable;
-    }
 };
 
-size_t qHash(const Period &period, size_t seed = 0)
+// A teacher in a period, ordered so that the rows of one period and
+// person lie together once sorted.
+struct Presence
 {
-    return qHashMulti(seed, period.term, period.week, period.cell, period.timetable);
-}
+    Period at;
+    int person = 0;
 
-// A teacher in a period: (period, person).
-using Presence = std::pair<Period, int>;
+    auto key() const { return std::tie(at.term, at.week, at.cell, at.timetable, person); }
+    bool operator<(const Presence &other) const { return key() < other.key(); }
+    bool operator==(const Presence &other) const { return key() == other.key(); }
+};
+
+// A visitor row: whom it adds to the booking of that period and visited
+// teacher.
+struct VisitorRow
+{
+    Presence booking; // the booking's period and visited teacher
+    int visitor = 0;
+};
 
 // A booking with its texts as numbers: a school's years of bookings in a
 // few megabytes.
@@ -181,21 +188,21 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         return failed(why);
 
     // The visitor rows of each booking, found by the booking's own keys.
-    QHash<Presence, QVector<int>> visitorsOf;
+    QVector<VisitorRow> visitorRows;
     const bool visitorsRead = CheckQueries::visitors(
         term,
         [&](const CheckedVisitor &row) {
             if (!row.hasCell || row.visitor == strategy || row.visitor == followUp)
                 return;
             const Period at{terms(row.term), weekNames(row.week), row.cell, timetables(row.timetableKey)};
-            QVector<int> &visitors = visitorsOf[{at, people(row.visited)}];
-            const int visitor = people(row.visitor);
-            if (!visitors.contains(visitor))
-                visitors << visitor;
+            visitorRows.append({{at, people(row.visited)}, people(row.visitor)});
         },
         &why);
     if (!visitorsRead)
         return failed(why);
+    // Each booking's rows together, in stored order among themselves.
+    std::stable_sort(visitorRows.begin(), visitorRows.end(),
+                     [](const VisitorRow &a, const VisitorRow &b) { return a.booking < b.booking; });
 
     // Each person's code in the timetable (names meet trimmed), found once.
     QVector<QString> codeOfPerson(people.size()), trimmedName(people.size());
@@ -207,7 +214,9 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     // Each teacher's week in a timetable, read once.
     QHash<std::pair<int, int>, WeekSlots> weeks; // (timetable, person)
     bool lessonsRead = true;
-    auto slotOf = [&](int timetable, int person, int cell) -> Slot {
+    static const Slot noSlot;
+    // A reference into the table: good until the next call reads a week.
+    auto slotOf = [&](int timetable, int person, int cell) -> const Slot & {
         auto found = weeks.constFind({timetable, person});
         if (found == weeks.constEnd()) {
             WeekSlots byCell(WeekGrid::CellCount);
@@ -229,29 +238,49 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
             }
             found = weeks.insert({timetable, person}, byCell);
         }
-        return cell >= 0 && cell < WeekGrid::CellCount ? found.value()[cell] : Slot{};
+        return cell >= 0 && cell < WeekGrid::CellCount ? found.value()[cell] : noSlot;
     };
 
-    // The teachers of each booking, and how many bookings of its period
-    // hold each of them, to find anyone booked twice.
-    // The visitor rows go before the count is made: the two are the
-    // check's largest tables, and never needed at once.
-    QVector<QVector<int>> teachersOf(bookings.size());
+    // The teachers of each booking, one after another (the visited teacher
+    // first, then the visitors in stored order): a booking's run starts at
+    // firstTeacher[b]. Then who is in two bookings of one period: the
+    // teachers' places sorted by period and person, a run of two or more.
+    QVector<int> firstTeacher(bookings.size() + 1, 0), bookingTeachers;
+    bookingTeachers.reserve(bookings.size() * 3);
     for (int b = 0; b < bookings.size(); ++b) {
+        firstTeacher[b] = int(bookingTeachers.size());
         const Booking &booking = bookings[b];
         if (!booking.hasCell)
             continue;
-        QVector<int> &teachers = teachersOf[b];
-        teachers << booking.visited;
-        for (int visitor : visitorsOf.value({booking.at, booking.visited}))
-            if (visitor != booking.visited)
-                teachers << visitor;
+        bookingTeachers << booking.visited;
+        const Presence key{booking.at, booking.visited};
+        auto row = std::lower_bound(visitorRows.cbegin(), visitorRows.cend(), key,
+                                    [](const VisitorRow &r, const Presence &k) { return r.booking < k; });
+        for (; row != visitorRows.cend() && row->booking == key; ++row)
+            if (std::find(bookingTeachers.cbegin() + firstTeacher[b], bookingTeachers.cend(), row->visitor)
+                == bookingTeachers.cend())
+                bookingTeachers << row->visitor;
     }
-    visitorsOf = {};
-    QHash<Presence, int> bookedIn;
-    for (int b = 0; b < bookings.size(); ++b)
-        for (int teacher : std::as_const(teachersOf[b]))
-            ++bookedIn[{bookings[b].at, teacher}];
+    firstTeacher[bookings.size()] = int(bookingTeachers.size());
+    visitorRows = {};
+    QVector<bool> bookedTwice(bookingTeachers.size(), false);
+    {
+        QVector<std::pair<Presence, int>> places; // (period and person, place in the array)
+        places.reserve(bookingTeachers.size());
+        for (int b = 0; b < bookings.size(); ++b)
+            for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
+                places.append({{bookings[b].at, bookingTeachers[t]}, t});
+        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < places.size();) {
+            qsizetype end = i + 1;
+            while (end < places.size() && places[end].first == places[i].first)
+                ++end;
+            if (end - i > 1)
+                for (qsizetype j = i; j < end; ++j)
+                    bookedTwice[places[j].second] = true;
+            i = end;
+        }
+    }
 
     // The words, translated once.
     const QString lostWeek = BookingCheckText::tr("الأسبوع «%1» لم يعد في أسابيع الفصل %2");
@@ -261,20 +290,21 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     const QString lessonChanged = BookingCheckText::tr("تغير الدرس: كان «%1، %2» وأصبح «%3، %4»");
     const OnePlaceText visitorGone(BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة"));
     const OnePlaceText visitorBusy(BookingCheckText::tr("للزائر %1 حصة في هذا الموعد"));
-    const OnePlaceText bookedTwice(BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
+    const OnePlaceText inTwoBookings(BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
     const QString overCap = BookingCheckText::tr("%1 يزور في هذا الأسبوع أكثر من %2");
 
     // Each visitor's visits of a week, counted in stored order, in every
     // timetable (names meet trimmed): the visits past the cap.
-    QSet<std::pair<int, int>> overTheCap; // (booking, visitor)
+    QVector<bool> overTheCap(bookingTeachers.size(), false); // by place in bookingTeachers
     if (m_weeklyCap > 0) {
         QHash<std::pair<std::pair<int, int>, QString>, int> visitsInWeek;
         for (int b = 0; b < bookings.size(); ++b)
             if (bookings[b].hasCell && !bookings[b].marker)
-                for (int id : std::as_const(teachersOf[b]))
-                    if (id != bookings[b].visited
-                        && ++visitsInWeek[{{bookings[b].at.term, bookings[b].at.week}, trimmedName[id]}] > m_weeklyCap)
-                        overTheCap.insert({b, id});
+                for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
+                    if (bookingTeachers[t] != bookings[b].visited
+                        && ++visitsInWeek[{{bookings[b].at.term, bookings[b].at.week}, trimmedName[bookingTeachers[t]]}]
+                               > m_weeklyCap)
+                        overTheCap[t] = true;
     }
 
     // The bookings in the order of their weeks, then periods (stored order
@@ -318,7 +348,7 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         if (codeOfPerson[booking.visited].isEmpty()) {
             report(visitedGone);
         } else {
-            const Slot slot = slotOf(booking.at.timetable, booking.visited, cell);
+            const Slot &slot = slotOf(booking.at.timetable, booking.visited, cell);
             const QString &className = words[booking.className], &subject = words[booking.subject];
             if (!slot.lesson)
                 report(noLesson);
@@ -326,11 +356,12 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                 report(lessonChanged.arg(className, subject, slot.className, slot.subject));
         }
         if (!booking.marker) {
-            for (int id : std::as_const(teachersOf[b])) {
+            for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t) {
+                const int id = bookingTeachers[t];
                 if (id == booking.visited)
                     continue;
                 const QString &visitor = people[id];
-                if (overTheCap.contains({b, id}))
+                if (overTheCap[t])
                     report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
                 if (codeOfPerson[id].isEmpty())
                     report(visitorGone(visitor));
@@ -338,9 +369,9 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                     report(visitorBusy(visitor));
             }
         }
-        for (int id : std::as_const(teachersOf[b]))
-            if (bookedIn.value({booking.at, id}) > 1)
-                report(bookedTwice(people[id]));
+        for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
+            if (bookedTwice[t])
+                report(inTwoBookings(people[bookingTeachers[t]]));
     }
     if (!lessonsRead) {
         if (error)
