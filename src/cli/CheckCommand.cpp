@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringEncoder>
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -108,6 +109,14 @@ int runCheckCommand(const QStringList &arguments)
     // those are encoded once a booking.
     qint64 lastRow = -1;
     QByteArray prefix, line;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    // Appends the text's UTF-8 to the line without a string of its own.
+    const auto append = [&toUtf8](QByteArray &out, const QString &text) {
+        const qsizetype at = out.size();
+        out.resize(at + toUtf8.requiredSpace(text.size()));
+        char *end = toUtf8.appendToBuffer(out.data() + at, text);
+        out.truncate(end - out.constData());
+    };
     const bool checked = check.run(
         parser.value(term),
         [&](const BookingProblem &problem) {
@@ -117,12 +126,12 @@ int runCheckCommand(const QStringList &arguments)
                 prefix.clear();
                 for (const QString *field :
                      {&problem.term, &problem.week, &problem.day, &problem.period, &problem.visitedTeacher}) {
-                    prefix += field->toUtf8();
+                    append(prefix, *field);
                     prefix += '\t';
                 }
             }
             line = prefix;
-            line += problem.what.toUtf8();
+            append(line, problem.what);
             line += '\n';
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         },

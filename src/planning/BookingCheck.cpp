@@ -112,6 +112,7 @@ struct Booking
 
 // A text with one %1, filled by joining its two sides to the value: a
 // check may word hundreds of thousands of problems.
+// The same person's problem is worded once and shared.
 class OnePlaceText
 {
 public:
@@ -121,10 +122,20 @@ public:
         m_before = at < 0 ? pattern : pattern.left(at);
         m_after = at < 0 ? QString() : pattern.mid(at + 2);
     }
-    QString operator()(const QString &value) const { return m_before + value + m_after; }
+    // The text for person `number`, whose name is `value`.
+    const QString &operator()(int number, const QString &value)
+    {
+        if (number >= m_worded.size())
+            m_worded.resize(number + 1);
+        QString &worded = m_worded[number];
+        if (worded.isNull())
+            worded = m_before + value + m_after;
+        return worded;
+    }
 
 private:
     QString m_before, m_after;
+    QVector<QString> m_worded; // by person
 };
 
 } // namespace
@@ -288,9 +299,9 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     const QString visitedGone = BookingCheckText::tr("المعلم المزار لم يعد في جدول المدرسة");
     const QString noLesson = BookingCheckText::tr("لم تعد للمعلم المزار حصة في هذا الموعد");
     const QString lessonChanged = BookingCheckText::tr("تغير الدرس: كان «%1، %2» وأصبح «%3، %4»");
-    const OnePlaceText visitorGone(BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة"));
-    const OnePlaceText visitorBusy(BookingCheckText::tr("للزائر %1 حصة في هذا الموعد"));
-    const OnePlaceText inTwoBookings(BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
+    OnePlaceText visitorGone(BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة"));
+    OnePlaceText visitorBusy(BookingCheckText::tr("للزائر %1 حصة في هذا الموعد"));
+    OnePlaceText inTwoBookings(BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
     const QString overCap = BookingCheckText::tr("%1 يزور في هذا الأسبوع أكثر من %2");
 
     // Each visitor's visits of a week, counted in stored order, in every
@@ -364,14 +375,14 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                 if (overTheCap[t])
                     report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
                 if (codeOfPerson[id].isEmpty())
-                    report(visitorGone(visitor));
+                    report(visitorGone(id, visitor));
                 else if (slotOf(booking.at.timetable, id, cell).lesson)
-                    report(visitorBusy(visitor));
+                    report(visitorBusy(id, visitor));
             }
         }
         for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
             if (bookedTwice[t])
-                report(inTwoBookings(people[bookingTeachers[t]]));
+                report(inTwoBookings(bookingTeachers[t], people[bookingTeachers[t]]));
     }
     if (!lessonsRead) {
         if (error)
