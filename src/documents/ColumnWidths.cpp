@@ -54,7 +54,7 @@ double longestWord(const QString &text, double size)
 QVector<double> fit(const QVector<double> &preferred, const QVector<double> &minimum, double width)
 {
     const double needed = sum(minimum);
-    double total = std::min(sum(preferred), width);
+    const double total = std::min(sum(preferred), width);
     if (needed >= total) {
         if (needed <= width)
             return minimum;

@@ -41,6 +41,8 @@ void appendRun(QByteArray &out, const QGlyphRun &run, Fonts &fonts)
     if (font < 0) {
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QPainterPath path = raw.pathForGlyph(glyphs[i]).translated(positions[i]);
+            if (path.isEmpty())
+                continue; // a blank: nothing to fill
             for (int e = 0; e < path.elementCount(); ++e) {
                 const QPainterPath::Element element = path.elementAt(e);
                 appendPoint(out, element);
