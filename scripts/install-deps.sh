@@ -38,7 +38,9 @@ done
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if $tests && printf '%s\n' "${missing[@]}" | grep -qx postgresql; then
+server=false
+for p in "${missing[@]}"; do [ "$p" = postgresql ] && server=true; done
+if $server; then
   # The tests start a server of their own: installing one must not make and
   # start a system cluster on port 5432.
   conf=/etc/postgresql-common/createcluster.conf
