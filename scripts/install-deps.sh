@@ -18,7 +18,7 @@ PROGRAM=(
 TESTS=(
   postgresql
   xvfb xauth
-  libxml2-utils poppler-utils python3 python3-icalendar
+  libxml2-utils poppler-utils unzip python3 python3-icalendar
   desktop-file-utils appstream dpkg-dev file
 )
 

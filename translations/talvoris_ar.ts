@@ -1675,6 +1675,38 @@ the local file.</source>
         <source>نماذج الزيارات</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الفصل الدراسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاداري المتابع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الزمن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المادة</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2686,6 +2718,14 @@ GRANT %2 ON %3 TO %1;</source>
     </message>
     <message>
         <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاربعاء</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,6 +16,11 @@ const char *const kWeekdayNames[] = {
 // Saturday to Thursday as bookings store them (without hamza): each week
 // is five of them from its first day.
 const QStringList kStoredNames{"السبت", "الاحد", "الاثنين", "الثلاثاء", "الاربعاء", "الخميس"};
+// The same words as the grid's row captions, which are shown text.
+const char *const kCaptionNames[] = {
+    QT_TRANSLATE_NOOP("SchoolWeek", "السبت"),    QT_TRANSLATE_NOOP("SchoolWeek", "الاحد"),
+    QT_TRANSLATE_NOOP("SchoolWeek", "الاثنين"),  QT_TRANSLATE_NOOP("SchoolWeek", "الثلاثاء"),
+    QT_TRANSLATE_NOOP("SchoolWeek", "الاربعاء"), QT_TRANSLATE_NOOP("SchoolWeek", "الخميس")};
 
 } // namespace
 
@@ -28,6 +33,14 @@ const QStringList &storedDayNames(FirstDay first)
 {
     static const QStringList saturday = kStoredNames.mid(0, 5), sunday = kStoredNames.mid(1, 5);
     return first == FirstDay::Sunday ? sunday : saturday;
+}
+
+QStringList captionDayNames(FirstDay first)
+{
+    QStringList names;
+    for (int row = 0; row < 5; ++row)
+        names << QCoreApplication::translate("SchoolWeek", kCaptionNames[row + (first == FirstDay::Sunday ? 1 : 0)]);
+    return names;
 }
 
 QString weekdayName(int dayOfWeek)

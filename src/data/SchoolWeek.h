@@ -18,6 +18,8 @@ Qt::DayOfWeek weekday(FirstDay first);
 // The names written into bookings (the stored spelling, without hamza),
 // one per grid row, top to bottom.
 const QStringList &storedDayNames(FirstDay first);
+// The grid rows' captions: the stored spelling, shown (translated).
+QStringList captionDayNames(FirstDay first);
 // The names shown in the window and the documents (translated).
 QStringList shownDayNames(FirstDay first);
 // Any weekday's shown name, by Qt::DayOfWeek (1 Monday .. 7 Sunday; past 7

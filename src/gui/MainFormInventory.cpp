@@ -213,7 +213,7 @@ QVector<ControlSpec> build()
         ControlSpec label{Control::DayCaption,
                           QStringLiteral("Label1_%1").arg(d),
                           K::Label,
-                          SchoolWeek::storedDayNames(SchoolWeek::FirstDay::Saturday)[d],
+                          SchoolWeek::captionDayNames(SchoolWeek::FirstDay::Saturday)[d],
                           13800,
                           cellTop(d),
                           1335,
@@ -238,9 +238,10 @@ QVector<ControlSpec> build()
         all << ControlSpec{id,   box,  kind, "",   boxLeft, top, boxWidth, 375, Colors::FreeThisWeek,
                            text, true, true, items};
     };
-    detail("Label26", "الفصل الدراسي", Control::Term, "Combo2", K::EditableList, 14120, 12580, 1520, 8160,
-           Colors::DarkGreen, {"1", "2"});
-    detail("Label25", "الاسبوع", Control::Week, "Combo1", K::EditableList, 14120, 12580, 1520, 8640, Colors::DarkGreen);
+    detail("Label26", QT_TRANSLATE_NOOP("MainForm", "الفصل الدراسي"), Control::Term, "Combo2", K::EditableList, 14120,
+           12580, 1520, 8160, Colors::DarkGreen, {"1", "2"});
+    detail("Label25", QT_TRANSLATE_NOOP("MainForm", "الاسبوع"), Control::Week, "Combo1", K::EditableList, 14120, 12580,
+           1520, 8640, Colors::DarkGreen);
     // Opens the weeks window; it sits in the empty end of the period caption's box.
     // The planning aids beyond the old form, in the free corner above the exports.
     all << ControlSpec{Control::CheckBookings,
@@ -339,13 +340,18 @@ QVector<ControlSpec> build()
     marks.fontPoints = 8;
     all << marks;
     all << ControlSpec{Control::EditWeeks, "CommandWeeks", K::Button, "…", 12180, 8640, 375, 375};
-    detail("Label17", "اليوم", Control::Day, "Text3", K::TextBox, 14120, 12580, 1520, 9120, Colors::FreeRed);
-    detail("Label24", "التاريخ", Control::Date, "Text13", K::TextBox, 14120, 12580, 1520, 9600, Colors::DarkGreen);
-    detail("Label43", "الاداري المتابع", Control::Administrator, "Combo3", K::EditableList, 11360, 9540, 1800, 8160,
-           Colors::DarkGreen, Vocabulary::administrators());
-    detail("Label18", "الزمن", Control::Period, "Text5", K::TextBox, 11360, 9540, 1800, 8640, Colors::FreeRed);
-    detail("Label20", "الصف", Control::ClassName, "Text7", K::TextBox, 11360, 9540, 1800, 9120, Colors::FreeRed);
-    detail("Label21", "المادة", Control::Subject, "Text6", K::TextBox, 11360, 9540, 1800, 9600, Colors::FreeRed);
+    detail("Label17", QT_TRANSLATE_NOOP("MainForm", "اليوم"), Control::Day, "Text3", K::TextBox, 14120, 12580, 1520,
+           9120, Colors::FreeRed);
+    detail("Label24", QT_TRANSLATE_NOOP("MainForm", "التاريخ"), Control::Date, "Text13", K::TextBox, 14120, 12580, 1520,
+           9600, Colors::DarkGreen);
+    detail("Label43", QT_TRANSLATE_NOOP("MainForm", "الاداري المتابع"), Control::Administrator, "Combo3",
+           K::EditableList, 11360, 9540, 1800, 8160, Colors::DarkGreen, Vocabulary::administrators());
+    detail("Label18", QT_TRANSLATE_NOOP("MainForm", "الزمن"), Control::Period, "Text5", K::TextBox, 11360, 9540, 1800,
+           8640, Colors::FreeRed);
+    detail("Label20", QT_TRANSLATE_NOOP("MainForm", "الصف"), Control::ClassName, "Text7", K::TextBox, 11360, 9540, 1800,
+           9120, Colors::FreeRed);
+    detail("Label21", QT_TRANSLATE_NOOP("MainForm", "المادة"), Control::Subject, "Text6", K::TextBox, 11360, 9540, 1800,
+           9600, Colors::FreeRed);
     for (ControlSpec &spec : all) {
         if (spec.id == Control::Term)
             spec.caption = "1";

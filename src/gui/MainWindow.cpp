@@ -618,7 +618,7 @@ void MainWindow::openPlanWindow()
 void MainWindow::showDayCaptions()
 {
     m_captionsFirstDay = m_planner.lookups.firstDay;
-    const QStringList days = SchoolWeek::storedDayNames(m_captionsFirstDay);
+    const QStringList days = SchoolWeek::captionDayNames(m_captionsFirstDay);
     // One size for the five, the largest at which the widest fits its box
     // («الخميس» is wider than any day of the old week).
     QFont font = m_dayCaptions.first()->font();
