@@ -3,43 +3,40 @@
 #include "documents/PdfObjects.h"
 
 #include <QVector>
+#include <QtEndian>
 #include <algorithm>
 #include <utility>
 
 namespace Pdf {
 namespace {
 
+// A font file's numbers are big-endian.
 quint16 u16(const QByteArray &data, qsizetype at)
 {
-    return quint16((quint8(data[at]) << 8) | quint8(data[at + 1]));
+    return qFromBigEndian<quint16>(data.constData() + at);
 }
 
 qint16 i16(const QByteArray &data, qsizetype at)
 {
-    return qint16(u16(data, at));
+    return qFromBigEndian<qint16>(data.constData() + at);
 }
 
 quint32 u32(const QByteArray &data, qsizetype at)
 {
-    return (quint32(u16(data, at)) << 16) | u16(data, at + 2);
+    return qFromBigEndian<quint32>(data.constData() + at);
 }
 
-void put16(QByteArray &data, quint16 value)
+template <typename Number>
+void put(QByteArray &data, Number value)
 {
-    data += char(value >> 8);
-    data += char(value & 0xFF);
-}
-
-void put32(QByteArray &data, quint32 value)
-{
-    put16(data, quint16(value >> 16));
-    put16(data, quint16(value & 0xFFFF));
+    char bytes[sizeof(Number)];
+    qToBigEndian(value, bytes);
+    data.append(bytes, sizeof(Number));
 }
 
 void set16(QByteArray &data, qsizetype at, quint16 value)
 {
-    data[at] = char(value >> 8);
-    data[at + 1] = char(value & 0xFF);
+    qToBigEndian(value, data.data() + at);
 }
 
 // The sum a font file's directory gives for each table: its 32-bit words
@@ -153,13 +150,13 @@ struct TrueTypeFont
     {
         QByteArray glyphs, offsets;
         for (int glyph = 0; glyph < glyphCount; ++glyph) {
-            put32(offsets, quint32(glyphs.size()));
+            put<quint32>(offsets, quint32(glyphs.size()));
             if (used[glyph]) {
                 glyphs += glyf.mid(offset(glyph), offset(glyph + 1) - offset(glyph));
                 glyphs.append((4 - glyphs.size() % 4) % 4, '\0');
             }
         }
-        put32(offsets, quint32(glyphs.size()));
+        put<quint32>(offsets, quint32(glyphs.size()));
         QByteArray header = head;
         set16(header, 8, 0); // the whole file's checksum, set below
         set16(header, 10, 0);
@@ -177,17 +174,17 @@ struct TrueTypeFont
             ++log;
         }
         QByteArray file;
-        put32(file, 0x00010000);
-        put16(file, quint16(count));
-        put16(file, quint16(power * 16));
-        put16(file, quint16(log));
-        put16(file, quint16(count * 16 - power * 16));
+        put<quint32>(file, 0x00010000);
+        put<quint16>(file, quint16(count));
+        put<quint16>(file, quint16(power * 16));
+        put<quint16>(file, quint16(log));
+        put<quint16>(file, quint16(count * 16 - power * 16));
         quint32 at = quint32(12 + 16 * count);
         for (const auto &[tag, table] : std::as_const(tables)) {
             file += tag;
-            put32(file, checksum(table));
-            put32(file, at);
-            put32(file, quint32(table.size()));
+            put<quint32>(file, checksum(table));
+            put<quint32>(file, at);
+            put<quint32>(file, quint32(table.size()));
             at += quint32((table.size() + 3) / 4 * 4);
         }
         qsizetype headAt = 0;

@@ -728,19 +728,24 @@ void showList(QComboBox *list, const QStringList &items, const QString &text, in
     }
     if (!searchable) {
         // Each entry's note (a week's dates) beside it, its hint on hover;
-        // the popup as wide as its longest entry and note.
-        int widest = list->width();
-        for (int i = 0; i < list->count(); ++i) {
-            const QString note = notes.value(i);
-            if (list->itemData(i, ListNoteDelegate::NoteRole).toString() != note)
+        // the popup as wide as its longest entry and note. Measured only
+        // when they change: a render comes with every action.
+        bool changed = shownItems != items;
+        for (int i = 0; i < list->count() && !changed; ++i)
+            changed = list->itemData(i, ListNoteDelegate::NoteRole).toString() != notes.value(i)
+                      || list->itemData(i, Qt::ToolTipRole).toString() != hints.value(i);
+        if (changed) {
+            const QFontMetrics metrics = list->fontMetrics();
+            int widest = list->width();
+            for (int i = 0; i < list->count(); ++i) {
+                const QString note = notes.value(i);
                 list->setItemData(i, note, ListNoteDelegate::NoteRole);
-            if (list->itemData(i, Qt::ToolTipRole).toString() != hints.value(i))
                 list->setItemData(i, hints.value(i), Qt::ToolTipRole);
-            widest =
-                std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i))
-                                     + (note.isEmpty() ? 0 : list->fontMetrics().horizontalAdvance(note) + 30) + 40);
+                widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i))
+                                              + (note.isEmpty() ? 0 : metrics.horizontalAdvance(note) + 30) + 40);
+            }
+            list->view()->setMinimumWidth(widest);
         }
-        list->view()->setMinimumWidth(widest);
     }
     if (list->isEditable()) {
         if (list->currentText() != text)
