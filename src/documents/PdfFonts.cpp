@@ -10,20 +10,29 @@
 namespace Pdf {
 namespace {
 
-// A font file's numbers are big-endian.
+// A font file's numbers are big-endian. Read byte by byte: GCC's bounds
+// warning cannot tell that a table read here is never Qt's shared empty array.
+quint32 bytesAt(const QByteArray &data, qsizetype at, int count)
+{
+    quint32 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | quint8(data.at(at + i));
+    return value;
+}
+
 quint16 u16(const QByteArray &data, qsizetype at)
 {
-    return qFromBigEndian<quint16>(data.constData() + at);
+    return quint16(bytesAt(data, at, 2));
 }
 
 qint16 i16(const QByteArray &data, qsizetype at)
 {
-    return qFromBigEndian<qint16>(data.constData() + at);
+    return qint16(u16(data, at));
 }
 
 quint32 u32(const QByteArray &data, qsizetype at)
 {
-    return qFromBigEndian<quint32>(data.constData() + at);
+    return bytesAt(data, at, 4);
 }
 
 template <typename Number>
