@@ -14,12 +14,15 @@ PROGRAM=(
   fonts-noto-core fonts-dejavu-core
 )
 # The tests' own: a PostgreSQL server they start themselves, the readers of
-# the documents and files they check, the packaging checks.
+# the documents and files they check, the packaging checks (lintian,
+# hardening-check from devscripts, man and lexgrog from man-db), and MinGW
+# with Wine for the file helpers' Windows side.
 TESTS=(
   postgresql
   xvfb xauth
   libxml2-utils poppler-utils unzip python3 python3-icalendar
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian devscripts man-db
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 packages=("${PROGRAM[@]}")

@@ -637,12 +637,12 @@
         <source>Talvoris: planning peer classroom visits.
 Commands: talvoris %1 ... (each with --help)
 Every command and the window take --database postgresql://user@host:port/dbname (the password
-from ~/.pgpass) and --school NAME to keep the bookings on a server; --database= keeps them in
+from %2) and --school NAME to keep the bookings on a server; --database= keeps them in
 the local file.</source>
         <translation>Talvoris: تخطيط الزيارات الصفية بين الزملاء.
 الأوامر: talvoris %1 ... (ولكل منها ‎--help)
 يقبل كل أمر والنافذة ‎--database postgresql://user@host:port/dbname (وكلمة المرور
-من ‎~/.pgpass) و‎--school NAME لحفظ الحجوزات على خادم؛ و‎--database= يبقيها في
+من ‎%2) و‎--school NAME لحفظ الحجوزات على خادم؛ و‎--database= يبقيها في
 الملف المحلي.</translation>
     </message>
     <message>
@@ -2739,10 +2739,6 @@ GRANT %2 ON %3 TO %1;</source>
 <context>
     <name>ServerAddress</name>
     <message>
-        <source>لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف ⁦~/.pgpass⁩ لدى المستخدم.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>عنوان قاعدة البيانات غير صالح: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2763,6 +2759,10 @@ GRANT %2 ON %3 TO %1;</source>
         <source>عنوان الخادم المحفوظ في إعدادات هذا الجهاز لا يُقرأ، فلم يُفتح شيء:
 %1
 ابدأه بعنوان صحيح (⁦talvoris --database postgresql://…⁩) واحفظه من نافذة الإعدادات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف %1 لدى المستخدم.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

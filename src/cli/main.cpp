@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DbCommand.h"
 #include "cli/OutcomeCommand.h"
+#include "cli/ParentConsole.h"
 #include "cli/StoreOptions.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanningAidCommands.h"
@@ -11,6 +12,7 @@
 #include "cli/Program.h"
 #include "cli/WeeksCommand.h"
 #include "data/PrivateFiles.h"
+#include "data/ServerAddress.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -90,9 +92,9 @@ struct ProgramParser
             CommandHelp::tr("Talvoris: planning peer classroom visits.\n"
                             "Commands: talvoris %1 ... (each with --help)\n"
                             "Every command and the window take --database postgresql://user@host:port/dbname (the "
-                            "password\nfrom ~/.pgpass) and --school NAME to keep the bookings on a server; "
+                            "password\nfrom %2) and --school NAME to keep the bookings on a server; "
                             "--database= keeps them in\nthe local file.")
-                .arg(commandNames()));
+                .arg(commandNames(), ServerAddress::passwordFile()));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions(
@@ -152,6 +154,7 @@ int refuseArguments(QCommandLineParser &parser, const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
+    attachToParentConsole();
     PrivateFiles::restrictNewFiles();
     const StoreOptions store = StoreOptions::takeFrom(argc, argv);
     const auto chooseStore = [&store] {

@@ -99,7 +99,7 @@ QString AccessReader::readerPath()
 AccessReader::AccessReader() = default;
 AccessReader::~AccessReader() = default;
 
-bool AccessReader::start(const QString &file, const QStringList &arguments)
+bool AccessReader::start(const QString &file, const QStringList &paths, const QStringList &arguments)
 {
     m_error.clear();
     m_file = file;
@@ -117,10 +117,20 @@ bool AccessReader::start(const QString &file, const QStringList &arguments)
         m_error = QCoreApplication::translate("AccessReader", "الملف فارغ وليس قاعدة بيانات: %1").arg(isolated(file));
         return false;
     }
+    for (const QString &path : paths)
+        if (path.contains(QLatin1Char('\n'))) { // the reader takes one path a line
+            m_error = QCoreApplication::translate("AccessReader", "تعذرت قراءة الملف، وقد يكون تالفا: %1")
+                          .arg(isolated(path));
+            return false;
+        }
     m_runSeconds = m_seconds > 0 ? m_seconds : 10 + int(std::max<qint64>(0, info.size() / (1 << 20) - 2) * 5);
     m_process = std::make_unique<QProcess>();
     m_process->start(readerPath(), QStringList{"--seconds", QString::number(m_runSeconds)} + arguments);
-    if (!m_process->waitForStarted()) {
+    if (m_process->waitForStarted()) {
+        // The paths go on standard input in UTF-8 (the reader says why).
+        m_process->write(paths.join(QLatin1Char('\n')).toUtf8() + '\n');
+        m_process->closeWriteChannel();
+    } else {
         m_error = QCoreApplication::translate("AccessReader", "تعذر تشغيل قارئ قواعد البيانات: %1")
                       .arg(isolated(readerPath()));
         m_process.reset();
@@ -183,7 +193,7 @@ bool AccessReader::read(const QString &file, const QStringList &tables, QVector<
 {
     out.clear();
     QByteArray output;
-    if (!start(file, QStringList{file} + tables) || !finish(output))
+    if (!start(file, {file}, tables) || !finish(output))
         return false;
     if (!parse(output, out) || out.size() != tables.size()) {
         out.clear();
@@ -196,7 +206,7 @@ bool AccessReader::read(const QString &file, const QStringList &tables, QVector<
 
 bool AccessReader::startCopyToSqlite(const QString &file, const QStringList &tables, const QString &sqliteFile)
 {
-    return start(file, QStringList{"--sqlite", sqliteFile, file} + tables);
+    return start(file, {file, sqliteFile}, QStringList{"--sqlite"} + tables);
 }
 
 bool AccessReader::finish()

@@ -45,7 +45,9 @@ public:
     void setTimeLimit(int seconds) { m_seconds = seconds; }
 
 private:
-    bool start(const QString &file, const QStringList &arguments);
+    // Starts the reader on file; paths (the file's, and the copy's) go to
+    // it one a line, arguments on its command line.
+    bool start(const QString &file, const QStringList &paths, const QStringList &arguments);
     bool finish(QByteArray &output);
 
     QString m_error;

@@ -1,6 +1,7 @@
 #include "data/SavedFile.h"
 
 #include "data/ErrorText.h"
+#include "data/NativeFiles.h"
 #include "data/TextDirection.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,9 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <QDir>
-#include <windows.h>
 #endif
 
 bool saveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -36,11 +35,10 @@ bool saveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 bool replaceFile(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return NativeFiles::replaceFile(QDir::toNativeSeparators(from).toStdString(),
+                                    QDir::toNativeSeparators(to).toStdString());
 #else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return NativeFiles::replaceFile(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString());
 #endif
 }
 

@@ -10,7 +10,7 @@
 bool saveWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
 // Puts the file from in to's place in one step, replacing a file there
-// (std::rename would refuse that on Windows). False, with from left as
+// (std::rename would refuse that on Windows: NativeFiles). False, with from left as
 // it was, when it cannot.
 bool replaceFile(const QString &from, const QString &to);
 

@@ -3,6 +3,7 @@
 
 #include "data/ErrorText.h"
 #include "data/StoredText.h"
+#include "data/TextDirection.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSettings>
@@ -28,6 +29,12 @@ const QStringList Passed =
 // Options that carry a secret: refused like a password in the user part.
 const QStringList Secrets{QStringLiteral("password"), QStringLiteral("sslpassword")};
 
+QString keepPasswordOut()
+{
+    return ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف %1 لدى المستخدم.")
+        .arg(isolated(ServerAddress::passwordFile()));
+}
+
 const QString UrlKey = QStringLiteral("database/url");
 const QString SchoolKey = QStringLiteral("database/school");
 
@@ -38,6 +45,15 @@ ServerAddress &chosen()
 }
 
 } // namespace
+
+QString ServerAddress::passwordFile()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("%APPDATA%\\postgresql\\pgpass.conf");
+#else
+    return QStringLiteral("~/.pgpass");
+#endif
+}
 
 QString ServerAddress::url() const
 {
@@ -115,10 +131,7 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *
         return false;
     }
     if (!url.password().isEmpty()) {
-        setError(error, ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
-                                              "⁦~/.pgpass⁩ "
-                                              "لدى "
-                                              "المستخدم."));
+        setError(error, keepPasswordOut());
         return false;
     }
     ServerAddress parsed;
@@ -129,8 +142,7 @@ bool ServerAddress::parse(const QString &text, ServerAddress &address, QString *
     parsed.school = address.school;
     for (const auto &[key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (Secrets.contains(key)) {
-            setError(error, ServerAddressText::tr("لا تكتب كلمة المرور في عنوان قاعدة البيانات: ضعها في الملف "
-                                                  "⁦~/.pgpass⁩ لدى المستخدم."));
+            setError(error, keepPasswordOut());
             return false;
         }
         const bool control = StoredText::hasControlCharacter(value);

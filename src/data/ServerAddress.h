@@ -6,7 +6,8 @@
 
 // Where a school's bookings live when they are kept on a PostgreSQL server:
 // postgresql://user@host:port/dbname and the school's schema. The password
-// is never part of it: libpq reads it from the user's ~/.pgpass.
+// is never part of it: libpq reads it from the user's ~/.pgpass (on
+// Windows %APPDATA%\postgresql\pgpass.conf).
 struct ServerAddress
 {
     QString user;
@@ -36,6 +37,8 @@ struct ServerAddress
     // than libpq's known ones are refused, never dropped.
     static bool parse(const QString &url, ServerAddress &address, QString *error);
     static bool isServerUrl(const QString &text);
+    // The file libpq reads the password from, as the user names it.
+    static QString passwordFile();
     // A school is a schema of its own: not the server's (pg_*,
     // information_schema), nor a name search_path reads as something
     // else ($user).

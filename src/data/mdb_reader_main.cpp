@@ -3,7 +3,12 @@
 //
 // Runs as a separate process so that a damaged file that makes libmdb crash
 // cannot take the program down with it. Usage:
-//   talvoris-mdb-reader [--seconds N] [--sqlite OUT] FILE TABLE [TABLE...]
+//   talvoris-mdb-reader [--seconds N] [--sqlite] TABLE [TABLE...]
+// Standard input holds the Access file's path on a line, then with --sqlite
+// the new SQLite file's, in UTF-8: arguments reach a Windows program in the
+// ANSI code page, where an Arabic folder name (a user's temporary folder)
+// is lost. (libmdb itself opens the file by its short name there:
+// NativeFiles::narrowOpenName.)
 // A damaged file can send libmdb into an endless loop: after N seconds
 // (default 10) the process ends itself.
 // Output, per table:
@@ -14,13 +19,11 @@
 // Exit status: 0 on success; 2 file cannot be opened; 3 a table is missing
 // (its name on standard error); 4 a read failed; 5 the SQLite copy failed;
 // 6 fewer or more rows than the table declares (a damaged page).
+#include "data/HelperProcess.h"
+#include "data/NativeFiles.h"
+
 #include <glib.h>
-#ifdef _WIN32
-#include <chrono>
-#include <thread>
-#else
-#include <unistd.h>
-#endif
+
 #include <mdbtools.h>
 #include <sqlite3.h>
 
@@ -348,20 +351,6 @@ int dumpTable(MdbHandle *mdb, const char *name, Sink &sink)
     return 0;
 }
 
-// Ends the process after the given time: a damaged file can send libmdb
-// into an endless loop.
-void startWatchdog(unsigned seconds)
-{
-#ifdef _WIN32
-    std::thread([seconds] {
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        std::_Exit(124);
-    }).detach();
-#else
-    alarm(seconds); // SIGALRM ends the process
-#endif
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -370,20 +359,25 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     int first = 1;
     unsigned seconds = 10;
-    const char *sqlitePath = nullptr;
-    while (first + 1 < argc && argv[first][0] == '-' && argv[first][1] == '-') {
-        if (std::strcmp(argv[first], "--seconds") == 0)
-            seconds = unsigned(std::strtoul(argv[first + 1], nullptr, 10));
+    bool toSqlite = false;
+    while (first < argc && argv[first][0] == '-' && argv[first][1] == '-') {
+        if (std::strcmp(argv[first], "--seconds") == 0 && first + 1 < argc)
+            seconds = unsigned(std::strtoul(argv[++first], nullptr, 10));
         else if (std::strcmp(argv[first], "--sqlite") == 0)
-            sqlitePath = argv[first + 1];
-        first += 2;
+            toSqlite = true;
+        ++first;
     }
-    if (argc < first + 2) {
-        std::fprintf(stderr, "usage: talvoris-mdb-reader [--seconds N] [--sqlite OUT] FILE TABLE...\n");
+    HelperProcess::endAfter(seconds > 0 ? seconds : 10);
+    HelperProcess::useBinaryMode(stdin);
+    HelperProcess::useBinaryMode(stdout);
+    std::string accessPath, sqlitePath;
+    if (argc < first + 1 || !NativeFiles::readLine(stdin, accessPath) || accessPath.empty()
+        || (toSqlite && (!NativeFiles::readLine(stdin, sqlitePath) || sqlitePath.empty()))) {
+        std::fprintf(stderr, "usage: talvoris-mdb-reader [--seconds N] [--sqlite] TABLE... "
+                             "(paths on standard input: FILE, then OUT with --sqlite)\n");
         return 1;
     }
-    startWatchdog(seconds > 0 ? seconds : 10);
-    MdbHandle *mdb = mdb_open(argv[first], MDB_NOFLAGS);
+    MdbHandle *mdb = mdb_open(NativeFiles::narrowOpenName(accessPath).c_str(), MDB_NOFLAGS);
     if (!mdb) {
         std::fprintf(stderr, "open-failed\n");
         return 2;
@@ -394,17 +388,17 @@ int main(int argc, char **argv)
         return 2;
     }
     int status = 0;
-    if (sqlitePath) {
-        SqliteSink sink(sqlitePath);
+    if (toSqlite) {
+        SqliteSink sink(sqlitePath.c_str());
         if (!sink.ok())
             status = 5;
-        for (int i = first + 1; i < argc && status == 0; ++i)
+        for (int i = first; i < argc && status == 0; ++i)
             status = dumpTable(mdb, argv[i], sink);
         if (status == 0 && !sink.commit())
             status = 5;
     } else {
         TextSink sink;
-        for (int i = first + 1; i < argc && status == 0; ++i)
+        for (int i = first; i < argc && status == 0; ++i)
             status = dumpTable(mdb, argv[i], sink);
         if (status == 0)
             std::fwrite(sink.out.data(), 1, sink.out.size(), stdout);

@@ -15,6 +15,9 @@
 #include <limits>
 #include <memory>
 #include <zip.h>
+#ifdef Q_OS_WIN
+#include <QDir>
+#endif
 
 #include <cmath>
 
@@ -262,13 +265,39 @@ bool write(const Document &document, QIODevice &device, QString *error)
     return true;
 }
 
+namespace {
+
+// A new archive at path. zip_open takes a name in bytes: the locale's on
+// Linux, as QFile::encodeName gives it; on Windows libzip reads those bytes
+// as UTF-8, so there the name goes to it in UTF-16 instead, where no code
+// page can lose an Arabic letter.
+zip_t *openArchive(const QString &path, int *code)
+{
+#ifdef Q_OS_WIN
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *file = zip_source_win32w_create(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0, 0, &error);
+    zip_t *archive = file ? zip_open_from_source(file, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
+    if (file && !archive)
+        zip_source_free(file);
+    *code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    return archive;
+#else
+    return zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, code);
+#endif
+}
+
+} // namespace
+
 bool save(const Document &document, const QString &path, QString *error)
 {
     // libzip writes a temporary file beside the target and renames it over
     // the target only once the whole package is written: a failure never
     // leaves half a file behind, nor touches a file already there.
     int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_t *archive = openArchive(path, &code);
     if (!archive) {
         zip_error_t reason;
         zip_error_init_with_code(&reason, code);

@@ -4,6 +4,7 @@
 // own: a crash or a hang here costs the plan its solver, nothing more.
 //
 // Exit status: 0 answered, 2 the model could not be read.
+#include "data/HelperProcess.h"
 #include "planning/SolverProtocol.h"
 
 #include <Cbc_C_Interface.h>
@@ -12,10 +13,17 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#define dup _dup
+#define dup2 _dup2
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,9 +51,11 @@ int main()
     // CBC prints what it has to say on standard output, whatever its log
     // level: the answer keeps the original descriptor to itself, and
     // everything else goes to standard error.
-    const int answerChannel = dup(STDOUT_FILENO);
-    if (answerChannel < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+    HelperProcess::useBinaryMode(stdout); // the copy made here keeps the mode
+    const int answerChannel = dup(fileno(stdout));
+    if (answerChannel < 0 || dup2(fileno(stderr), fileno(stdout)) < 0)
         return 2;
+    HelperProcess::useBinaryMode(stdin);
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 2;
@@ -54,7 +64,7 @@ int main()
         return 2;
     // The program stops a solver that overruns; should the program itself
     // be gone, the solver still ends well after its own limit.
-    alarm(unsigned(model.seconds * 2) + 60);
+    HelperProcess::endAfter(unsigned(model.seconds * 2) + 60);
 
     std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc(Cbc_newModel(), Cbc_deleteModel);
     Cbc_setLogLevel(cbc.get(), 0);

@@ -1,6 +1,7 @@
 // The program as a school's technician installs it: the desktop entry and
 // metadata valid, an install into a prefix of its own that starts on the
-// sample school, and the Debian package with its files.
+// sample school and has its manual pages, and the Debian package with its
+// files, hardened and stripped, that lintian finds nothing against.
 #include "TestSupport.h"
 
 #include <QProcess>
@@ -19,6 +20,9 @@ Run run(const QString &program, const QStringList &arguments, const QString &fol
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8"); // the Arabic manual page is read as UTF-8
+    process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(program, arguments);
@@ -29,6 +33,21 @@ Run run(const QString &program, const QStringList &arguments, const QString &fol
 
 const QString kSource = QStringLiteral(TALVORIS_SOURCE_DIR);
 const QString kBuild = QStringLiteral(TALVORIS_BUILD_DIR);
+
+bool installed(const char *program)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
+}
+
+// The lines of lintian's report that are errors or warnings.
+QStringList lintianComplaints(const QString &output)
+{
+    QStringList complaints;
+    for (const QString &line : output.split('\n'))
+        if (line.startsWith("E: ") || line.startsWith("W: "))
+            complaints << line;
+    return complaints;
+}
 
 } // namespace
 
@@ -61,9 +80,28 @@ private slots:
                  "share/icons/hicolor/48x48/apps/io.github.talvoris.Talvoris.png",
                  "share/metainfo/io.github.talvoris.Talvoris.metainfo.xml"})
             QVERIFY2(QFile::exists(prefix.filePath(file)), qPrintable(file));
-            // Nothing of this machine's build tree in the installed program. (A
-            // sanitizer build, never installed for use, keeps its sources' paths
-            // for its reports.)
+        // The manual pages, English and Arabic, read without a warning of
+        // groff's and give the index its name line.
+        for (const char *page : {"share/man/man1/talvoris.1.gz", "share/man/ar/man1/talvoris.1.gz"}) {
+            QVERIFY2(QFile::exists(prefix.filePath(page)), qPrintable(page));
+            if (!installed("man") || !installed("lexgrog"))
+                continue;
+            QProcess man;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LC_ALL", "C.UTF-8");
+            environment.insert("MANWIDTH", "80");
+            man.setProcessEnvironment(environment);
+            man.start("man", {"--warnings", "-l", prefix.filePath(page)});
+            QVERIFY(man.waitForFinished(60000));
+            const QByteArray warnings = man.readAllStandardError();
+            QVERIFY2(man.exitCode() == 0 && warnings.isEmpty(), warnings.constData());
+            QVERIFY(man.readAllStandardOutput().contains("talvoris export visits"));
+            const Run index = run("lexgrog", {prefix.filePath(page)});
+            QVERIFY2(index.status == 0 && index.output.contains("talvoris - "), qPrintable(index.output));
+        }
+        // Nothing of this machine's build tree in the installed program. (A
+        // sanitizer build, never installed for use, keeps its sources' paths
+        // for its reports.)
 #ifndef TALVORIS_SANITIZED_BUILD
         QFile binary(prefix.filePath("bin/talvoris"));
         QVERIFY(binary.open(QIODevice::ReadOnly));
@@ -103,6 +141,47 @@ private slots:
         const Run fields = run("dpkg-deb", {"-f", deb, "Depends"});
         QVERIFY2(fields.output.contains("libqt6widgets6") && fields.output.contains("fonts-noto-core"),
                  qPrintable(fields.output));
+        const Run version = run("dpkg-deb", {"-f", deb, "Version"});
+        QCOMPARE(version.output.trimmed(), QStringLiteral("0.2-1"));
+        QVERIFY(contents.output.contains("./usr/share/doc/talvoris/copyright"));
+        // The debug symbols in a package of their own.
+        QCOMPARE(QDir(output.path()).entryList({"talvoris-dbgsym_*.ddeb"}).size(), 1);
+
+#ifdef TALVORIS_SANITIZED_BUILD
+        QSKIP("a sanitizer build is neither hardened nor stripped");
+#endif
+        // Stripped and hardened, as a distribution builds its packages.
+        QTemporaryDir tree;
+        QCOMPARE(run("dpkg-deb", {"-x", deb, tree.path()}).status, 0);
+        for (const char *binary : {"usr/bin/talvoris", "usr/libexec/talvoris/talvoris-mdb-reader",
+                                   "usr/libexec/talvoris/talvoris-plan-solver"}) {
+            if (installed("file")) {
+                const Run kind = run("file", {tree.filePath(binary)});
+                QVERIFY2(kind.output.contains(", stripped"), qPrintable(kind.output));
+            }
+            if (installed("hardening-check")) {
+                // Control-flow protection is left out of the check: the
+                // program's code is built with it, but the linker keeps the
+                // mark only when every object has it, and the C library's
+                // start-up objects of Debian 12 do not (no binary of Debian
+                // 12 passes that check). The solver calls none of the C
+                // functions fortify guards with sizes known when it is built
+                // (its memcpy and memset are the containers' own):
+                // hardening-check counts that a failure, lintian only notes
+                // it.
+                QStringList options{"--nocfprotection", tree.filePath(binary)};
+                if (QString::fromLatin1(binary).endsWith("plan-solver"))
+                    options.prepend("--nofortify");
+                const Run hardening = run("hardening-check", options);
+                QVERIFY2(hardening.status == 0, qPrintable(hardening.output));
+            }
+        }
+        // What a distribution's archive checks: no error, no warning.
+        if (!installed("lintian"))
+            QSKIP("lintian is not installed");
+        const Run lintian = run("lintian", {"-EvIL", "+pedantic", deb}, {}, 600);
+        const QStringList complaints = lintianComplaints(lintian.output);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
     }
 };
 
