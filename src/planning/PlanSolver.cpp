@@ -578,9 +578,15 @@ void solve(const PlanProblem &problem, double timeLimitSeconds, PlanResult &resu
     // is stopped from here.
     auto remaining = [&] { return 0.85 * timeLimitSeconds - clock.elapsed() / 1000.0; };
     // A round of the solver on one model: its own limit, stopped from here
-    // past it, and never past the plan's.
+    // past it, and never past the plan's. A long round ends sooner when
+    // its gap has not narrowed for half its time, and at least 10 s: the
+    // rest would mostly go on a proof it will not reach. (Stopped after
+    // 3 s without narrowing, the large school's tight plan ended two or
+    // three visits short of what it reaches and proves in 10 s: a gap
+    // can stand still for seconds and then close.)
     auto runOf = [&](SolverModel &programme, double seconds) {
         programme.seconds = std::max(1.0, seconds);
+        programme.stallSeconds = std::max(10.0, 0.5 * programme.seconds);
         const double wall =
             std::min(programme.seconds * 1.5 + 5, std::max(1.0, 0.97 * timeLimitSeconds - clock.elapsed() / 1000.0));
         return std::make_unique<SolverRun>(programme, wall);

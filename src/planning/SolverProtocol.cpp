@@ -6,13 +6,14 @@
 namespace {
 
 // Changes whenever the layout below does: a solver of another build refuses.
-constexpr quint32 ModelTag = 0x54504c31;  // "TPL1"
+constexpr quint32 ModelTag = 0x54504c32;  // "TPL2"
 constexpr quint32 AnswerTag = 0x54534c31; // "TSL1"
 
 QDataStream &operator<<(QDataStream &out, const SolverModel &m)
 {
     return out << ModelTag << m.columns << m.rows << m.start << m.index << m.value << m.columnLower << m.columnUpper
-               << m.objective << m.rowLower << m.rowUpper << m.maximise << m.firstSolution << m.parameters << m.seconds;
+               << m.objective << m.rowLower << m.rowUpper << m.maximise << m.firstSolution << m.parameters << m.seconds
+               << m.stallSeconds;
 }
 
 QDataStream &operator>>(QDataStream &in, SolverModel &m)
@@ -24,7 +25,7 @@ QDataStream &operator>>(QDataStream &in, SolverModel &m)
         return in;
     }
     return in >> m.columns >> m.rows >> m.start >> m.index >> m.value >> m.columnLower >> m.columnUpper >> m.objective
-           >> m.rowLower >> m.rowUpper >> m.maximise >> m.firstSolution >> m.parameters >> m.seconds;
+           >> m.rowLower >> m.rowUpper >> m.maximise >> m.firstSolution >> m.parameters >> m.seconds >> m.stallSeconds;
 }
 
 // Every array has the length the counts promise and every offset points
@@ -37,7 +38,8 @@ bool consistent(const SolverModel &m)
         || m.rowUpper.size() != rows || m.index.size() != m.value.size()
         || (!m.firstSolution.isEmpty() && m.firstSolution.size() != columns))
         return false;
-    if (m.start.front() != 0 || m.start.back() != m.index.size() || !(m.seconds >= 0 && m.seconds <= 86400))
+    if (m.start.front() != 0 || m.start.back() != m.index.size() || !(m.seconds >= 0 && m.seconds <= 86400)
+        || !(m.stallSeconds >= 0 && m.stallSeconds <= 86400))
         return false;
     for (qsizetype c = 0; c < columns; ++c)
         if (m.start[c] > m.start[c + 1])

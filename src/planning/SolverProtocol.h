@@ -22,6 +22,9 @@ struct SolverModel
     QVector<double> firstSolution;                   // a plan to start from, one value per column; empty: none
     QList<QPair<QByteArray, QByteArray>> parameters; // CBC's own settings, by name
     double seconds = 0;                              // CBC's own time limit, at most a day
+    // Ends the search when the gap between the best plan and the bound has
+    // not narrowed for this long; 0: only the limit ends it.
+    double stallSeconds = 0;
 };
 
 struct SolverAnswer

@@ -7,13 +7,19 @@
 #include "data/HelperProcess.h"
 #include "planning/SolverProtocol.h"
 
-#include <Cbc_C_Interface.h>
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+#include <OsiClpSolverInterface.hpp>
 
 #include <QFile>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,6 +49,51 @@ void testFault()
     }
 }
 
+// Ends the search once the gap between the best plan found and the bound
+// has not narrowed for a while: past that, CBC mostly spends its limit on
+// a proof it will not reach, and the plan it has is the one it would give.
+// The while starts at the search's first node, after the root's cuts.
+class StallStop : public CbcEventHandler
+{
+public:
+    explicit StallStop(double seconds) : m_seconds(seconds) {}
+    CbcEventHandler *clone() const override { return new StallStop(*this); }
+
+    CbcAction event(CbcEvent which) override
+    {
+        if (which != node && which != treeStatus && which != solution && which != heuristicSolution)
+            return noAction;
+        if (!model_ || !model_->bestSolution())
+            return noAction; // nothing to end with
+        const double gap = std::fabs(model_->getObjValue() - model_->getBestPossibleObjValue());
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_seen || gap < m_gap - 1e-7 * std::max(1.0, m_gap)) {
+            m_seen = true;
+            m_gap = gap;
+            m_narrowed = now;
+            return noAction;
+        }
+        return now - m_narrowed >= std::chrono::duration<double>(m_seconds) ? stop : noAction;
+    }
+
+private:
+    double m_seconds = 0;
+    bool m_seen = false;
+    double m_gap = 0;
+    std::chrono::steady_clock::time_point m_narrowed;
+};
+
+std::unique_ptr<StallStop> stallStop;
+
+// CBC's driver calls this at its stages; just before the search (3) is
+// where the search's own model takes the handler.
+int atStage(CbcModel *model, int stage)
+{
+    if (stage == 3 && stallStop)
+        model->passInEventHandler(stallStop.get());
+    return 0;
+}
+
 } // namespace
 
 int main()
@@ -66,36 +117,49 @@ int main()
     // be gone, the solver still ends well after its own limit.
     HelperProcess::endAfter(unsigned(model.seconds * 2) + 60);
 
-    std::unique_ptr<Cbc_Model, void (*)(Cbc_Model *)> cbc(Cbc_newModel(), Cbc_deleteModel);
-    Cbc_setLogLevel(cbc.get(), 0);
+    OsiClpSolverInterface solver;
+    solver.messageHandler()->setLogLevel(0);
     const std::vector<CoinBigIndex> start(model.start.begin(), model.start.end());
-    Cbc_loadProblem(cbc.get(), model.columns, model.rows, start.data(), model.index.constData(),
-                    model.value.constData(), model.columnLower.constData(), model.columnUpper.constData(),
-                    model.objective.constData(), model.rowLower.constData(), model.rowUpper.constData());
-    Cbc_setObjSense(cbc.get(), model.maximise ? -1 : 1);
-    for (int c = 0; c < model.columns; ++c) {
-        Cbc_setInteger(cbc.get(), c);
-        // CBC matches a first solution to the columns by name: each needs its own.
-        Cbc_setColName(cbc.get(), c, ("c" + QByteArray::number(c)).constData());
-    }
+    solver.loadProblem(model.columns, model.rows, start.data(), model.index.constData(), model.value.constData(),
+                       model.columnLower.constData(), model.columnUpper.constData(), model.objective.constData(),
+                       model.rowLower.constData(), model.rowUpper.constData());
+    solver.setObjSense(model.maximise ? -1 : 1);
+    for (int c = 0; c < model.columns; ++c)
+        solver.setInteger(c);
+    CbcModel cbc(solver);
+    CbcSolverUsefulData settings;
+    CbcMain0(cbc, settings);
+    // CBC matches a first solution to the columns by their names: the
+    // solver's own, as its driver reads them back.
     if (!model.firstSolution.isEmpty()) {
-        std::vector<int> columns(model.columns);
+        std::vector<std::pair<std::string, double>> first;
+        first.reserve(size_t(model.columns));
         for (int c = 0; c < model.columns; ++c)
-            columns[c] = c;
-        Cbc_setMIPStartI(cbc.get(), model.columns, columns.data(), model.firstSolution.constData());
+            first.emplace_back(cbc.solver()->getColName(c), model.firstSolution[c]);
+        cbc.setMIPStart(first);
     }
-    for (const auto &[name, value] : model.parameters)
-        Cbc_setParameter(cbc.get(), name.constData(), value.constData());
-    Cbc_setMaximumSeconds(cbc.get(), model.seconds);
-    Cbc_solve(cbc.get());
+    if (model.stallSeconds > 0)
+        stallStop = std::make_unique<StallStop>(model.stallSeconds);
+
+    // The driver's words, as its command line takes them.
+    std::vector<std::string> words{"talvoris-plan-solver", "-log", "0"};
+    for (const auto &[name, value] : model.parameters) {
+        words.push_back("-" + name.toStdString());
+        words.push_back(value.toStdString());
+    }
+    words.insert(words.end(), {"-seconds", std::to_string(model.seconds), "-solve", "-quit"});
+    std::vector<const char *> argv;
+    for (const std::string &word : words)
+        argv.push_back(word.c_str());
+    CbcMain1(int(argv.size()), argv.data(), cbc, atStage, settings);
 
     SolverAnswer answer;
-    answer.provenInfeasible = Cbc_isProvenInfeasible(cbc.get());
-    if (const double *best = Cbc_bestSolution(cbc.get())) {
+    answer.provenInfeasible = cbc.isProvenInfeasible();
+    if (const double *best = cbc.bestSolution()) {
         answer.found = true;
-        answer.provenOptimal = Cbc_isProvenOptimal(cbc.get());
-        answer.objective = Cbc_getObjValue(cbc.get());
-        answer.bound = Cbc_getBestPossibleObjValue(cbc.get());
+        answer.provenOptimal = cbc.isProvenOptimal();
+        answer.objective = cbc.getObjValue();
+        answer.bound = cbc.getBestPossibleObjValue();
         answer.solution = QVector<double>(best, best + model.columns);
     }
     std::fflush(stdout);

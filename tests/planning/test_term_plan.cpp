@@ -9,6 +9,7 @@
 #include "data/Vocabulary.h"
 #include "planning/PlanBookings.h"
 #include "planning/PlanFigures.h"
+#include "planning/SolverRun.h"
 #include "planning/WeekGrid.h"
 
 #include <QElapsedTimer>
@@ -418,6 +419,52 @@ private slots:
             PlanFigures::lines(problem, result).join('\n').contains("تعذر على أداة الحل إكمال الخطة؛ هذه خطة تقريبية"));
         const QStringList broken = violationsOf(p, problem, result);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+    }
+
+    // A search whose gap stands still ends when it has stood still for
+    // the round's stall time, not at its limit, with the best it found.
+    // The model: a market split (rows of random weights over 36 whole
+    // columns, each row's slack both ways minimised), which CBC neither
+    // solves nor bounds away from zero for minutes.
+    void stalledSearchEndsBeforeItsLimit()
+    {
+        QRandomGenerator random(2026);
+        const int items = 36, rows = 4;
+        SolverModel model;
+        model.columns = items + 2 * rows;
+        model.rows = rows;
+        model.maximise = false;
+        for (int c = 0; c < model.columns; ++c) {
+            model.start << model.index.size();
+            if (c < items) {
+                for (int r = 0; r < rows; ++r) {
+                    model.index << r;
+                    model.value << double(random.bounded(100));
+                }
+            } else {
+                model.index << (c - items) / 2;
+                model.value << ((c - items) % 2 == 0 ? 1.0 : -1.0);
+            }
+            model.columnLower << 0;
+            model.columnUpper << (c < items ? 1 : 10000);
+            model.objective << (c < items ? 0 : 1);
+        }
+        model.start << model.index.size();
+        for (int r = 0; r < rows; ++r) {
+            double sum = 0;
+            for (int c = 0; c < items; ++c)
+                sum += model.value[c * rows + r];
+            model.rowLower << std::floor(sum / 2);
+            model.rowUpper << std::floor(sum / 2);
+        }
+        model.parameters = {{"threads", "1"}, {"timeMode", "elapsed"}};
+        model.seconds = 60;
+        model.stallSeconds = 2;
+        SolverRun run(model, 90);
+        QCOMPARE(run.wait(nullptr), SolverRun::Round::Solved);
+        QVERIFY2(run.seconds() < 30, qPrintable(QString::number(run.seconds())));
+        QVERIFY(run.answer().found);
+        QVERIFY(!run.answer().provenOptimal);
     }
 
     void refusedRequests_data()
