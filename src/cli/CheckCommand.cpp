@@ -105,6 +105,7 @@ int runCheckCommand(const QStringList &arguments)
     qint64 problems = 0;
     BookingCheck check(lookups);
     check.setWeeklyCap(cap);
+    check.leaveOutVisitorNames();
     // A booking's problems come together and share their first columns:
     // those are encoded once a booking.
     qint64 lastRow = -1;
@@ -130,7 +131,8 @@ int runCheckCommand(const QStringList &arguments)
                     prefix += '\t';
                 }
             }
-            line = prefix;
+            line.resize(0); // keeps its room: no allocation a line
+            line += prefix;
             append(line, problem.what);
             line += '\n';
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);

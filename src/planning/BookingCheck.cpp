@@ -14,7 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <numeric>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -88,6 +88,65 @@ struct Presence
     bool operator<(const Presence &other) const { return key() < other.key(); }
     bool operator==(const Presence &other) const { return key() == other.key(); }
 };
+
+// How many of each kind of number a check has read: the ranges of a
+// presence's numbers.
+struct NumberRanges
+{
+    qsizetype terms = 0, weeks = 0, timetables = 0, people = 0;
+};
+
+int bitsFor(qint64 count)
+{
+    int bits = 0;
+    while (bits < 63 && (qint64(1) << bits) < count)
+        ++bits;
+    return bits;
+}
+
+// Marks the places (a presence and where it stands) whose presence comes
+// more than once. The presences are sorted as single numbers where their
+// ranges fit in 64 bits (a school's always do): several times faster than
+// sorting them field by field, which remains for the rest.
+void markSharedPlaces(QVector<std::pair<Presence, int>> &places, const NumberRanges &ranges, QVector<bool> &shared)
+{
+    const auto markRuns = [&](auto &sorted) {
+        for (qsizetype i = 0; i < sorted.size();) {
+            qsizetype end = i + 1;
+            while (end < sorted.size() && sorted[end].first == sorted[i].first)
+                ++end;
+            if (end - i > 1)
+                for (qsizetype j = i; j < end; ++j)
+                    shared[sorted[j].second] = true;
+            i = end;
+        }
+    };
+    int lowCell = 0, highCell = 0;
+    for (const auto &place : std::as_const(places)) {
+        lowCell = std::min(lowCell, place.first.at.cell);
+        highCell = std::max(highCell, place.first.at.cell);
+    }
+    const int termBits = bitsFor(ranges.terms), weekBits = bitsFor(ranges.weeks),
+              cellBits = bitsFor(qint64(highCell) - lowCell + 1), timetableBits = bitsFor(ranges.timetables),
+              personBits = bitsFor(ranges.people);
+    if (termBits + weekBits + cellBits + timetableBits + personBits > 64) {
+        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        markRuns(places);
+        return;
+    }
+    QVector<std::pair<quint64, int>> packed;
+    packed.reserve(places.size());
+    for (const auto &[presence, place] : std::as_const(places)) {
+        quint64 key = quint64(presence.at.term);
+        key = (key << weekBits) | quint64(presence.at.week);
+        key = (key << cellBits) | quint64(qint64(presence.at.cell) - lowCell);
+        key = (key << timetableBits) | quint64(presence.at.timetable);
+        key = (key << personBits) | quint64(presence.person);
+        packed.append({key, place});
+    }
+    std::sort(packed.begin(), packed.end());
+    markRuns(packed);
+}
 
 // A visitor row: whom it adds to the booking of that period and visited
 // teacher.
@@ -281,16 +340,8 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         for (int b = 0; b < bookings.size(); ++b)
             for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
                 places.append({{bookings[b].at, bookingTeachers[t]}, t});
-        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (qsizetype i = 0; i < places.size();) {
-            qsizetype end = i + 1;
-            while (end < places.size() && places[end].first == places[i].first)
-                ++end;
-            if (end - i > 1)
-                for (qsizetype j = i; j < end; ++j)
-                    bookedTwice[places[j].second] = true;
-            i = end;
-        }
+        markSharedPlaces(places, NumberRanges{terms.size(), weekNames.size(), timetables.size(), people.size()},
+                         bookedTwice);
     }
 
     // The words, translated once.
@@ -332,23 +383,47 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                 week, weekOrder.value({WeekRules::termKey(terms[week.first]), weekNames[week.second]}, noWeek));
         orderOf[b] = order.value();
     }
-    QVector<int> sorted(bookings.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        return std::tie(orderOf[a], bookings[a].at.cell) < std::tie(orderOf[b], bookings[b].at.cell);
-    });
-    for (const int b : std::as_const(sorted)) {
+    // Sorted by week's order, cell and stored order, the keys side by side
+    // (not read from the bookings at each comparison).
+    struct Place
+    {
+        int order, cell, booking;
+        bool operator<(const Place &other) const
+        {
+            return std::tie(order, cell, booking) < std::tie(other.order, other.cell, other.booking);
+        }
+    };
+    QVector<Place> sorted(bookings.size());
+    for (int b = 0; b < bookings.size(); ++b)
+        sorted[b] = {orderOf[b], bookings[b].at.cell, b};
+    std::sort(sorted.begin(), sorted.end());
+    for (const Place &place : std::as_const(sorted)) {
+        const int b = place.booking;
         const Booking &booking = bookings[b];
         const int order = orderOf[b];
         const int cell = booking.at.cell;
         const QString &bookingTerm = terms[booking.at.term], &week = weekNames[booking.at.week];
         const QString &visited = people[booking.visited];
-        QString names; // decoded for the booking's first problem
+        // Made at the booking's first problem and handed on again with each
+        // next one's words: a booking's problems share all else.
+        std::optional<BookingProblem> problem;
         auto report = [&](const QString &what) {
-            if (names.isNull())
-                names = QString::fromUtf8(booking.names);
-            found(BookingProblem{bookingTerm, week, order, words[booking.day], words[booking.period], visited, cell,
-                                 booking.hasCell, timetables[booking.at.timetable], what, booking.row, names});
+            if (!problem)
+                problem = BookingProblem{bookingTerm,
+                                         week,
+                                         order,
+                                         words[booking.day],
+                                         words[booking.period],
+                                         visited,
+                                         cell,
+                                         booking.hasCell,
+                                         timetables[booking.at.timetable],
+                                         what,
+                                         booking.row,
+                                         m_withVisitorNames ? QString::fromUtf8(booking.names) : QString()};
+            else
+                problem->what = what;
+            found(*problem);
         };
         if (order == noWeek)
             report(lostWeek.arg(week, bookingTerm));

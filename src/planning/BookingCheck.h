@@ -39,6 +39,9 @@ public:
     // Also reports a visitor's visits of a week beyond the first perWeek
     // (every timetable's count; 0, the default: no limit).
     void setWeeklyCap(int perWeek) { m_weeklyCap = perWeek; }
+    // Leaves each problem's visitorNames empty, for a reader that shows
+    // none (the command line): a school's history has one list a booking.
+    void leaveOutVisitorNames() { m_withVisitorNames = false; }
 
     // term empty: every term. Problems sorted by week, then cell. False when
     // the bookings or the timetable cannot be read; error says why.
@@ -51,4 +54,5 @@ public:
 private:
     const SchoolLookups &m_lookups;
     int m_weeklyCap = 0;
+    bool m_withVisitorNames = true;
 };
