@@ -47,6 +47,10 @@
         <source>الملف تالف، ولم يُقرأ منه شيء: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>لا يمكن قراءة ملف في اسمه فاصل أسطر: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArabicCount</name>

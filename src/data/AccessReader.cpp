@@ -119,7 +119,7 @@ bool AccessReader::start(const QString &file, const QStringList &paths, const QS
     }
     for (const QString &path : paths)
         if (path.contains(QLatin1Char('\n'))) { // the reader takes one path a line
-            m_error = QCoreApplication::translate("AccessReader", "تعذرت قراءة الملف، وقد يكون تالفا: %1")
+            m_error = QCoreApplication::translate("AccessReader", "لا يمكن قراءة ملف في اسمه فاصل أسطر: %1")
                           .arg(isolated(path));
             return false;
         }

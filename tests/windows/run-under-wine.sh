@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Windows side of the Qt-free file helpers with MinGW and runs it
-# under Wine, twice: the helpers themselves, and the programs' manifest
-# (UTF-8 code page). Status 77 (skipped) where MinGW or Wine is missing.
+# Builds the Windows side of the Qt-free helpers with MinGW and runs it
+# under Wine, twice: the helpers themselves, and under the programs'
+# manifest (UTF-8 code page). Status 77 (skipped) where MinGW or Wine is
+# missing.
 set -euo pipefail
 source_dir="$1"
 work="$2"
@@ -21,6 +22,8 @@ mkdir -p "$work"
 flags=(-std=c++20 -O1 -Wall -Wextra -Werror -static -I"$source_dir/src")
 "$compiler" "${flags[@]}" "$source_dir/tests/windows/native_files_test.cpp" \
   "$source_dir/src/data/NativeFiles.cpp" "$source_dir/src/data/HelperProcess.cpp" -o "$work/native_files_test.exe"
+# The console attachment has nothing to try without a console: built only.
+"$compiler" "${flags[@]}" -c "$source_dir/src/cli/ParentConsole.cpp" -o "$work/parent_console.o"
 (cd "$source_dir/packaging/windows" &&
   x86_64-w64-mingw32-windres manifest.rc -O coff -o "$work/manifest.o")
 "$compiler" "${flags[@]}" -DEXPECT_UTF8_CODE_PAGE "$source_dir/tests/windows/native_files_test.cpp" \
