@@ -119,23 +119,25 @@ int main()
 
     OsiClpSolverInterface solver;
     solver.messageHandler()->setLogLevel(0);
+    solver.setIntParam(OsiNameDiscipline, 2); // names kept: a first solution finds its columns by them
     const std::vector<CoinBigIndex> start(model.start.begin(), model.start.end());
     solver.loadProblem(model.columns, model.rows, start.data(), model.index.constData(), model.value.constData(),
                        model.columnLower.constData(), model.columnUpper.constData(), model.objective.constData(),
                        model.rowLower.constData(), model.rowUpper.constData());
     solver.setObjSense(model.maximise ? -1 : 1);
-    for (int c = 0; c < model.columns; ++c)
+    for (int c = 0; c < model.columns; ++c) {
         solver.setInteger(c);
+        solver.setColName(c, "c" + std::to_string(c));
+    }
     CbcModel cbc(solver);
     CbcSolverUsefulData settings;
     CbcMain0(cbc, settings);
-    // CBC matches a first solution to the columns by their names: the
-    // solver's own, as its driver reads them back.
+    // CBC matches a first solution to the columns by their names.
     if (!model.firstSolution.isEmpty()) {
         std::vector<std::pair<std::string, double>> first;
         first.reserve(size_t(model.columns));
         for (int c = 0; c < model.columns; ++c)
-            first.emplace_back(cbc.solver()->getColName(c), model.firstSolution[c]);
+            first.emplace_back("c" + std::to_string(c), model.firstSolution[c]);
         cbc.setMIPStart(first);
     }
     if (model.stallSeconds > 0)

@@ -421,12 +421,10 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 
-    // A search whose gap stands still ends when it has stood still for
-    // the round's stall time, not at its limit, with the best it found.
-    // The model: a market split (rows of random weights over 36 whole
-    // columns, each row's slack both ways minimised), which CBC neither
-    // solves nor bounds away from zero for minutes.
-    void stalledSearchEndsBeforeItsLimit()
+    // A market split: rows of random weights over 36 whole columns, each
+    // row's slack both ways minimised. CBC neither solves nor bounds it
+    // away from zero for minutes.
+    static SolverModel marketSplit()
     {
         QRandomGenerator random(2026);
         const int items = 36, rows = 4;
@@ -458,6 +456,14 @@ private slots:
             model.rowUpper << std::floor(sum / 2);
         }
         model.parameters = {{"threads", "1"}, {"timeMode", "elapsed"}};
+        return model;
+    }
+
+    // A search whose gap stands still ends when it has stood still for
+    // the round's stall time, not at its limit, with the best it found.
+    void stalledSearchEndsBeforeItsLimit()
+    {
+        SolverModel model = marketSplit();
         model.seconds = 60;
         model.stallSeconds = 2;
         SolverRun run(model, 90);
@@ -465,6 +471,26 @@ private slots:
         QVERIFY2(run.seconds() < 30, qPrintable(QString::number(run.seconds())));
         QVERIFY(run.answer().found);
         QVERIFY(!run.answer().provenOptimal);
+    }
+
+    // The plan a round starts from reaches the solver: with no search and
+    // no heuristics of its own, the only plan it can answer is that one.
+    void roundStartsFromTheGivenPlan()
+    {
+        SolverModel model = marketSplit();
+        model.seconds = 20;
+        model.parameters << QPair<QByteArray, QByteArray>{"maxNodes", "0"}
+                         << QPair<QByteArray, QByteArray>{"heuristicsOnOff", "off"};
+        model.firstSolution.fill(0, model.columns); // nothing chosen: each row's slack is its whole target
+        double slack = 0;
+        for (int r = 0; r < model.rows; ++r) {
+            model.firstSolution[36 + 2 * r] = model.rowLower[r];
+            slack += model.rowLower[r];
+        }
+        SolverRun run(model, 40);
+        run.wait(nullptr);
+        QVERIFY(run.answer().found);
+        QVERIFY(run.answer().objective <= slack);
     }
 
     void refusedRequests_data()
