@@ -17,34 +17,38 @@ set(TALVORIS_PACKAGE_VERSION "${PROJECT_VERSION}-${TALVORIS_PACKAGE_REVISION}")
 # Files installed compressed, as Debian wants manual pages and changelogs:
 # gzip -9n, so that the same sources give the same bytes (no name, no time).
 find_program(GZIP_PROGRAM gzip)
-set(TALVORIS_PACKAGE_FILES ${CMAKE_BINARY_DIR}/package-files)
-configure_file(packaging/debian/changelog.in ${TALVORIS_PACKAGE_FILES}/changelog.Debian @ONLY)
-set(TALVORIS_COMPRESSED)
-foreach(pair
-        "docs/man/talvoris.1|man/talvoris.1.gz"
-        "docs/man/talvoris.ar.1|man/ar/talvoris.1.gz"
-        "packaging/NEWS|doc/changelog.gz"
-        "${TALVORIS_PACKAGE_FILES}/changelog.Debian|doc/changelog.Debian.gz")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 source)
-  list(GET pair 1 target)
-  if(NOT IS_ABSOLUTE "${source}")
-    set(source "${CMAKE_SOURCE_DIR}/${source}")
-  endif()
-  set(target "${TALVORIS_PACKAGE_FILES}/${target}")
-  get_filename_component(folder "${target}" DIRECTORY)
-  add_custom_command(OUTPUT "${target}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
-    COMMAND ${GZIP_PROGRAM} -9n -c "${source}" > "${target}"
-    DEPENDS "${source}" VERBATIM)
-  list(APPEND TALVORIS_COMPRESSED "${target}")
-endforeach()
-add_custom_target(talvoris_package_files ALL DEPENDS ${TALVORIS_COMPRESSED})
-install(FILES ${TALVORIS_PACKAGE_FILES}/man/talvoris.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${TALVORIS_PACKAGE_FILES}/man/ar/talvoris.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ar/man1)
-install(FILES packaging/debian/copyright ${TALVORIS_PACKAGE_FILES}/doc/changelog.gz
-              ${TALVORIS_PACKAGE_FILES}/doc/changelog.Debian.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoris)
+if(GZIP_PROGRAM)
+  set(TALVORIS_PACKAGE_FILES ${CMAKE_BINARY_DIR}/package-files)
+  configure_file(packaging/debian/changelog.in ${TALVORIS_PACKAGE_FILES}/changelog.Debian @ONLY)
+  set(TALVORIS_COMPRESSED)
+  foreach(pair
+          "docs/man/talvoris.1|man/talvoris.1.gz"
+          "docs/man/talvoris.ar.1|man/ar/talvoris.1.gz"
+          "packaging/NEWS|doc/changelog.gz"
+          "${TALVORIS_PACKAGE_FILES}/changelog.Debian|doc/changelog.Debian.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 target)
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${CMAKE_SOURCE_DIR}/${source}")
+    endif()
+    set(target "${TALVORIS_PACKAGE_FILES}/${target}")
+    get_filename_component(folder "${target}" DIRECTORY)
+    add_custom_command(OUTPUT "${target}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+      COMMAND ${GZIP_PROGRAM} -9n -c "${source}" > "${target}"
+      DEPENDS "${source}" VERBATIM)
+    list(APPEND TALVORIS_COMPRESSED "${target}")
+  endforeach()
+  add_custom_target(talvoris_package_files ALL DEPENDS ${TALVORIS_COMPRESSED})
+  install(FILES ${TALVORIS_PACKAGE_FILES}/man/talvoris.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${TALVORIS_PACKAGE_FILES}/man/ar/talvoris.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ar/man1)
+  install(FILES packaging/debian/copyright ${TALVORIS_PACKAGE_FILES}/doc/changelog.gz
+                ${TALVORIS_PACKAGE_FILES}/doc/changelog.Debian.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoris)
+else()
+  message(STATUS "gzip not found: the manual pages and changelogs are not installed")
+endif()
 
 # The Debian package: cpack -G DEB in a build folder configured with
 # -DBUILD_TESTING=OFF -DTALVORIS_BUILD_BENCHMARKS=OFF (else cpack builds the
