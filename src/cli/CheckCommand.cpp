@@ -124,7 +124,7 @@ int runCheckCommand(const QStringList &arguments)
             ++problems;
             if (problem.row != lastRow || prefix.isEmpty()) {
                 lastRow = problem.row;
-                prefix.clear();
+                prefix.resize(0);
                 for (const QString *field :
                      {&problem.term, &problem.week, &problem.day, &problem.period, &problem.visitedTeacher}) {
                     append(prefix, *field);
