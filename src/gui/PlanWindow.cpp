@@ -289,10 +289,10 @@ void PlanWindow::showFigures()
     // direction: the first figure goes in the right-hand cell.
     QString table = QStringLiteral("<table width=\"100%\" cellspacing=\"2\">");
     const qsizetype paired = lines.size() - 1; // the last line is the solver's verdict
+    const bool rightToLeft = m_figures->layoutDirection() == Qt::RightToLeft;
     for (qsizetype i = 0; i < paired; i += 2) {
         const QString first = lines[i].toHtmlEscaped(),
                       second = i + 1 < paired ? lines[i + 1].toHtmlEscaped() : QString();
-        const bool rightToLeft = m_figures->layoutDirection() == Qt::RightToLeft;
         table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                      .arg(rightToLeft ? second : first, rightToLeft ? first : second);
     }

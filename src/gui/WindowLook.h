@@ -39,7 +39,6 @@ inline QTableWidget *rowPickingTable(const QStringList &headers, QWidget *parent
     return table;
 }
 
-// Escape closes a tool window of its own, as it closes a dialog.
 // Every push button of the window at least as wide as its text and a
 // margin either side: a style's default width clips longer words («إلغاء»
 // in some fonts, «مراجعة مرة أخرى»).
@@ -51,6 +50,7 @@ inline void fitButtonTexts(QWidget *window)
             std::max(button->minimumWidth(), button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin));
 }
 
+// Escape closes a tool window of its own, as it closes a dialog.
 inline void closeOnEscape(QWidget *window)
 {
     auto *escape = new QShortcut(QKeySequence::Cancel, window);
