@@ -3844,6 +3844,11 @@ GRANT %2 ON %3 TO %1;</source>
 هل يبدأ الأسبوع الدراسي في مدرستك يوم %2؟</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+هل تستورد أسابيع الملف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeeksStore</name>

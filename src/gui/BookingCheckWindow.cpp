@@ -1,4 +1,5 @@
 #include "gui/BookingCheckWindow.h"
+#include "gui/FittedColumns.h"
 #include "gui/WindowLook.h"
 
 #include "data/ArabicCount.h"
@@ -32,6 +33,7 @@ BookingCheckWindow::BookingCheckWindow(const SchoolLookups &lookups, UserInterfa
     layout->addWidget(m_everyTerm);
     m_table = rowPickingTable({tr("الأسبوع"), tr("اليوم"), tr("الحصة"), tr("المعلم المزار"), tr("ما تغير")}, this);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_columns = new FittedColumns(m_table);
     layout->addWidget(m_table);
     auto *again = new QPushButton(tr("مراجعة مرة أخرى"), this);
     m_delete = new QPushButton(tr("حذف الحجز المحدد"), this);
@@ -117,8 +119,11 @@ void BookingCheckWindow::showProblems()
                                      ? problem.week
                                      : tr("%1 (الفصل %2)").arg(problem.week, problem.term),
                                  problem.day, problem.period, problem.visitedTeacher, problem.what};
-        for (int column = 0; column < 5; ++column)
-            m_table->setItem(row, column, new QTableWidgetItem(texts[column]));
+        for (int column = 0; column < 5; ++column) {
+            auto *item = new QTableWidgetItem(texts[column]);
+            item->setToolTip(texts[column]); // whole, where the column cuts it short
+            m_table->setItem(row, column, item);
+        }
     }
-    m_table->resizeColumnsToContents();
+    m_columns->refit();
 }

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class FittedColumns;
 class QTableWidget;
 class UserInterface;
 
@@ -40,5 +41,6 @@ private:
     QCheckBox *m_everyTerm;
     QLabel *m_summary;
     QTableWidget *m_table;
+    FittedColumns *m_columns;
     QPushButton *m_delete;
 };

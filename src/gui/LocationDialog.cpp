@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +58,7 @@ void LocationDialog::useFile(QString path)
                         QMessageBox::Ok, this);
         box.setLayoutDirection(Qt::RightToLeft);
         box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("LocationDialog", "موافق"));
+        box.button(QMessageBox::Ok)->setIcon(QIcon()); // words only, as the program's other messages
         box.exec();
         m_path->clear();
         return;

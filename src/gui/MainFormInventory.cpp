@@ -238,8 +238,10 @@ QVector<ControlSpec> build()
         all << ControlSpec{id,   box,  kind, "",   boxLeft, top, boxWidth, 375, Colors::FreeThisWeek,
                            text, true, true, items};
     };
+    // The term's box is narrower than the form's (a term is a digit): its
+    // free end holds the current week's mark, above the week box.
     detail("Label26", QT_TRANSLATE_NOOP("MainForm", "الفصل الدراسي"), Control::Term, "Combo2", K::EditableList, 14120,
-           12580, 1520, 8160, Colors::DarkGreen, {"1", "2"});
+           13220, 880, 8160, Colors::DarkGreen, {"1", "2"});
     detail("Label25", QT_TRANSLATE_NOOP("MainForm", "الاسبوع"), Control::Week, "Combo1", K::EditableList, 14120, 12580,
            1520, 8640, Colors::DarkGreen);
     // Opens the weeks window; it sits in the empty end of the period caption's box.

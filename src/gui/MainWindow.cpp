@@ -25,6 +25,7 @@
 #include "planning/Planner.h"
 
 #include <QAbstractItemView>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -47,6 +48,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -95,6 +97,23 @@ QIcon todayIcon()
     painter.fillRect(1, 2, 14, 4, QColor(0x1b, 0x5e, 0x20));
     painter.fillRect(9, 9, 3, 3, QColor(0xc6, 0x28, 0x28));
     return QIcon(page);
+}
+
+// The box's text whole in the form's narrow width (a week's name such as
+// «الاسبوع الثامن عشر»): its font made smaller as far as smallestPixels,
+// and past that the name's start shown, not its end (the list has it whole).
+void fitTextToBox(QLineEdit *edit, const QFont &boxFont, int smallestPixels)
+{
+    constexpr int Frame = 6; // the line's own margins either side
+    const int room = edit->width() - Frame;
+    QFont font = boxFont;
+    int pixels = QFontInfo(boxFont).pixelSize();
+    while (pixels > smallestPixels && QFontMetrics(font).horizontalAdvance(edit->text()) > room)
+        font.setPixelSize(--pixels);
+    if (edit->font() != font)
+        edit->setFont(font);
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
 }
 
 } // namespace
@@ -439,13 +458,25 @@ void MainWindow::connectHandlers()
     connect(weekList->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { run([&, text] { m_planner.typeWeek(text); }); });
     // The week the school is in today (or the next), from anywhere in the
-    // window, and from a mark at the end of the week box.
+    // window, and from a mark beside the week box.
     weekList->setToolTip(tr("الأسبوع الحالي: Ctrl+T"));
     weekList->setItemDelegate(new ListNoteDelegate(weekList));
-    auto *goToday = weekList->lineEdit()->addAction(todayIcon(), QLineEdit::LeadingPosition);
-    goToday->setObjectName(QStringLiteral("CurrentWeekAction"));
+    // The week box is too narrow for a mark beside a long week's name: the
+    // mark is a small button above the box's far end, where the term's box
+    // leaves room. Ctrl+T is the keyboard's way, so it is no Tab stop.
+    auto *goToday = new QToolButton(m_form);
+    goToday->setObjectName(QStringLiteral("CurrentWeekButton"));
+    goToday->setIcon(todayIcon());
+    goToday->setFocusPolicy(Qt::NoFocus);
     goToday->setText(tr("الأسبوع الحالي"));
     goToday->setToolTip(tr("الأسبوع الحالي (Ctrl+T)"));
+    const QRect termBox = widget(Control::Term)->geometry();
+    goToday->setGeometry(weekList->geometry().left(), termBox.top(), termBox.height(), termBox.height());
+    goToday->show();
+    connect(weekList->lineEdit(), &QLineEdit::textChanged, this, [weekList] {
+        constexpr int SmallestPixels = 9;
+        fitTextToBox(weekList->lineEdit(), weekList->font(), SmallestPixels);
+    });
     // Ctrl+E: the suggestions for the chosen lesson.
     auto *suggest = qobject_cast<QPushButton *>(widget(Control::OpenSuggestions));
     suggest->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
@@ -476,7 +507,7 @@ void MainWindow::connectHandlers()
         });
     };
     connect(currentWeek, &QShortcut::activated, this, toCurrentWeek);
-    connect(goToday, &QAction::triggered, this, toCurrentWeek);
+    connect(goToday, &QToolButton::clicked, this, toCurrentWeek);
     auto *administrator = qobject_cast<QComboBox *>(widget(Control::Administrator));
     connect(administrator, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { run([&, text] { m_planner.setAdministrator(text); }); });

@@ -1,6 +1,7 @@
 #include "gui/PlanWindow.h"
 #include "data/LineBreaks.h"
 
+#include "gui/FittedColumns.h"
 #include "gui/WindowLook.h"
 #include "data/Schema.h"
 #include "data/ArabicCount.h"
@@ -17,7 +18,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,10 +28,13 @@
 #include <QTableWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -87,19 +91,32 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_countMissed->setObjectName("PlanCountMissed");
     m_countMissed->setToolTip(tr("دون هذا تُقترح للمعلم زيارة بدل كل زيارة سُجّلت أنها لم تتم أو أُجّلت"));
 
-    auto *conditions = new QFormLayout;
+    // The conditions in two columns under the weeks: on a laptop's screen
+    // at 125 % or 150 % one column of eight left the proposed visits a row.
     auto *range = new QHBoxLayout;
-    range->addWidget(m_firstWeek);
+    range->addWidget(m_firstWeek, 1);
     range->addWidget(new QLabel(tr("إلى"), this));
-    range->addWidget(m_lastWeek);
-    conditions->addRow(tr("الأسابيع (الفصل %1)").arg(planner.term()), range);
-    conditions->addRow(tr("زيارات كل معلم في الفصل"), m_visitsPerTeacher);
-    conditions->addRow(tr("زوار كل زيارة"), m_visitors);
-    conditions->addRow(tr("أقصى زيارات يقوم بها معلم في الأسبوع"), m_perWeek);
-    conditions->addRow(tr("الزوار"), m_specialty);
-    conditions->addRow(QString(), m_reserveFree);
-    conditions->addRow(QString(), m_countMissed);
-    conditions->addRow(tr("وقت الحل"), m_timeLimit);
+    range->addWidget(m_lastWeek, 1);
+    auto *conditions = new QGridLayout;
+    auto addCondition = [&](int row, int column, const QString &label, auto field) {
+        if (!label.isEmpty())
+            conditions->addWidget(new QLabel(label, this), row, 2 * column);
+        if constexpr (std::is_convertible_v<decltype(field), QLayout *>)
+            conditions->addLayout(field, row, 2 * column + 1);
+        else // a number keeps its box's width, not the column's
+            conditions->addWidget(field, row, 2 * column + 1,
+                                  qobject_cast<QSpinBox *>(field) ? Qt::AlignLeading : Qt::Alignment());
+    };
+    conditions->addWidget(new QLabel(tr("الأسابيع (الفصل %1)").arg(planner.term()), this), 0, 0);
+    conditions->addLayout(range, 0, 1, 1, 3);
+    addCondition(1, 0, tr("زيارات كل معلم في الفصل"), m_visitsPerTeacher);
+    addCondition(2, 0, tr("زوار كل زيارة"), m_visitors);
+    addCondition(3, 0, tr("أقصى زيارات يقوم بها معلم في الأسبوع"), m_perWeek);
+    addCondition(1, 1, tr("الزوار"), m_specialty);
+    addCondition(2, 1, tr("وقت الحل"), m_timeLimit);
+    addCondition(3, 1, QString(), m_reserveFree);
+    addCondition(4, 1, QString(), m_countMissed);
+    conditions->setRowStretch(5, 1);
 
     m_exclusions = new QTreeWidget(this);
     m_exclusions->setObjectName("PlanExclusions");
@@ -111,13 +128,20 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
         item->setCheckState(1, Qt::Unchecked);
         item->setCheckState(2, Qt::Unchecked);
     }
+    // The names take what the conditions leave; the boxes their headers' width.
+    m_exclusions->header()->setStretchLastSection(false);
     m_exclusions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_exclusions->setMaximumWidth(440);
+    m_exclusions->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_exclusions->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // As tall as the conditions beside it, however many teachers: it scrolls.
+    m_exclusions->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_exclusions->setMinimumHeight(m_exclusions->fontMetrics().lineSpacing() * 5);
 
     m_visits = rowPickingTable({tr("اعتماد"), tr("الأسبوع"), tr("اليوم"), tr("التاريخ"), tr("الحصة"), tr("الصف"),
                                 tr("المادة"), tr("المعلم المزار"), tr("الزوار")},
                                this);
     m_visits->setObjectName("PlanVisits");
+    m_visitColumns = new FittedColumns(m_visits);
     m_figures = new QLabel(this);
     m_figures->setObjectName("PlanFigures");
     m_figures->setWordWrap(true);
@@ -127,7 +151,7 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     m_figures->setMinimumHeight(m_figures->fontMetrics().lineSpacing() * 3 + 16);
 
     auto *top = new QHBoxLayout;
-    top->addLayout(conditions, 1);
+    top->addLayout(conditions);
     top->addWidget(m_exclusions, 1);
 
     m_propose = new QPushButton(tr("اقتراح"), this);
@@ -142,9 +166,23 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(close);
 
+    // The conditions above the proposed visits, the border between them
+    // movable: on a short screen the conditions scroll rather than leave
+    // the visits a row (the first split is made in showEvent).
+    m_conditionsArea = new QScrollArea(this);
+    m_conditionsArea->setFrameShape(QFrame::NoFrame);
+    m_conditionsArea->setWidgetResizable(true);
+    auto *conditionsWidget = new QWidget;
+    conditionsWidget->setLayout(top);
+    m_conditionsArea->setWidget(conditionsWidget);
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->addWidget(m_conditionsArea);
+    m_split->addWidget(m_visits);
+    m_split->setChildrenCollapsible(false);
+    m_split->setStretchFactor(1, 1);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(m_visits, 1);
+    layout->addWidget(m_split, 1);
     layout->addWidget(m_figures);
     layout->addLayout(buttons);
     fitButtonTexts(this);
@@ -156,6 +194,27 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
             showFigures();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PlanWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_splitMade)
+        splitFor(2); // the conditions come first: nothing is proposed yet
+    m_splitMade = true;
+}
+
+void PlanWindow::splitFor(int visitRows)
+{
+    // The conditions whole where the window has room for them and that
+    // many proposed visits; else the visits get their rows first.
+    const int all = m_split->height() - m_split->handleWidth();
+    const int conditions = m_conditionsArea->widget()->sizeHint().height();
+    const int visits = m_visits->horizontalHeader()->sizeHint().height()
+                       + visitRows * m_visits->verticalHeader()->defaultSectionSize();
+    const int shortest = m_conditionsArea->minimumSizeHint().height();
+    const int top = std::max(shortest, std::min(conditions, all - visits));
+    m_split->setSizes({top, std::max(0, all - top)});
 }
 
 PlanProblem::Request PlanWindow::request() const
@@ -264,7 +323,10 @@ void PlanWindow::showPlan()
             m_visits->setItem(row, c + 1, text(values[columns[c]].toString()));
         m_visits->setItem(row, 8, text(bookings[row].people.mid(1).join(QStringLiteral("، "))));
     }
-    m_visits->resizeColumnsToContents();
+    m_visitColumns->refit();
+    if (!m_planShown)
+        splitFor(6); // the proposed visits now come first
+    m_planShown = true;
     showFigures();
     m_approve->setEnabled(!bookings.isEmpty());
 }

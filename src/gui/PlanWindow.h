@@ -11,7 +11,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class QSpinBox;
+class FittedColumns;
 class QTableWidget;
 class QTreeWidget;
 
@@ -32,9 +35,13 @@ public:
     bool propose();
     void approve();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     PlanProblem::Request request() const;
     void showPlan();
+    void splitFor(int visitRows);
     QVector<PlanVisit> tickedVisits() const;
     void showFigures();
 
@@ -46,6 +53,10 @@ private:
     QCheckBox *m_countMissed;
     QTreeWidget *m_exclusions;
     QTableWidget *m_visits;
+    FittedColumns *m_visitColumns;
+    QScrollArea *m_conditionsArea;
+    QSplitter *m_split;
+    bool m_splitMade = false, m_planShown = false;
     QLabel *m_figures;
     QPushButton *m_propose, *m_approve;
     PlanProblem m_problem;

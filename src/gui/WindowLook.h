@@ -39,15 +39,19 @@ inline QTableWidget *rowPickingTable(const QStringList &headers, QWidget *parent
     return table;
 }
 
-// Every push button of the window at least as wide as its text and a
-// margin either side: a style's default width clips longer words («إلغاء»
-// in some fonts, «مراجعة مرة أخرى»).
+// Every push button of the window at least as wide as its text, its icon
+// and a margin either side: a style's default width clips longer words
+// («مراجعة مرة أخرى»), and beside an icon right to left it clipped even
+// «إلغاء».
 inline void fitButtonTexts(QWidget *window)
 {
-    constexpr int Margin = 16;
-    for (QPushButton *button : window->findChildren<QPushButton *>())
-        button->setMinimumWidth(
-            std::max(button->minimumWidth(), button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin));
+    constexpr int Margin = 16, IconSpacing = 8;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        int content = button->fontMetrics().horizontalAdvance(button->text());
+        if (!button->icon().isNull())
+            content += button->iconSize().width() + IconSpacing;
+        button->setMinimumWidth(std::max(button->minimumWidth(), content + 2 * Margin));
+    }
 }
 
 // Escape closes a tool window of its own, as it closes a dialog.

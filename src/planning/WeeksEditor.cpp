@@ -180,6 +180,7 @@ bool WeeksEditor::importCsv(const QString &path)
         question +=
             withCrLf(QCoreApplication::translate("WeeksEditor", "\nوستحل محل أسابيع الفصل الموجودة الآن، وعددها %1."))
                 .arg(replaced);
+    question += withCrLf(QCoreApplication::translate("WeeksEditor", "\nهل تستورد أسابيع الملف؟"));
     if (!Messages::ask(m_ui, question))
         return false;
     m_rows.removeIf(inFile);

@@ -13,6 +13,7 @@
 #include "gui/MainWindow.h"
 #include "gui/SearchableList.h"
 #include "gui/PlanWindow.h"
+#include "gui/QtUserInterface.h"
 #include "gui/SettingsWindow.h"
 #include "gui/Translations.h"
 #include "documents/ExportCommands.h"
@@ -21,10 +22,16 @@
 #include "data/WeekRules.h"
 #include "data/WeeksStore.h"
 #include "planning/CurrentWeek.h"
+#include "planning/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -34,6 +41,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -883,6 +891,11 @@ private slots:
         const int rowsShown = visits->viewport()->height() / visits->rowHeight(0);
         QVERIFY2(rowsShown >= 6, qPrintable(QString::number(rowsShown)));
         QCOMPARE(visits->item(0, 8)->toolTip(), visits->item(0, 8)->text());
+        // Every column in view, however narrow the window: no scrolling across.
+        plan.resize(700, plan.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(visits->horizontalHeader()->length(), visits->viewport()->width());
+        QCOMPARE(visits->horizontalScrollBar()->maximum(), 0);
         for (const QPushButton *button : plan.findChildren<QPushButton *>())
             QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 16,
                      qPrintable(button->text()));
@@ -907,6 +920,42 @@ private slots:
         QCOMPARE(backups.first().bookings, before);
         QVERIFY2(school.ui.messages.last().text.contains(QFileInfo(backups.first().path).fileName()),
                  qPrintable(school.ui.messages.last().text));
+    }
+
+    // A question's buttons carry their words whole, with no icon beside them
+    // (right to left, a style's icon pushed «إلغاء» over the button's edge).
+    void questionButtonsHoldTheirWords()
+    {
+        // As a desktop's theme does (the offscreen platform gives no icons).
+        struct ButtonsWithIcons : QProxyStyle
+        {
+            using QProxyStyle::QProxyStyle;
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returned) const override
+            {
+                return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                           ? 1
+                           : QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new ButtonsWithIcons(styleName));
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
+        QtUserInterface ui(true);
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const QAbstractButton *button : box->buttons())
+                if (button->icon().isNull()
+                    && button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 16)
+                    seen << button->text();
+            box->reject();
+        });
+        QCOMPARE(Messages::ask(ui, QStringLiteral("هل تتابع؟")), false);
+        seen.sort();
+        QCOMPARE(seen, QStringList({QStringLiteral("إلغاء"), QStringLiteral("موافق")}));
     }
 
     // The week the school is in (or the next one) is at hand: the plan
@@ -956,7 +1005,7 @@ private slots:
         QCOMPARE(p.state.todayRow, -1);
 
         // The open list shows each week's Hijri dates beside it, and the
-        // Gregorian on hover; the mark in the week box goes to today's week.
+        // Gregorian on hover; the mark beside the week box goes to today's week.
         p.reloadWeeks();
         window.render();
         auto *list = window.findChild<QComboBox *>("Combo1");
@@ -964,9 +1013,9 @@ private slots:
         QVERIFY(list->itemData(at, ListNoteDelegate::NoteRole).toString().contains(QString::number(end->year)));
         QVERIFY2(list->itemData(at, Qt::ToolTipRole).toString().contains(today.addDays(-1).toString("yyyy/MM/dd")),
                  qPrintable(list->itemData(at, Qt::ToolTipRole).toString()));
-        auto *mark = list->lineEdit()->findChild<QAction *>("CurrentWeekAction");
+        auto *mark = window.findChild<QToolButton *>("CurrentWeekButton");
         QVERIFY(mark);
-        mark->trigger();
+        QTest::mouseClick(mark, Qt::LeftButton);
         QCOMPARE(p.state.week.text, Weeks::Third);
         list->showPopup();
         list->view()->window()->grab().save(QDir::temp().filePath("talvoris-week-list.png"));
