@@ -110,6 +110,7 @@ int runCheckCommand(const QStringList &arguments)
     // those are encoded once a booking.
     qint64 lastRow = -1;
     QByteArray prefix, line;
+    QVector<QByteArray> encodedWords; // by the problem's wording
     QStringEncoder toUtf8(QStringEncoder::Utf8);
     // Appends the text's UTF-8 to the line without a string of its own.
     const auto append = [&toUtf8](QByteArray &out, const QString &text) {
@@ -133,7 +134,19 @@ int runCheckCommand(const QStringList &arguments)
             }
             line.resize(0); // keeps its room: no allocation a line
             line += prefix;
-            append(line, problem.what);
+            // Words that recur are encoded once.
+            if (problem.wording >= 0) {
+                if (problem.wording >= encodedWords.size())
+                    encodedWords.resize(problem.wording + 1);
+                QByteArray &encoded = encodedWords[problem.wording];
+                if (encoded.isNull()) {
+                    encoded = ""; // not null once encoded, empty words too
+                    append(encoded, problem.what);
+                }
+                line += encoded;
+            } else {
+                append(line, problem.what);
+            }
             line += '\n';
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         },

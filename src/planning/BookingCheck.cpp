@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -39,14 +40,22 @@ using WeekSlots = QVector<Slot>; // by cell
 class TextNumbers
 {
 public:
-    int operator()(QByteArrayView bytes)
+    // The text a column read last: a column often repeats the row before
+    // (one term, one timetable, a booking's visited teacher on each of its
+    // visitor rows), and then needs no lookup.
+    struct LastSeen
     {
-        // A column often repeats the row before (one term, one timetable).
-        if (m_last >= 0 && bytes == m_lastBytes)
-            return m_last;
-        m_last = number(bytes);
-        m_lastBytes = m_keys[m_last];
-        return m_last;
+        int number = -1;
+        QByteArrayView bytes;
+    };
+
+    int operator()(QByteArrayView bytes, LastSeen &last)
+    {
+        if (last.number >= 0 && bytes == last.bytes)
+            return last.number;
+        last.number = number(bytes);
+        last.bytes = m_keys[last.number]; // its bytes stay where they are
+        return last.number;
     }
     const QString &operator[](int number) const { return m_texts[number]; }
     int size() const { return int(m_texts.size()); }
@@ -67,8 +76,6 @@ private:
     QHash<QByteArray, int> m_numbers;
     QVector<QByteArray> m_keys;
     QVector<QString> m_texts;
-    int m_last = -1;
-    QByteArrayView m_lastBytes;
 };
 
 // A period of the week in one timetable, its texts by their numbers.
@@ -104,50 +111,6 @@ int bitsFor(qint64 count)
     return bits;
 }
 
-// Marks the places (a presence and where it stands) whose presence comes
-// more than once. The presences are sorted as single numbers where their
-// ranges fit in 64 bits (a school's always do): several times faster than
-// sorting them field by field, which remains for the rest.
-void markSharedPlaces(QVector<std::pair<Presence, int>> &places, const NumberRanges &ranges, QVector<bool> &shared)
-{
-    const auto markRuns = [&](auto &sorted) {
-        for (qsizetype i = 0; i < sorted.size();) {
-            qsizetype end = i + 1;
-            while (end < sorted.size() && sorted[end].first == sorted[i].first)
-                ++end;
-            if (end - i > 1)
-                for (qsizetype j = i; j < end; ++j)
-                    shared[sorted[j].second] = true;
-            i = end;
-        }
-    };
-    int lowCell = 0, highCell = 0;
-    for (const auto &place : std::as_const(places)) {
-        lowCell = std::min(lowCell, place.first.at.cell);
-        highCell = std::max(highCell, place.first.at.cell);
-    }
-    const int termBits = bitsFor(ranges.terms), weekBits = bitsFor(ranges.weeks),
-              cellBits = bitsFor(qint64(highCell) - lowCell + 1), timetableBits = bitsFor(ranges.timetables),
-              personBits = bitsFor(ranges.people);
-    if (termBits + weekBits + cellBits + timetableBits + personBits > 64) {
-        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        markRuns(places);
-        return;
-    }
-    QVector<std::pair<quint64, int>> packed;
-    packed.reserve(places.size());
-    for (const auto &[presence, place] : std::as_const(places)) {
-        quint64 key = quint64(presence.at.term);
-        key = (key << weekBits) | quint64(presence.at.week);
-        key = (key << cellBits) | quint64(qint64(presence.at.cell) - lowCell);
-        key = (key << timetableBits) | quint64(presence.at.timetable);
-        key = (key << personBits) | quint64(presence.person);
-        packed.append({key, place});
-    }
-    std::sort(packed.begin(), packed.end());
-    markRuns(packed);
-}
-
 // A visitor row: whom it adds to the booking of that period and visited
 // teacher.
 struct VisitorRow
@@ -169,32 +132,128 @@ struct Booking
     qint64 row = -1;
 };
 
-// A text with one %1, filled by joining its two sides to the value: a
-// check may word hundreds of thousands of problems.
-// The same person's problem is worded once and shared.
-class OnePlaceText
+// Sorts numbers by their bits from `low` up to `high` (the rest in any
+// order), in stable passes of eleven bits: a few passes over the array
+// instead of a comparison sort.
+void radixSort(QVector<quint64> &numbers, int low, int high)
+{
+    constexpr int DigitBits = 11, Digits = 1 << DigitBits;
+    QVector<quint64> other(numbers.size());
+    for (int shift = low; shift < high; shift += DigitBits) {
+        std::array<qsizetype, Digits + 1> start{};
+        for (const quint64 number : std::as_const(numbers))
+            ++start[((number >> shift) & (Digits - 1)) + 1];
+        for (int digit = 0; digit < Digits; ++digit)
+            start[digit + 1] += start[digit];
+        for (const quint64 number : std::as_const(numbers))
+            other[start[(number >> shift) & (Digits - 1)]++] = number;
+        numbers.swap(other);
+    }
+}
+
+// Marks the places in `teachers` (the teachers of each booking, the
+// booking's run from first[b]) whose teacher is in another booking of the
+// same period. Each place is one number, its period and teacher above its
+// index, where the ranges fit in 64 bits (a school's always do): sorted by
+// the period and teacher, a run of two or more is shared. Else the places
+// are sorted field by field.
+void markSharedPlaces(const QVector<Booking> &bookings, const QVector<int> &first, const QVector<int> &teachers,
+                      const NumberRanges &ranges, QVector<bool> &shared)
+{
+    int lowCell = 0, highCell = 0;
+    for (const Booking &booking : bookings) {
+        lowCell = std::min(lowCell, booking.at.cell);
+        highCell = std::max(highCell, booking.at.cell);
+    }
+    const int termBits = bitsFor(ranges.terms), weekBits = bitsFor(ranges.weeks),
+              cellBits = bitsFor(qint64(highCell) - lowCell + 1), timetableBits = bitsFor(ranges.timetables),
+              personBits = bitsFor(ranges.people), placeBits = bitsFor(teachers.size());
+    const int presenceBits = termBits + weekBits + cellBits + timetableBits + personBits;
+    if (presenceBits + placeBits <= 64) {
+        QVector<quint64> places;
+        places.reserve(teachers.size());
+        for (qsizetype b = 0; b < bookings.size(); ++b) {
+            const Period &at = bookings[b].at;
+            quint64 period = quint64(at.term);
+            period = (period << weekBits) | quint64(at.week);
+            period = (period << cellBits) | quint64(qint64(at.cell) - lowCell);
+            period = (period << timetableBits) | quint64(at.timetable);
+            for (int t = first[b]; t < first[b + 1]; ++t)
+                places.append((((period << personBits) | quint64(teachers[t])) << placeBits) | quint64(t));
+        }
+        radixSort(places, placeBits, placeBits + presenceBits);
+        const quint64 placeMask = placeBits == 0 ? 0 : (~quint64(0) >> (64 - placeBits));
+        for (qsizetype i = 0; i < places.size();) {
+            qsizetype end = i + 1;
+            while (end < places.size() && (places[end] >> placeBits) == (places[i] >> placeBits))
+                ++end;
+            if (end - i > 1)
+                for (qsizetype j = i; j < end; ++j)
+                    shared[qsizetype(places[j] & placeMask)] = true;
+            i = end;
+        }
+        return;
+    }
+    QVector<std::pair<Presence, int>> places; // (period and person, place in the array)
+    places.reserve(teachers.size());
+    for (qsizetype b = 0; b < bookings.size(); ++b)
+        for (int t = first[b]; t < first[b + 1]; ++t)
+            places.append({{bookings[b].at, teachers[t]}, t});
+    std::sort(places.begin(), places.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (qsizetype i = 0; i < places.size();) {
+        qsizetype end = i + 1;
+        while (end < places.size() && places[end].first == places[i].first)
+            ++end;
+        if (end - i > 1)
+            for (qsizetype j = i; j < end; ++j)
+                shared[places[j].second] = true;
+        i = end;
+    }
+}
+
+// The words of the problems that recur, each with its number (as
+// BookingProblem::wording): the fixed texts, and the texts with one %1
+// filled by a person's name, worded once a person and shared.
+class Wordings
 {
 public:
-    explicit OnePlaceText(const QString &pattern)
+    struct Worded
     {
-        const qsizetype at = pattern.indexOf(QLatin1String("%1"));
-        m_before = at < 0 ? pattern : pattern.left(at);
-        m_after = at < 0 ? QString() : pattern.mid(at + 2);
-    }
-    // The text for person `number`, whose name is `value`.
-    const QString &operator()(int number, const QString &value)
+        QString text;
+        int number = -1;
+    };
+
+    Worded fixed(const QString &text) { return {text, m_count++}; }
+
+    // A text whose %1 takes a person's name.
+    class OnePlace
     {
-        if (number >= m_worded.size())
-            m_worded.resize(number + 1);
-        QString &worded = m_worded[number];
-        if (worded.isNull())
-            worded = m_before + value + m_after;
-        return worded;
-    }
+    public:
+        OnePlace(Wordings &all, const QString &pattern) : m_all(all)
+        {
+            const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+            m_before = at < 0 ? pattern : pattern.left(at);
+            m_after = at < 0 ? QString() : pattern.mid(at + 2);
+        }
+        // The text for person `number`, whose name is `value`.
+        const Worded &operator()(int number, const QString &value)
+        {
+            if (number >= m_worded.size())
+                m_worded.resize(number + 1);
+            Worded &worded = m_worded[number];
+            if (worded.number < 0)
+                worded = {m_before + value + m_after, m_all.m_count++};
+            return worded;
+        }
+
+    private:
+        Wordings &m_all;
+        QString m_before, m_after;
+        QVector<Worded> m_worded; // by person
+    };
 
 private:
-    QString m_before, m_after;
-    QVector<QString> m_worded; // by person
+    int m_count = 0;
 };
 
 } // namespace
@@ -237,39 +296,46 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     TextNumbers terms, weekNames, timetables, people, words;
     const QByteArray strategy = Vocabulary::StrategyMarker.toUtf8(), followUp = Vocabulary::FollowUpMarker.toUtf8();
     QVector<Booking> bookings;
-    const bool bookingsRead = CheckQueries::bookings(
-        term,
-        [&](const CheckedBooking &row) {
-            Booking booking;
-            booking.at = {terms(row.term), weekNames(row.week), row.cell, timetables(row.timetableKey)};
-            booking.day = words(row.day);
-            booking.period = words(row.period);
-            booking.className = words(row.className);
-            booking.subject = words(row.subject);
-            booking.names = row.names.toByteArray();
-            booking.marker = row.names == strategy || row.names == followUp;
-            booking.visited = people(row.visited);
-            booking.hasCell = row.hasCell;
-            booking.row = row.row;
-            bookings << booking;
-        },
-        &why);
-    if (!bookingsRead)
-        return failed(why);
-
-    // The visitor rows of each booking, found by the booking's own keys.
     QVector<VisitorRow> visitorRows;
-    const bool visitorsRead = CheckQueries::visitors(
-        term,
-        [&](const CheckedVisitor &row) {
-            if (!row.hasCell || row.visitor == strategy || row.visitor == followUp)
-                return;
-            const Period at{terms(row.term), weekNames(row.week), row.cell, timetables(row.timetableKey)};
-            visitorRows.append({{at, people(row.visited)}, people(row.visitor)});
-        },
-        &why);
-    if (!visitorsRead)
-        return failed(why);
+    {
+        TextNumbers::LastSeen termSeen, weekSeen, timetableSeen, daySeen, periodSeen, classSeen, subjectSeen,
+            visitedSeen, visitorSeen;
+        const bool bookingsRead = CheckQueries::bookings(
+            term,
+            [&](const CheckedBooking &row) {
+                Booking booking;
+                booking.at = {terms(row.term, termSeen), weekNames(row.week, weekSeen), row.cell,
+                              timetables(row.timetableKey, timetableSeen)};
+                booking.day = words(row.day, daySeen);
+                booking.period = words(row.period, periodSeen);
+                booking.className = words(row.className, classSeen);
+                booking.subject = words(row.subject, subjectSeen);
+                if (m_withVisitorNames) // else never read: no copy of each
+                    booking.names = row.names.toByteArray();
+                booking.marker = row.names == strategy || row.names == followUp;
+                booking.visited = people(row.visited, visitedSeen);
+                booking.hasCell = row.hasCell;
+                booking.row = row.row;
+                bookings << booking;
+            },
+            &why);
+        if (!bookingsRead)
+            return failed(why);
+
+        // The visitor rows of each booking, found by the booking's own keys.
+        const bool visitorsRead = CheckQueries::visitors(
+            term,
+            [&](const CheckedVisitor &row) {
+                if (!row.hasCell || row.visitor == strategy || row.visitor == followUp)
+                    return;
+                const Period at{terms(row.term, termSeen), weekNames(row.week, weekSeen), row.cell,
+                                timetables(row.timetableKey, timetableSeen)};
+                visitorRows.append({{at, people(row.visited, visitedSeen)}, people(row.visitor, visitorSeen)});
+            },
+            &why);
+        if (!visitorsRead)
+            return failed(why);
+    }
     // Each booking's rows together, in stored order among themselves.
     std::stable_sort(visitorRows.begin(), visitorRows.end(),
                      [](const VisitorRow &a, const VisitorRow &b) { return a.booking < b.booking; });
@@ -334,25 +400,19 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
     firstTeacher[bookings.size()] = int(bookingTeachers.size());
     visitorRows = {};
     QVector<bool> bookedTwice(bookingTeachers.size(), false);
-    {
-        QVector<std::pair<Presence, int>> places; // (period and person, place in the array)
-        places.reserve(bookingTeachers.size());
-        for (int b = 0; b < bookings.size(); ++b)
-            for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
-                places.append({{bookings[b].at, bookingTeachers[t]}, t});
-        markSharedPlaces(places, NumberRanges{terms.size(), weekNames.size(), timetables.size(), people.size()},
-                         bookedTwice);
-    }
+    markSharedPlaces(bookings, firstTeacher, bookingTeachers,
+                     NumberRanges{terms.size(), weekNames.size(), timetables.size(), people.size()}, bookedTwice);
 
     // The words, translated once.
+    Wordings wordings;
     const QString lostWeek = BookingCheckText::tr("الأسبوع «%1» لم يعد في أسابيع الفصل %2");
-    const QString noCell = BookingCheckText::tr("لا يذكر الحجز حصته");
-    const QString visitedGone = BookingCheckText::tr("المعلم المزار لم يعد في جدول المدرسة");
-    const QString noLesson = BookingCheckText::tr("لم تعد للمعلم المزار حصة في هذا الموعد");
+    const Wordings::Worded noCell = wordings.fixed(BookingCheckText::tr("لا يذكر الحجز حصته"));
+    const Wordings::Worded visitedGone = wordings.fixed(BookingCheckText::tr("المعلم المزار لم يعد في جدول المدرسة"));
+    const Wordings::Worded noLesson = wordings.fixed(BookingCheckText::tr("لم تعد للمعلم المزار حصة في هذا الموعد"));
     const QString lessonChanged = BookingCheckText::tr("تغير الدرس: كان «%1، %2» وأصبح «%3، %4»");
-    OnePlaceText visitorGone(BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة"));
-    OnePlaceText visitorBusy(BookingCheckText::tr("للزائر %1 حصة في هذا الموعد"));
-    OnePlaceText inTwoBookings(BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
+    Wordings::OnePlace visitorGone(wordings, BookingCheckText::tr("الزائر %1 لم يعد في جدول المدرسة"));
+    Wordings::OnePlace visitorBusy(wordings, BookingCheckText::tr("للزائر %1 حصة في هذا الموعد"));
+    Wordings::OnePlace inTwoBookings(wordings, BookingCheckText::tr("%1 في حجزين في هذه الحصة"));
     const QString overCap = BookingCheckText::tr("%1 يزور في هذا الأسبوع أكثر من %2");
 
     // Each visitor's visits of a week, counted in stored order, in every
@@ -407,7 +467,7 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
         // Made at the booking's first problem and handed on again with each
         // next one's words: a booking's problems share all else.
         std::optional<BookingProblem> problem;
-        auto report = [&](const QString &what) {
+        auto report = [&](const QString &what, int wording = -1) {
             if (!problem)
                 problem = BookingProblem{bookingTerm,
                                          week,
@@ -420,24 +480,26 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                                          timetables[booking.at.timetable],
                                          what,
                                          booking.row,
-                                         m_withVisitorNames ? QString::fromUtf8(booking.names) : QString()};
+                                         m_withVisitorNames ? QString::fromUtf8(booking.names) : QString(),
+                                         wording};
             else
                 problem->what = what;
+            problem->wording = wording;
             found(*problem);
         };
         if (order == noWeek)
             report(lostWeek.arg(week, bookingTerm));
         if (!booking.hasCell) {
-            report(noCell);
+            report(noCell.text, noCell.number);
             continue;
         }
         if (codeOfPerson[booking.visited].isEmpty()) {
-            report(visitedGone);
+            report(visitedGone.text, visitedGone.number);
         } else {
             const Slot &slot = slotOf(booking.at.timetable, booking.visited, cell);
             const QString &className = words[booking.className], &subject = words[booking.subject];
             if (!slot.lesson)
-                report(noLesson);
+                report(noLesson.text, noLesson.number);
             else if (slot.className.trimmed() != className.trimmed() || slot.subject.trimmed() != subject.trimmed())
                 report(lessonChanged.arg(className, subject, slot.className, slot.subject));
         }
@@ -449,15 +511,20 @@ bool BookingCheck::run(const QString &term, const std::function<void(const Booki
                 const QString &visitor = people[id];
                 if (overTheCap[t])
                     report(overCap.arg(visitor, countOf(m_weeklyCap, Counted::visits())));
-                if (codeOfPerson[id].isEmpty())
-                    report(visitorGone(id, visitor));
-                else if (slotOf(booking.at.timetable, id, cell).lesson)
-                    report(visitorBusy(id, visitor));
+                if (codeOfPerson[id].isEmpty()) {
+                    const Wordings::Worded &gone = visitorGone(id, visitor);
+                    report(gone.text, gone.number);
+                } else if (slotOf(booking.at.timetable, id, cell).lesson) {
+                    const Wordings::Worded &busy = visitorBusy(id, visitor);
+                    report(busy.text, busy.number);
+                }
             }
         }
         for (int t = firstTeacher[b]; t < firstTeacher[b + 1]; ++t)
-            if (bookedTwice[t])
-                report(inTwoBookings(bookingTeachers[t], people[bookingTeachers[t]]));
+            if (bookedTwice[t]) {
+                const Wordings::Worded &twice = inTwoBookings(bookingTeachers[t], people[bookingTeachers[t]]);
+                report(twice.text, twice.number);
+            }
     }
     if (!lessonsRead) {
         if (error)

@@ -22,6 +22,10 @@ struct BookingProblem
     QString what;         // in words
     qint64 row = -1;      // the booking's row: several problems may share it
     QString visitorNames; // the stored names list, or a strategy or follow-up marker
+    // Within one check, the same number for the same words (a problem of
+    // the same kind and person): a printer may encode each once. -1 for
+    // words of one booking only.
+    int wording = -1;
 };
 
 // The number of bookings among the problems (one booking may have several).
