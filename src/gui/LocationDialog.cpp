@@ -1,4 +1,5 @@
 #include "gui/LocationDialog.h"
+#include "gui/WindowLook.h"
 
 #include "data/LocationRules.h"
 #include "gui/MainFormInventory.h"
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QAbstractButton>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -58,7 +58,7 @@ void LocationDialog::useFile(QString path)
                         QMessageBox::Ok, this);
         box.setLayoutDirection(Qt::RightToLeft);
         box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("LocationDialog", "موافق"));
-        box.button(QMessageBox::Ok)->setIcon(QIcon()); // words only, as the program's other messages
+        fitButtonTexts(&box);
         box.exec();
         m_path->clear();
         return;

@@ -34,7 +34,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 
@@ -98,14 +97,12 @@ PlanWindow::PlanWindow(Planner &planner, UserInterface &ui, QWidget *parent)
     range->addWidget(new QLabel(tr("إلى"), this));
     range->addWidget(m_lastWeek, 1);
     auto *conditions = new QGridLayout;
-    auto addCondition = [&](int row, int column, const QString &label, auto field) {
+    auto addCondition = [&](int row, int column, const QString &label, QWidget *field) {
         if (!label.isEmpty())
             conditions->addWidget(new QLabel(label, this), row, 2 * column);
-        if constexpr (std::is_convertible_v<decltype(field), QLayout *>)
-            conditions->addLayout(field, row, 2 * column + 1);
-        else // a number keeps its box's width, not the column's
-            conditions->addWidget(field, row, 2 * column + 1,
-                                  qobject_cast<QSpinBox *>(field) ? Qt::AlignLeading : Qt::Alignment());
+        // A number keeps its box's width, not the column's.
+        conditions->addWidget(field, row, 2 * column + 1,
+                              qobject_cast<QSpinBox *>(field) ? Qt::AlignLeading : Qt::Alignment());
     };
     conditions->addWidget(new QLabel(tr("الأسابيع (الفصل %1)").arg(planner.term()), this), 0, 0);
     conditions->addLayout(range, 0, 1, 1, 3);

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QAbstractButton>
-#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -32,16 +31,10 @@ MessageAnswer QtUserInterface::message(const MessageRequest &request)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    // Words only: right to left, a style's icon beside them pushed the
-    // text out over the button's edge («إلغاء» lost its last letter).
-    if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(QCoreApplication::translate("QtUserInterface", "موافق"));
-        ok->setIcon(QIcon());
-    }
-    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel)) {
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(QCoreApplication::translate("QtUserInterface", "إلغاء"));
-        cancel->setIcon(QIcon());
-    }
     fitButtonTexts(&box);
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QHeaderView>
+#include <QIcon>
 #include <QTableWidget>
 #include <QString>
 #include <QWidget>
@@ -39,18 +40,17 @@ inline QTableWidget *rowPickingTable(const QStringList &headers, QWidget *parent
     return table;
 }
 
-// Every push button of the window at least as wide as its text, its icon
-// and a margin either side: a style's default width clips longer words
-// («مراجعة مرة أخرى»), and beside an icon right to left it clipped even
-// «إلغاء».
+// Every push button of the window in words only and at least as wide as
+// its words and a margin either side: a style's default width clips longer
+// words («مراجعة مرة أخرى»), and right to left a style's icon beside them
+// (a question's «موافق» and «إلغاء») pushed «إلغاء» over the button's edge.
 inline void fitButtonTexts(QWidget *window)
 {
-    constexpr int Margin = 16, IconSpacing = 8;
+    constexpr int Margin = 16;
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        int content = button->fontMetrics().horizontalAdvance(button->text());
-        if (!button->icon().isNull())
-            content += button->iconSize().width() + IconSpacing;
-        button->setMinimumWidth(std::max(button->minimumWidth(), content + 2 * Margin));
+        button->setIcon(QIcon());
+        button->setMinimumWidth(
+            std::max(button->minimumWidth(), button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin));
     }
 }
 

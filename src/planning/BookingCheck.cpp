@@ -151,6 +151,22 @@ void radixSort(QVector<quint64> &numbers, int low, int high)
     }
 }
 
+// Marks the place of each item in a run of two or more the same among the
+// sorted items.
+template <typename Items, typename Same, typename PlaceOf>
+void markRuns(const Items &sorted, Same same, PlaceOf placeOf, QVector<bool> &shared)
+{
+    for (qsizetype i = 0; i < sorted.size();) {
+        qsizetype end = i + 1;
+        while (end < sorted.size() && same(sorted[end], sorted[i]))
+            ++end;
+        if (end - i > 1)
+            for (qsizetype j = i; j < end; ++j)
+                shared[placeOf(sorted[j])] = true;
+        i = end;
+    }
+}
+
 // Marks the places in `teachers` (the teachers of each booking, the
 // booking's run from first[b]) whose teacher is in another booking of the
 // same period. Each place is one number, its period and teacher above its
@@ -183,15 +199,9 @@ void markSharedPlaces(const QVector<Booking> &bookings, const QVector<int> &firs
         }
         radixSort(places, placeBits, placeBits + presenceBits);
         const quint64 placeMask = placeBits == 0 ? 0 : (~quint64(0) >> (64 - placeBits));
-        for (qsizetype i = 0; i < places.size();) {
-            qsizetype end = i + 1;
-            while (end < places.size() && (places[end] >> placeBits) == (places[i] >> placeBits))
-                ++end;
-            if (end - i > 1)
-                for (qsizetype j = i; j < end; ++j)
-                    shared[qsizetype(places[j] & placeMask)] = true;
-            i = end;
-        }
+        markRuns(
+            places, [&](quint64 a, quint64 b) { return a >> placeBits == b >> placeBits; },
+            [&](quint64 place) { return qsizetype(place & placeMask); }, shared);
         return;
     }
     QVector<std::pair<Presence, int>> places; // (period and person, place in the array)
@@ -200,15 +210,9 @@ void markSharedPlaces(const QVector<Booking> &bookings, const QVector<int> &firs
         for (int t = first[b]; t < first[b + 1]; ++t)
             places.append({{bookings[b].at, teachers[t]}, t});
     std::sort(places.begin(), places.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-    for (qsizetype i = 0; i < places.size();) {
-        qsizetype end = i + 1;
-        while (end < places.size() && places[end].first == places[i].first)
-            ++end;
-        if (end - i > 1)
-            for (qsizetype j = i; j < end; ++j)
-                shared[places[j].second] = true;
-        i = end;
-    }
+    markRuns(
+        places, [](const auto &a, const auto &b) { return a.first == b.first; },
+        [](const auto &place) { return qsizetype(place.second); }, shared);
 }
 
 // The words of the problems that recur, each with its number (as
