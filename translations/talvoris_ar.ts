@@ -51,6 +51,10 @@
         <source>لا يمكن قراءة ملف في اسمه فاصل أسطر: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>لم يتسلم قارئ قواعد البيانات مسار الملف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArabicCount</name>

@@ -2,6 +2,7 @@
 
 #ifdef _WIN32
 #include <cstdio>
+#include <cstdlib>
 #include <windows.h>
 
 void attachToParentConsole()
@@ -15,8 +16,11 @@ void attachToParentConsole()
         std::freopen("CONOUT$", "w", stdout);
     if (!errorSet)
         std::freopen("CONOUT$", "w", stderr);
-    // Arabic messages reach the console as UTF-8.
+    // Arabic messages reach the console as UTF-8; the console is the
+    // parent's, so its own code page comes back when the program ends.
+    static UINT parentCodePage = GetConsoleOutputCP();
     SetConsoleOutputCP(CP_UTF8);
+    std::atexit([] { SetConsoleOutputCP(parentCodePage); });
 }
 #else
 void attachToParentConsole() {}

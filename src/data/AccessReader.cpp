@@ -118,7 +118,9 @@ bool AccessReader::start(const QString &file, const QStringList &paths, const QS
         return false;
     }
     for (const QString &path : paths)
-        if (path.contains(QLatin1Char('\n'))) { // the reader takes one path a line
+        // The reader takes one path a line, and takes a CR at a line's end
+        // for a CR LF: a name that ends in one would lose it.
+        if (path.contains(QLatin1Char('\n')) || path.endsWith(QLatin1Char('\r'))) {
             m_error = QCoreApplication::translate("AccessReader", "لا يمكن قراءة ملف في اسمه فاصل أسطر: %1")
                           .arg(isolated(path));
             return false;
@@ -165,6 +167,10 @@ bool AccessReader::finish(QByteArray &output)
         if (errors.trimmed().isEmpty())
             return true;
         m_error = QCoreApplication::translate("AccessReader", "الملف تالف، ولم يُقرأ منه شيء: %1").arg(isolated(m_file));
+        return false;
+    case 1: // the reader did not get its paths: our fault, not the file's
+        m_error = QCoreApplication::translate("AccessReader", "لم يتسلم قارئ قواعد البيانات مسار الملف: %1")
+                      .arg(isolated(m_file));
         return false;
     case 2:
         m_error = QCoreApplication::translate("AccessReader", "الملف ليس قاعدة بيانات Access صالحة: %1")

@@ -24,9 +24,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <io.h>
-#define dup _dup
-#define dup2 _dup2
+#include <io.h> // dup, dup2
 #else
 #include <unistd.h>
 #endif

@@ -165,6 +165,9 @@ private slots:
             << QStringLiteral("لا تحتوي على الجدول \u2066TECH\u2069"); // Latin names isolated in Arabic text
         QTest::newRow("missing column") << writeFile("column.mdb", renamedColumn)
                                         << QStringLiteral("العمود \u2066TchNam\u2069");
+        // The reader takes its paths a line each: a name that breaks the line is refused.
+        QTest::newRow("line feed in the name") << writeFile("two\nlines.mdb", sample) << "فاصل أسطر";
+        QTest::newRow("carriage return ending the name") << writeFile("lines.mdb\r", sample) << "فاصل أسطر";
     }
     void badFilesAreNamedNotFatal()
     {
